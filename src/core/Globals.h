@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+// The program's shared state: the options loaded at start and the flags by which the windows
+// coordinate their use of the one connection. Everything runs on the GUI thread.
+
+// --- Options loaded at start (LoadOptions and the main window's load) ----------------------
+inline bool MruEnabled{false};
+inline bool AcctgEnabled{false};
+inline int MaxIndexResultsSetting{500};
+inline int MaxIndexResults{500};
+inline QString DefaultViewCode{QStringLiteral("WA")};
+inline QString DefaultWaCountyName{QStringLiteral("King")};
+inline QString DefaultOrCountyName{QStringLiteral("Adams")};
+inline QString DefaultIdCountyName{QStringLiteral("Ada")};
+inline QString ReportFolderPath;
+inline int ServerPort{0};
+inline QString DefaultToWaIndexFlag{QStringLiteral("0")};
+inline QString PrintHdrFlag{QStringLiteral("0")};
+inline QString PrintHdrText;
+inline bool ShowAlerts{false};
+inline bool BatchSearchDefault{false};
+inline QString AppTitle{QStringLiteral("Vellamor")};
+inline int SearchTimeoutMins{1};
+inline int MaxSearchingMsgs{12};
+
+// --- Session ---------------------------------------------------------------------------------
+inline bool LoggedIn{false};
+inline QString LoggedInUserName;   // the user name of the current session
+inline double SessionLoginTime{0}; // Timer() at the last successful login
+inline bool SearchInProgress{false};
+inline bool StopAllSearches{false};
+inline bool LoginInProgress{false};
+inline bool ReadingSystemMessage{false};
+inline bool ReadingSystemParams{false};
+inline bool QuickReplyWait{false};
+inline QString ClientAcctCode;
+inline bool AcctCodeRequired{false};
+inline QString SystemMessage;
+
+// --- Search form state -----------------------------------------------------------------------
+inline QString CurrentStateKey{QStringLiteral("WA")};
+inline QString CurrentCourtCode{QStringLiteral("WASUP")};
+inline QString CurrentSearchType{QStringLiteral("Individual Name")};
+inline int SearchScope{1};
+inline int LastCourtOption{0};
+inline bool WaDisclaimerAccepted{false};
+inline bool OrDisclaimerAccepted{false};
+inline bool IdDisclaimerAccepted{false};
+inline bool DefendantAddressSearch{false};
+inline bool BankruptcySearchMode{false};

@@ -1,0 +1,79 @@
+#include "core/Log.h"
+
+#include "platform/Codepage.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Waits.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <cmath>
+
+namespace {
+
+constexpr qint64 kRotateAt = 1024001;
+
+QString logLine(const QString &text)
+{
+    // The general date format with United States settings: 8/31/2011 2:05:07 PM.
+    const QString stamp = QLocale(QLocale::English, QLocale::UnitedStates)
+                              .toString(QDateTime::currentDateTime(), QStringLiteral("M/d/yyyy h:mm:ss AP"));
+    return text + QStringLiteral(" -- ") + stamp;
+}
+
+} // namespace
+
+void LogAppInfo(const QString &text)
+{
+    const QString logPath = ProgramFolder::filePath(QStringLiteral("AppInfo.txt"));
+    const QFileInfo info(logPath);
+    if (info.exists() && info.size() >= kRotateAt) {
+        const QString backup = ProgramFolder::filePath(QStringLiteral("AppInfo.bak"));
+        if (QFileInfo::exists(backup))
+            QFile::remove(backup);
+        QFile::rename(logPath, ProgramFolder::path() + QStringLiteral("/AppInfo.bak"));
+    }
+    QFile file(ProgramFolder::filePath(QStringLiteral("AppInfo.txt")));
+    const bool created = !file.exists();
+    if (!file.open(QIODevice::Append))
+        return;
+    if (created)
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.write(Codepage::fromUnicode(logLine(text) + QStringLiteral("\r\n")));
+}
+
+double Timer()
+{
+    return Waits::monotonicSeconds();
+}
+
+double ElapsedSeconds(double start)
+{
+    const double d = Timer() - start;
+    if (std::fabs(d) < 0.025 || d < 0)
+        return 0.025;
+    return d;
+}
+
+double ElapsedSecondsOfDay(double startOfDay, double nowOfDay)
+{
+    const double d = nowOfDay - startOfDay;
+    if (std::fabs(d) < 0.025)
+        return 0.025;
+    if (d >= 0)
+        return d;
+    if (d >= -1.0)
+        return 0.025;
+    return d + 86400.0;
+}
+
+void WaitSeconds(double seconds)
+{
+    if (seconds <= 0.025)
+        return;
+    const double start = Timer();
+    while (ElapsedSeconds(start) < seconds)
+        Waits::waitUntil([] { return false; }, 5);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// The running log AppInfo.txt in the program folder: one line per call, the caller's text,
+// " -- " and the date and time. At 1,024,001 bytes the log becomes AppInfo.bak (replacing the
+// older backup) and a fresh AppInfo.txt starts. Logging never fails its caller.
+void LogAppInfo(const QString &text);
+
+// The current time in seconds on the program's clock. The clock is monotonic: it never goes
+// back (not at midnight, not when the system time is set), so waits measured with it are exact.
+double Timer();
+
+// Seconds elapsed since start (a Timer() value), never less than 0.025, so that every wait
+// loop sees progress. A start in the future counts as no time.
+double ElapsedSeconds(double start);
+
+// The midnight rule for times of day (seconds since midnight, 0 to 86,400): a difference
+// below -1 second means midnight has passed. Kept for callers that hold a time of day.
+double ElapsedSecondsOfDay(double startOfDay, double nowOfDay);
+
+// Waits the given seconds while the program keeps processing window messages.
+void WaitSeconds(double seconds);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The program's text on the wire and in its files is Windows-1252: one byte per character,
+// the field separator "¦" is byte A6. These convert between those bytes and QString.
+namespace Codepage {
+
+// Bytes to text; every byte maps to one character (the five bytes Windows-1252 leaves
+// undefined, 81, 8D, 8F, 90 and 9D, map to the C1 control of the same value, as Windows does).
+QString toUnicode(const QByteArray &bytes);
+QString toUnicode(const char *data, qsizetype size);
+
+// Text to bytes; a character with no Windows-1252 byte becomes "?".
+QByteArray fromUnicode(const QString &text);
+
+// The separator characters the program uses, as text.
+inline const QChar FieldSeparator{0x00A6}; // "¦"
+
+} // namespace Codepage

@@ -1,0 +1,293 @@
+#include "platform/Prompts.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+#include <deque>
+
+namespace {
+
+struct Answer
+{
+    enum Kind { Button, Text, Dialog, Accept } kind{Button};
+    int button{0};
+    QString text;
+    std::function<int(QDialog *)> dialog;
+    bool accept{false};
+};
+
+struct ScriptState
+{
+    bool on{false};
+    std::deque<Answer> answers;
+    QList<Prompts::Asked> asked;
+    QList<Prompts::Asked> unexpected;
+};
+
+ScriptState &script()
+{
+    static ScriptState state;
+    return state;
+}
+
+// Takes the next scripted answer of the given kind; records the prompt either way.
+bool nextAnswer(const Prompts::Asked &asked, Answer::Kind kind, Answer *out)
+{
+    ScriptState &s = script();
+    s.asked << asked;
+    if (s.answers.empty() || s.answers.front().kind != kind) {
+        s.unexpected << asked;
+        return false;
+    }
+    *out = s.answers.front();
+    s.answers.pop_front();
+    return true;
+}
+
+QMessageBox::Icon iconOf(int style)
+{
+    switch (style & 0x70) {
+    case Prompts::Critical:
+        return QMessageBox::Critical;
+    case Prompts::Question:
+        return QMessageBox::Question;
+    case Prompts::Exclamation:
+        return QMessageBox::Warning;
+    case Prompts::Information:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+struct ButtonSpec
+{
+    QString text;
+    int result;
+};
+
+QList<ButtonSpec> buttonsOf(int style)
+{
+    switch (style & 0x0F) {
+    case Prompts::OkCancel:
+        return {{QStringLiteral("OK"), Prompts::Ok}, {QStringLiteral("Cancel"), Prompts::Cancel}};
+    case Prompts::AbortRetryIgnore:
+        return {{QStringLiteral("&Abort"), Prompts::Abort}, {QStringLiteral("&Retry"), Prompts::Retry},
+                {QStringLiteral("&Ignore"), Prompts::Ignore}};
+    case Prompts::YesNoCancel:
+        return {{QStringLiteral("&Yes"), Prompts::Yes}, {QStringLiteral("&No"), Prompts::No},
+                {QStringLiteral("Cancel"), Prompts::Cancel}};
+    case Prompts::YesNo:
+        return {{QStringLiteral("&Yes"), Prompts::Yes}, {QStringLiteral("&No"), Prompts::No}};
+    case Prompts::RetryCancel:
+        return {{QStringLiteral("&Retry"), Prompts::Retry}, {QStringLiteral("Cancel"), Prompts::Cancel}};
+    default:
+        return {{QStringLiteral("OK"), Prompts::Ok}};
+    }
+}
+
+int closedResult(int style)
+{
+    const int buttons = style & 0x0F;
+    if (buttons == Prompts::OkOnly)
+        return Prompts::Ok;
+    if (buttons == Prompts::YesNo)
+        return Prompts::No;
+    if (buttons == Prompts::AbortRetryIgnore)
+        return Prompts::Abort;
+    return Prompts::Cancel;
+}
+
+} // namespace
+
+namespace Prompts {
+
+int message(const QString &title, const QString &text, int style, QWidget *parent)
+{
+    if (script().on) {
+        Answer a;
+        if (!nextAnswer({QStringLiteral("message"), title, text, style, {}}, Answer::Button, &a))
+            return closedResult(style);
+        return a.button;
+    }
+    QMessageBox box(iconOf(style), title, text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    const QList<ButtonSpec> specs = buttonsOf(style);
+    QList<QAbstractButton *> made;
+    for (const ButtonSpec &spec : specs) {
+        QMessageBox::ButtonRole role = QMessageBox::AcceptRole;
+        if (spec.result == Cancel || spec.result == No || spec.result == Abort)
+            role = QMessageBox::RejectRole;
+        made << box.addButton(spec.text, role);
+    }
+    const int defaultIndex = (style & DefaultButton3) ? 2 : (style & DefaultButton2) ? 1 : 0;
+    if (defaultIndex < made.size())
+        box.setDefaultButton(qobject_cast<QPushButton *>(made[defaultIndex]));
+    box.exec();
+    const int index = made.indexOf(box.clickedButton());
+    return index >= 0 ? specs[index].result : closedResult(style);
+}
+
+int choice(const QString &title, const QString &text, const QStringList &buttons, QWidget *parent)
+{
+    if (script().on) {
+        Answer a;
+        if (!nextAnswer({QStringLiteral("choice"), title, text, 0, buttons}, Answer::Button, &a))
+            return -1;
+        return a.button;
+    }
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QList<QAbstractButton *> made;
+    for (const QString &b : buttons)
+        made << box.addButton(b, QMessageBox::AcceptRole);
+    box.exec();
+    return static_cast<int>(made.indexOf(box.clickedButton()));
+}
+
+bool input(const QString &title, const QString &prompt, QString *text, QWidget *parent)
+{
+    if (script().on) {
+        Answer a;
+        if (!nextAnswer({QStringLiteral("input"), title, prompt, 0, {}}, Answer::Text, &a) || a.text.isEmpty())
+            return false;
+        *text = a.text;
+        return true;
+    }
+    bool ok = false;
+    const QString value = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, *text, &ok);
+    if (ok)
+        *text = value;
+    return ok;
+}
+
+QString saveFile(const QString &title, const QString &folder, const QString &proposedName, const QString &filter,
+                 QWidget *parent)
+{
+    if (script().on) {
+        Answer a;
+        if (!nextAnswer({QStringLiteral("save"), title, proposedName, 0, {folder, filter}}, Answer::Text, &a))
+            return {};
+        return a.text;
+    }
+    const QString start = folder.isEmpty() ? proposedName : folder + QLatin1Char('/') + proposedName;
+    return QFileDialog::getSaveFileName(parent, title, start, filter);
+}
+
+QString folder(const QString &title, const QString &start, QWidget *parent)
+{
+    if (script().on) {
+        Answer a;
+        if (!nextAnswer({QStringLiteral("folder"), title, start, 0, {}}, Answer::Text, &a))
+            return {};
+        return a.text;
+    }
+    return QFileDialog::getExistingDirectory(parent, title, start);
+}
+
+int exec(QDialog *dialog)
+{
+    if (script().on) {
+        Answer a;
+        if (!nextAnswer({QStringLiteral("dialog"), dialog->windowTitle(), dialog->objectName(), 0, {}}, Answer::Dialog,
+                        &a))
+            return QDialog::Rejected;
+        return a.dialog(dialog);
+    }
+    return dialog->exec();
+}
+
+bool pageSetup(QPrinter *printer, QWidget *parent)
+{
+    if (script().on) {
+        Answer a;
+        if (!nextAnswer({QStringLiteral("pageSetup"), {}, {}, 0, {}}, Answer::Accept, &a))
+            return false;
+        return a.accept;
+    }
+    QPageSetupDialog dialog(printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool printDialog(QPrinter *printer, QWidget *parent)
+{
+    if (script().on) {
+        Answer a;
+        if (!nextAnswer({QStringLiteral("print"), {}, {}, 0, {}}, Answer::Accept, &a))
+            return false;
+        return a.accept;
+    }
+    QPrintDialog dialog(printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void beginScript()
+{
+    ScriptState &s = script();
+    s.on = true;
+    s.answers.clear();
+    s.asked.clear();
+    s.unexpected.clear();
+}
+
+void endScript()
+{
+    script().on = false;
+    script().answers.clear();
+}
+
+bool scripted()
+{
+    return script().on;
+}
+
+void answerButton(int result)
+{
+    Answer a;
+    a.kind = Answer::Button;
+    a.button = result;
+    script().answers.push_back(a);
+}
+
+void answerText(const QString &text)
+{
+    Answer a;
+    a.kind = Answer::Text;
+    a.text = text;
+    script().answers.push_back(a);
+}
+
+void answerDialog(const std::function<int(QDialog *)> &handler)
+{
+    Answer a;
+    a.kind = Answer::Dialog;
+    a.dialog = handler;
+    script().answers.push_back(a);
+}
+
+void answerAccept(bool accept)
+{
+    Answer a;
+    a.kind = Answer::Accept;
+    a.accept = accept;
+    script().answers.push_back(a);
+}
+
+const QList<Asked> &asked()
+{
+    return script().asked;
+}
+
+const QList<Asked> &unexpected()
+{
+    return script().unexpected;
+}
+
+} // namespace Prompts

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QDialog;
+class QPrinter;
+class QWidget;
+
+// Every modal question the program asks goes through here: message boxes, input boxes,
+// save and folder dialogs, page set-up and the program's own modal dialogs. In the program
+// they show Qt dialogs. Under a test script they are answered from the script in order and
+// recorded; a prompt the script did not expect is recorded as unexpected and answered with
+// Cancel (or the empty text) so that a test fails instead of hanging.
+namespace Prompts {
+
+// Buttons, icon and default button of a message box, added together.
+enum Style : int {
+    OkOnly = 0,
+    OkCancel = 1,
+    AbortRetryIgnore = 2,
+    YesNoCancel = 3,
+    YesNo = 4,
+    RetryCancel = 5,
+    Critical = 16,
+    Question = 32,
+    Exclamation = 48,
+    Information = 64,
+    DefaultButton2 = 256,
+    DefaultButton3 = 512,
+};
+
+// The button a message box was closed with.
+enum Result : int { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+struct Asked
+{
+    QString kind; // "message", "choice", "input", "save", "folder", "dialog", "pageSetup", "print"
+    QString title;
+    QString text;
+    int style{0};
+    QStringList choices;
+};
+
+// A message box; returns the Result of the button pressed (Cancel, or Ok for OkOnly, when closed).
+int message(const QString &title, const QString &text, int style = OkOnly, QWidget *parent = nullptr);
+
+// A message box with buttons of its own; returns the index of the button pressed, -1 when closed.
+int choice(const QString &title, const QString &text, const QStringList &buttons, QWidget *parent = nullptr);
+
+// An input box; returns false when cancelled.
+bool input(const QString &title, const QString &prompt, QString *text, QWidget *parent = nullptr);
+
+// The file-save dialog; returns the chosen path or the empty text when cancelled.
+QString saveFile(const QString &title, const QString &folder, const QString &proposedName,
+                 const QString &filter, QWidget *parent = nullptr);
+
+// The folder dialog; returns the chosen folder or the empty text when cancelled.
+QString folder(const QString &title, const QString &start, QWidget *parent = nullptr);
+
+// Runs one of the program's own modal dialogs; returns its result code.
+int exec(QDialog *dialog);
+
+// Page set-up and printer dialogs; return whether the user accepted.
+bool pageSetup(QPrinter *printer, QWidget *parent = nullptr);
+bool printDialog(QPrinter *printer, QWidget *parent = nullptr);
+
+// --- Test script -----------------------------------------------------------------------
+
+// Starts answering from a script (and recording); clears earlier answers and records.
+void beginScript();
+// Back to real dialogs.
+void endScript();
+bool scripted();
+
+// The next message box or choice is answered with this result (a Result, or a button index).
+void answerButton(int result);
+// The next input box, save or folder dialog is answered with this text (empty = cancel).
+void answerText(const QString &text);
+// The next dialog run through exec() is handed to this function, whose return is the result.
+void answerDialog(const std::function<int(QDialog *)> &handler);
+// The next page set-up or printer dialog is accepted (true) or cancelled.
+void answerAccept(bool accept);
+
+// Every prompt asked since beginScript, in order.
+const QList<Asked> &asked();
+// Prompts asked when the script had no answer left (each also in asked()).
+const QList<Asked> &unexpected();
+
+} // namespace Prompts
