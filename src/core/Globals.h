@@ -38,6 +38,11 @@ inline bool QuickReplyWait{false};
 inline QString ClientAcctCode;
 inline bool AcctCodeRequired{false};
 inline QString SystemMessage;
+inline QString CurrentUserName;   // the user name of the last login, trimmed
+inline QString CurrentPassword;   // the password of the last login, trimmed; never logged or stored
+inline bool ServerConnected{false};
+inline QString PrivateMessages;   // private messages fetched before the login
+inline QString PendingIniSetting; // the settings line held until the server commits it
 
 // --- Search form state -----------------------------------------------------------------------
 inline QString CurrentStateKey{QStringLiteral("WA")};
