@@ -43,6 +43,8 @@ inline QString CurrentPassword;   // the password of the last login, trimmed; ne
 inline bool ServerConnected{false};
 inline QString PrivateMessages;   // private messages fetched before the login
 inline QString PendingIniSetting; // the settings line held until the server commits it
+inline bool ConnectChosen{false};       // the connect prompt's answer: true for "Connect"
+inline bool AutoLogoutConfirmed{false}; // the inactivity countdown's outcome: true means log out
 
 // --- Search form state -----------------------------------------------------------------------
 inline QString CurrentStateKey{QStringLiteral("WA")};
