@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The program's shared state: the options loaded at start and the flags by which the windows
 // coordinate their use of the one connection. Everything runs on the GUI thread.
@@ -45,6 +46,7 @@ inline QString PrivateMessages;   // private messages fetched before the login
 inline QString PendingIniSetting; // the settings line held until the server commits it
 inline bool ConnectChosen{false};       // the connect prompt's answer: true for "Connect"
 inline bool AutoLogoutConfirmed{false}; // the inactivity countdown's outcome: true means log out
+inline QString SessionTimeText; // the time online of the session that has just ended, "HH:MM:SS"
 
 // --- Search form state -----------------------------------------------------------------------
 inline QString CurrentStateKey{QStringLiteral("WA")};
@@ -57,3 +59,8 @@ inline bool OrDisclaimerAccepted{false};
 inline bool IdDisclaimerAccepted{false};
 inline bool DefendantAddressSearch{false};
 inline bool BankruptcySearchMode{false};
+// Recent entries as last read from their files, newest first (at most 31 each).
+inline QStringList MruINameList;
+inline QStringList MruBNameList;
+inline QStringList MruCaseList;
+inline QStringList AcctgMruList;

@@ -15,15 +15,15 @@ namespace {
 
 constexpr qint64 kRotateAt = 1024001;
 
-QString logLine(const QString &text)
+} // namespace
+
+QString FormatLogLine(const QString &text, const QDateTime &when)
 {
     // The general date format with United States settings: 8/31/2011 2:05:07 PM.
-    const QString stamp = QLocale(QLocale::English, QLocale::UnitedStates)
-                              .toString(QDateTime::currentDateTime(), QStringLiteral("M/d/yyyy h:mm:ss AP"));
+    const QString stamp =
+        QLocale(QLocale::English, QLocale::UnitedStates).toString(when, QStringLiteral("M/d/yyyy h:mm:ss AP"));
     return text + QStringLiteral(" -- ") + stamp;
 }
-
-} // namespace
 
 void LogAppInfo(const QString &text)
 {
@@ -41,7 +41,7 @@ void LogAppInfo(const QString &text)
         return;
     if (created)
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(Codepage::fromUnicode(logLine(text) + QStringLiteral("\r\n")));
+    file.write(Codepage::fromUnicode(FormatLogLine(text, QDateTime::currentDateTime()) + QStringLiteral("\r\n")));
 }
 
 double Timer()

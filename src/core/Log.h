@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 // The running log AppInfo.txt in the program folder: one line per call, the caller's text,
 // " -- " and the date and time. At 1,024,001 bytes the log becomes AppInfo.bak (replacing the
 // older backup) and a fresh AppInfo.txt starts. Logging never fails its caller.
 void LogAppInfo(const QString &text);
+
+// One log line without its line end: text, " -- " and the date and time as the United States
+// general date format writes them (8/31/2011 2:05:07 PM).
+QString FormatLogLine(const QString &text, const QDateTime &when);
 
 // The current time in seconds on the program's clock. The clock is monotonic: it never goes
 // back (not at midnight, not when the system time is set), so waits measured with it are exact.

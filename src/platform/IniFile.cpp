@@ -38,6 +38,19 @@ bool keyLine(const QString &line, QString *key, QString *value)
     return true;
 }
 
+// Text that keeps one ini line one line.
+bool safeText(const QString &text)
+{
+    return !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')) && !text.contains(QChar(0));
+}
+
+// A section or key name that reads back as itself.
+bool safeName(const QString &name)
+{
+    const QString t = name.trimmed();
+    return !t.isEmpty() && safeText(name) && !t.startsWith(QLatin1Char(';')) && !t.startsWith(QLatin1Char('['));
+}
+
 bool sameName(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -112,9 +125,10 @@ bool IniFile::writeLines(const QStringList &lines) const
     return file.commit();
 }
 
-QString IniFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
+QString IniFile::readString(const QString &section, const QString &key, const QString &defaultValue,
+                            bool *readable) const
 {
-    const QStringList lines = readLines();
+    const QStringList lines = readLines(readable);
     QString value;
     if (findKey(lines, findSection(lines, section), key, &value) < 0)
         return defaultValue;
@@ -142,12 +156,20 @@ QStringList IniFile::keys(const QString &section) const
     return out;
 }
 
-bool IniFile::writeString(const QString &section, const QString &key, const QString &value)
+bool IniFile::writeString(const QString &section, const QString &key, const QString &value, QString *why)
 {
+    const auto failWith = [why](const char *reason) {
+        if (why != nullptr)
+            *why = QString::fromLatin1(reason);
+        return false;
+    };
+    if (!safeName(section) || section.contains(QLatin1Char(']')) || !safeName(key) || key.contains(QLatin1Char('=')) ||
+        !safeText(value))
+        return failWith("a name or value that does not fit on one ini line");
     bool ok = false;
     QStringList lines = readLines(&ok);
     if (!ok)
-        return false; // present but unreadable: never replace what we could not read
+        return failWith("the file cannot be read"); // never replace what we could not read
     const auto range = findSection(lines, section);
     const QString line = key + QLatin1Char('=') + value;
     if (range.first < 0) {
@@ -164,7 +186,9 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
             lines.insert(insertAt, line);
         }
     }
-    return writeLines(lines);
+    if (!writeLines(lines))
+        return failWith("the file cannot be written");
+    return true;
 }
 
 bool IniFile::removeKey(const QString &section, const QString &key)

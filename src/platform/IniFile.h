@@ -19,7 +19,9 @@ public:
     const QString &path() const { return m_path; }
 
     // The value of key in section, or defaultValue when the file, section or key is missing.
-    QString readString(const QString &section, const QString &key, const QString &defaultValue) const;
+    // readable (when given) is false when the file exists but cannot be read.
+    QString readString(const QString &section, const QString &key, const QString &defaultValue,
+                       bool *readable = nullptr) const;
 
     // Whether the key exists in the section.
     bool contains(const QString &section, const QString &key) const;
@@ -29,7 +31,10 @@ public:
 
     // Writes key=value into section. Returns false when the file cannot be written; the
     // file then stays as it was (the new content is written to a temporary file first).
-    bool writeString(const QString &section, const QString &key, const QString &value);
+    // A section, key or value that would break the line structure (a line break or NUL, an
+    // "=" in the key, a "]" in the section, an empty name) is refused the same way.
+    // why (when given) receives the reason of a failure.
+    bool writeString(const QString &section, const QString &key, const QString &value, QString *why = nullptr);
 
     // Removes a key; returns false when the file cannot be written.
     bool removeKey(const QString &section, const QString &key);

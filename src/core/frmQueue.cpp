@@ -1,0 +1,7 @@
+#include "core/frmQueue.h"
+
+frmQueue &QueueForm()
+{
+    static frmQueue form;
+    return form;
+}
