@@ -1,0 +1,375 @@
+#include "platform/ReportDocument.h"
+
+#include "platform/PrinterTextMetrics.h"
+#include "platform/ReportColumn.h"
+#include "platform/ReportPrinter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// What a document that no one gave metrics uses; the printer's metrics are made on first use.
+std::shared_ptr<const TextMetrics> &defaultMetricsSlot()
+{
+    static std::shared_ptr<const TextMetrics> metrics;
+    return metrics;
+}
+
+QString number(double value)
+{
+    return QString::number(value, 'g', 10);
+}
+
+QString optionalNumber(const std::optional<double> &value)
+{
+    return value ? number(*value) : QString();
+}
+
+QString flag(bool on)
+{
+    return on ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QSizeF paperTwips(QPageSize::PageSizeId paper, bool landscape)
+{
+    const QSizeF points = QPageSize(paper).size(QPageSize::Point);
+    const QSizeF twips = points * Twips::PerPoint;
+    return landscape ? twips.transposed() : twips;
+}
+
+bool isBlank(const QString &text)
+{
+    return text.trimmed().isEmpty();
+}
+
+constexpr double Epsilon = 0.001;
+
+} // namespace
+
+ReportDocument::ReportDocument(std::shared_ptr<const TextMetrics> metrics)
+    : m_metrics{metrics ? std::move(metrics) : defaultMetrics()}
+{
+    clear();
+}
+
+void ReportDocument::setDefaultMetrics(std::shared_ptr<const TextMetrics> metrics)
+{
+    defaultMetricsSlot() = std::move(metrics);
+}
+
+std::shared_ptr<const TextMetrics> ReportDocument::defaultMetrics()
+{
+    std::shared_ptr<const TextMetrics> &slot = defaultMetricsSlot();
+    if (!slot)
+        slot = std::make_shared<PrinterTextMetrics>();
+    return slot;
+}
+
+void ReportDocument::beginReport()
+{
+    if (m_shown)
+        clear();
+    record(QStringLiteral("beginReport"), {});
+}
+
+void ReportDocument::clear()
+{
+    m_paper = QPageSize::Letter;
+    m_orientation = Orientation::Portrait;
+    m_margins = QMarginsF{1440, 1440, 1440, 1440};
+    m_font = FontSpec{};
+    m_pages.clear();
+    m_operations.clear();
+    m_shown = false;
+    startPage();
+}
+
+bool ReportDocument::isEmpty() const
+{
+    return std::all_of(m_pages.cbegin(), m_pages.cend(), [](const ReportPage &p) { return p.items.isEmpty(); });
+}
+
+void ReportDocument::startPage()
+{
+    ReportPage page;
+    m_pages << page;
+    applyPageSetupToCurrentPage();
+    m_y = m_margins.top();
+}
+
+void ReportDocument::applyPageSetupToCurrentPage()
+{
+    ReportPage &page = currentPage();
+    page.paper = m_paper;
+    page.landscape = m_orientation == Orientation::Landscape;
+    page.size = paperTwips(page.paper, page.landscape);
+}
+
+void ReportDocument::setPaperSize(QPageSize::PageSizeId paper)
+{
+    record(QStringLiteral("setPaperSize"), {QString::number(static_cast<int>(paper))});
+    m_paper = paper;
+    if (currentPage().items.isEmpty())
+        applyPageSetupToCurrentPage();
+}
+
+void ReportDocument::setOrientation(Orientation orientation)
+{
+    record(QStringLiteral("setOrientation"), {QString::number(static_cast<int>(orientation))});
+    m_orientation = orientation;
+    if (currentPage().items.isEmpty())
+        applyPageSetupToCurrentPage();
+}
+
+void ReportDocument::setMargins(double left, double right, double top, double bottom)
+{
+    record(QStringLiteral("setMargins"), {number(left), number(right), number(top), number(bottom)});
+    const bool atTop = currentPage().items.isEmpty() && std::abs(m_y - m_margins.top()) < Epsilon;
+    m_margins = QMarginsF{std::max(0.0, left), std::max(0.0, top), std::max(0.0, right), std::max(0.0, bottom)};
+    // A fresh page whose position was never moved starts at the new top.
+    if (atTop)
+        m_y = m_margins.top();
+}
+
+void ReportDocument::setFontName(const QString &name)
+{
+    record(QStringLiteral("setFontName"), {name});
+    m_font.name = name;
+}
+
+void ReportDocument::setFontSize(double points)
+{
+    record(QStringLiteral("setFontSize"), {number(points)});
+    if (points > 0)
+        m_font.size = points;
+}
+
+void ReportDocument::setFontBold(bool on)
+{
+    record(QStringLiteral("setFontBold"), {flag(on)});
+    m_font.bold = on;
+}
+
+void ReportDocument::setFontAccent(bool on)
+{
+    record(QStringLiteral("setFontAccent"), {flag(on)});
+    m_font.underline = on;
+}
+
+void ReportDocument::setFontItalic(bool on)
+{
+    record(QStringLiteral("setFontItalic"), {flag(on)});
+    m_font.italic = on;
+}
+
+double ReportDocument::lineHeight() const
+{
+    return m_metrics->textHeight(m_font);
+}
+
+void ReportDocument::makeRoomFor(double height)
+{
+    const bool fresh = currentPage().items.isEmpty() && m_y <= m_margins.top() + Epsilon;
+    if (!fresh && m_y + height > pageBottom() + Epsilon)
+        startPage();
+}
+
+QStringList ReportDocument::wrap(const QString &text, double width) const
+{
+    if (width <= 0 || m_metrics->textWidth(text, m_font) <= width + Epsilon)
+        return {text};
+    QStringList lines;
+    QString rest = text;
+    while (!rest.isEmpty()) {
+        if (m_metrics->textWidth(rest, m_font) <= width + Epsilon) {
+            lines << rest;
+            break;
+        }
+        // The longest piece that ends before a blank and fits; leading blanks of the text stay.
+        int cut = -1;
+        for (int i = rest.size() - 1; i > 0; --i) {
+            if (rest.at(i) != QLatin1Char(' ') || rest.at(i - 1) == QLatin1Char(' '))
+                continue;
+            if (m_metrics->textWidth(rest.left(i), m_font) <= width + Epsilon) {
+                cut = i;
+                break;
+            }
+        }
+        if (cut > 0 && !isBlank(rest.left(cut))) {
+            lines << rest.left(cut);
+            int next = cut;
+            while (next < rest.size() && rest.at(next) == QLatin1Char(' '))
+                ++next;
+            rest = rest.mid(next);
+            continue;
+        }
+        // No blank to break at: as many characters as fit, at least one.
+        int low = 1;
+        int high = rest.size();
+        while (low < high) {
+            const int mid = (low + high + 1) / 2;
+            if (m_metrics->textWidth(rest.left(mid), m_font) <= width + Epsilon)
+                low = mid;
+            else
+                high = mid - 1;
+        }
+        lines << rest.left(low);
+        rest = rest.mid(low);
+    }
+    return lines;
+}
+
+void ReportDocument::printLine(const QString &text, std::optional<double> x, std::optional<double> y)
+{
+    record(QStringLiteral("printLine"), {text, optionalNumber(x), optionalNumber(y)});
+    if (y)
+        m_y = *y;
+    const double left = x.value_or(m_margins.left());
+    const double height = lineHeight();
+    const double width = pageWidth() - m_margins.right() - left;
+    const QStringList lines = isBlank(text) ? QStringList{text} : wrap(text, width);
+    for (const QString &line : lines) {
+        makeRoomFor(height);
+        if (!isBlank(line)) {
+            ReportItem item;
+            item.text = line;
+            item.font = m_font;
+            item.box = QRectF{left, m_y, std::max(width, m_metrics->textWidth(line, m_font)), height};
+            currentPage().items << item;
+        }
+        m_y += height;
+    }
+}
+
+bool ReportDocument::printTableRow(const QStringList &cells, const QStringList &specs, bool headerRow)
+{
+    QStringList arguments{cells.join(QLatin1Char('|')), specs.join(QLatin1Char('|'))};
+    if (headerRow)
+        arguments << QStringLiteral("header");
+    record(QStringLiteral("printTableRow"), arguments);
+
+    QList<ReportColumn> columns;
+    for (const QString &spec : specs) {
+        const std::optional<ReportColumn> column = ReportColumn::parse(spec);
+        if (!column)
+            return false;
+        columns << *column;
+    }
+    const double height = lineHeight();
+    QList<QStringList> cellLines;
+    qsizetype rowLines = 1;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const QString cell = i < cells.size() ? cells.at(i) : QString();
+        cellLines << (isBlank(cell) ? QStringList{} : wrap(cell, columns.at(i).width));
+        rowLines = std::max(rowLines, cellLines.last().size());
+    }
+    makeRoomFor(height * static_cast<double>(rowLines));
+
+    double x = m_margins.left();
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const ReportColumn &column = columns.at(i);
+        const QStringList &lines = cellLines.at(i);
+        for (qsizetype n = 0; n < lines.size(); ++n) {
+            ReportItem item;
+            item.text = lines.at(n);
+            item.font = m_font;
+            item.alignRight = column.align == ReportColumn::Align::Right;
+            item.box = QRectF{x, m_y + height * static_cast<double>(n), column.width, height};
+            currentPage().items << item;
+        }
+        x += column.extent();
+    }
+    m_y += height * static_cast<double>(rowLines);
+    return true;
+}
+
+void ReportDocument::placeText(const QString &text, double x, std::optional<double> y)
+{
+    record(QStringLiteral("placeText"), {text, number(x), optionalNumber(y)});
+    if (isBlank(text))
+        return;
+    ReportItem item;
+    item.text = text;
+    item.font = m_font;
+    item.pageLabel = text.contains(QLatin1String("??"));
+    // A page label is measured with the widest number it may get, so that its box holds it.
+    const QString measured = item.pageLabel ? QString(text).replace(QLatin1String("??"), QLatin1String("000 of 000"))
+                                            : text;
+    item.box = QRectF{x, y.value_or(m_y), m_metrics->textWidth(measured, m_font), lineHeight()};
+    currentPage().items << item;
+}
+
+void ReportDocument::newPage()
+{
+    record(QStringLiteral("newPage"), {});
+    startPage();
+}
+
+void ReportDocument::setCurrentY(double y)
+{
+    record(QStringLiteral("setCurrentY"), {number(y)});
+    m_y = y;
+}
+
+double ReportDocument::pageWidth() const
+{
+    return m_pages.last().size.width();
+}
+
+double ReportDocument::pageHeight() const
+{
+    return m_pages.last().size.height();
+}
+
+double ReportDocument::pageBottom() const
+{
+    return pageHeight() - m_margins.bottom();
+}
+
+double ReportDocument::textWidth(const QString &text) const
+{
+    double widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, m_metrics->textWidth(line, m_font));
+    return widest;
+}
+
+double ReportDocument::textHeight(const QString &text) const
+{
+    return lineHeight() * static_cast<double>(text.count(QLatin1Char('\n')) + 1);
+}
+
+int ReportDocument::pageCount() const
+{
+    qsizetype count = m_pages.size();
+    while (count > 1 && m_pages.at(count - 1).items.isEmpty())
+        --count;
+    return static_cast<int>(count);
+}
+
+QList<ReportPage> ReportDocument::pages() const
+{
+    const int count = pageCount();
+    QList<ReportPage> out = m_pages.mid(0, count);
+    for (int n = 0; n < count; ++n) {
+        const QString number = QStringLiteral("%1 of %2").arg(n + 1).arg(count);
+        for (ReportItem &item : out[n].items) {
+            if (item.pageLabel)
+                item.text.replace(QLatin1String("??"), number);
+        }
+    }
+    return out;
+}
+
+void ReportDocument::show(QWidget *parent)
+{
+    record(QStringLiteral("show"), {});
+    m_shown = true;
+    ReportPrinter::showPreview(*this, parent);
+}
+
+void ReportDocument::record(const QString &name, const QStringList &arguments)
+{
+    m_operations << Operation{name, arguments, static_cast<int>(m_pages.size()) - 1, m_y};
+}

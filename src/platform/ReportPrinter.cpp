@@ -1,0 +1,115 @@
+#include "platform/ReportPrinter.h"
+
+#include "platform/PrinterTextMetrics.h"
+#include "platform/Prompts.h"
+#include "platform/ReportDocument.h"
+
+#include <QFile>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace {
+
+ReportPrinter::PreviewRecorder &previewRecorder()
+{
+    static ReportPrinter::PreviewRecorder recorder;
+    return recorder;
+}
+
+QPageLayout layoutOf(const ReportPage &page)
+{
+    return QPageLayout(QPageSize(page.paper), page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0));
+}
+
+void setUp(QPrinter *printer, const ReportDocument &document)
+{
+    const QList<ReportPage> pages = document.pages();
+    printer->setFullPage(true);
+    printer->setPageLayout(layoutOf(pages.first()));
+    printer->setDocName(QStringLiteral("Vellamor Report"));
+}
+
+} // namespace
+
+namespace ReportPrinter {
+
+void paintPage(QPainter *painter, const ReportPage &page, double dotsPerInch)
+{
+    const double scale = dotsPerInch / Twips::PerInch;
+    for (const ReportItem &item : page.items) {
+        painter->setFont(PrinterTextMetrics::fontOf(item.font));
+        const QRectF box{item.box.x() * scale, item.box.y() * scale, item.box.width() * scale,
+                         item.box.height() * scale};
+        const int flags = Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip |
+                          (item.alignRight ? Qt::AlignRight : Qt::AlignLeft);
+        painter->drawText(box, flags, item.text);
+    }
+}
+
+bool paint(const ReportDocument &document, QPrinter *printer)
+{
+    const QList<ReportPage> pages = document.pages();
+    QPainter painter;
+    if (!painter.begin(printer))
+        return false;
+    const double dpi = printer->resolution();
+    for (qsizetype n = 0; n < pages.size(); ++n) {
+        if (n > 0) {
+            printer->setPageLayout(layoutOf(pages.at(n)));
+            printer->newPage();
+        }
+        paintPage(&painter, pages.at(n), dpi);
+    }
+    return painter.end();
+}
+
+bool writePdf(const ReportDocument &document, const QString &path)
+{
+    {
+        // The file exists owner-only before anything is written into it.
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    setUp(&printer, document);
+    return paint(document, &printer);
+}
+
+bool printWithDialog(const ReportDocument &document, QWidget *parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    setUp(&printer, document);
+    if (!Prompts::printDialog(&printer, parent))
+        return false;
+    return paint(document, &printer);
+}
+
+void showPreview(const ReportDocument &document, QWidget *parent)
+{
+    if (previewRecorder()) {
+        previewRecorder()(document);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    setUp(&printer, document);
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Print Preview"));
+    dialog.setObjectName(QStringLiteral("ReportPreview"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&document](QPrinter *target) { paint(document, target); });
+    Prompts::exec(&dialog);
+}
+
+void setPreviewRecorder(PreviewRecorder recorder)
+{
+    previewRecorder() = std::move(recorder);
+}
+
+} // namespace ReportPrinter
