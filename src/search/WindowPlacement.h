@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+
+// Where a window stands when it is centred on a screen: half the difference of the sizes on
+// each axis, negative when the window is larger than the screen.
+inline QPoint CenteredTopLeft(const QSize &screen, const QSize &window)
+{
+    return {(screen.width() - window.width()) / 2, (screen.height() - window.height()) / 2};
+}
+
+// Twips (1440 per inch) to pixels at the screen's resolution.
+int TwipsToPixels(int twips);

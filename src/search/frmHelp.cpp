@@ -1,0 +1,56 @@
+#include "search/frmHelp.h"
+
+#include "core/Log.h"
+#include "platform/ProgramFolder.h"
+#include "search/RtfText.h"
+#include "search/WindowPlacement.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+frmHelp::frmHelp(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmHelp"));
+    setWindowTitle(QStringLiteral("Vellamor - Help"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    RTF = new QPlainTextEdit(this);
+    RTF->setObjectName(QStringLiteral("RTF"));
+    RTF->setReadOnly(true);
+    RTF->setPlainText(QStringLiteral("RTF HELP FILE LOADING .."));
+    RTF->setToolTip(QStringLiteral("Use the 'X' in the Title Bar to Close this window .."));
+    layout->addWidget(RTF);
+    resize(TwipsToPixels(9360), TwipsToPixels(5370));
+}
+
+void frmHelp::loadHelpFile()
+{
+    m_loaded = true;
+    const QString path =
+        sHelpFileName.isEmpty() ? ProgramFolder::filePath(QStringLiteral("Helpstep2.Rtf")) : sHelpFileName;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        LogAppInfo(QStringLiteral("Help file not found: ") + path);
+        RTF->setPlainText(QStringLiteral("The help file could not be found."));
+        return;
+    }
+    RTF->setPlainText(RtfToPlainText(file.readAll()));
+}
+
+frmHelp *frmHelp::showFile(const QString &fileName, QWidget *parent)
+{
+    auto *window = new frmHelp(parent);
+    window->sHelpFileName = fileName;
+    window->show();
+    return window;
+}
+
+void frmHelp::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_loaded)
+        loadHelpFile();
+}
