@@ -44,6 +44,38 @@ void LogAppInfo(const QString &text)
     file.write(Codepage::fromUnicode(FormatLogLine(text, QDateTime::currentDateTime()) + QStringLiteral("\r\n")));
 }
 
+void LogAppInfoLines(const QStringList &texts)
+{
+    if (texts.isEmpty())
+        return;
+    const QString logPath = ProgramFolder::filePath(QStringLiteral("AppInfo.txt"));
+    const QString stamp = FormatLogLine(QString(), QDateTime::currentDateTime()) + QStringLiteral("\r\n");
+    QFile file;
+    qint64 size = 0;
+    for (const QString &text : texts) {
+        if (!file.isOpen() || size >= kRotateAt) {
+            file.close();
+            const QFileInfo info(logPath);
+            if (info.exists() && info.size() >= kRotateAt) {
+                const QString backup = ProgramFolder::filePath(QStringLiteral("AppInfo.bak"));
+                if (QFileInfo::exists(backup))
+                    QFile::remove(backup);
+                QFile::rename(logPath, ProgramFolder::path() + QStringLiteral("/AppInfo.bak"));
+            }
+            file.setFileName(ProgramFolder::filePath(QStringLiteral("AppInfo.txt")));
+            const bool created = !file.exists();
+            if (!file.open(QIODevice::Append))
+                return;
+            if (created)
+                file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            size = file.size();
+        }
+        const QByteArray bytes = Codepage::fromUnicode(text + stamp);
+        file.write(bytes);
+        size += bytes.size();
+    }
+}
+
 double Timer()
 {
     return Waits::monotonicSeconds();

@@ -2,11 +2,17 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 // The running log AppInfo.txt in the program folder: one line per call, the caller's text,
 // " -- " and the date and time. At 1,024,001 bytes the log becomes AppInfo.bak (replacing the
 // older backup) and a fresh AppInfo.txt starts. Logging never fails its caller.
 void LogAppInfo(const QString &text);
+
+// Appends several lines at once, as LogAppInfo would one after the other (each line stamped
+// with the same date and time, the size rule checked before each line), opening the log once.
+// For callers that log every line of a long reply.
+void LogAppInfoLines(const QStringList &texts);
 
 // One log line without its line end: text, " -- " and the date and time as the United States
 // general date format writes them (8/31/2011 2:05:07 PM).
