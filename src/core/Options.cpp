@@ -25,6 +25,7 @@ constexpr int kDefaultSearchTimeoutMins = 1;
 // The reply wait multiplies the minutes by 60 in 16 bits: 546 minutes is the most that fits.
 constexpr int kMaxSearchTimeoutMins = 546;
 constexpr int kDefaultSearchingMsgs = 12;
+constexpr qint64 kAnyMinutes = Q_INT64_C(1) << 50; // any number is brought within the bounds
 
 void bindOptions()
 {
@@ -164,7 +165,7 @@ void LoadMainWindowOptions()
     const QString timeout = settings.GetSettingStr(kSearching, QStringLiteral("SearchTimeout"), zero);
     if (timeout == zero) {
         SearchTimeoutMins = kDefaultSearchTimeoutMins;
-    } else if (const auto minutes = TextToInt16(timeout)) {
+    } else if (const auto minutes = TextToWhole(timeout, -kAnyMinutes, kAnyMinutes)) {
         SearchTimeoutMins = static_cast<int>(std::clamp<qint64>(*minutes, kDefaultSearchTimeoutMins, kMaxSearchTimeoutMins));
         if (SearchTimeoutMins != *minutes)
             logIgnored(QStringLiteral("SearchTimeout"), timeout, QString::number(SearchTimeoutMins));

@@ -1,0 +1,133 @@
+#include "core/Log.h"
+#include "platform/ProgramFolder.h"
+#include "support/TempProgramFolder.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray filled(qint64 size)
+{
+    return QByteArray(static_cast<int>(size), 'x');
+}
+
+} // namespace
+
+TEST(LogAppInfo, LineFormatIsTextDashesAndUnitedStatesGeneralDate)
+{
+    struct Case
+    {
+        QDateTime when;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {QDateTime(QDate(2011, 8, 31), QTime(14, 5, 7)), "SendReq: X -- 8/31/2011 2:05:07 PM"},
+        {QDateTime(QDate(2011, 1, 2), QTime(0, 0, 0)), "SendReq: X -- 1/2/2011 12:00:00 AM"},
+        {QDateTime(QDate(2026, 12, 14), QTime(11, 59, 59)), "SendReq: X -- 12/14/2026 11:59:59 AM"},
+        {QDateTime(QDate(2026, 12, 14), QTime(12, 0, 5)), "SendReq: X -- 12/14/2026 12:00:05 PM"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(FormatLogLine(QStringLiteral("SendReq: X"), c.when), QString::fromLatin1(c.expected));
+}
+
+TEST(LogAppInfo, AppendsOneCrLfLinePerCallInWindows1252)
+{
+    TempProgramFolder home;
+    LogAppInfo(QStringLiteral("first"));
+    LogAppInfo(QStringLiteral("second \u00a6 field"));
+    const QByteArray bytes = home.read(QStringLiteral("AppInfo.txt"));
+    EXPECT_TRUE(bytes.startsWith("first -- "));
+    EXPECT_TRUE(bytes.endsWith(" PM\r\n") || bytes.endsWith(" AM\r\n"));
+    EXPECT_EQ(bytes.count("\r\n"), 2);
+    EXPECT_TRUE(bytes.contains("second \xa6 field -- "));
+    EXPECT_EQ(home.logLines(), (QStringList{QStringLiteral("first"), QStringLiteral("second \u00a6 field")}));
+    // A text with a line break gives two physical lines; only the last carries the date.
+    LogAppInfo(QStringLiteral("a\r\nb"));
+    EXPECT_TRUE(home.read(QStringLiteral("AppInfo.txt")).contains("\r\na\r\nb -- "));
+}
+
+TEST(LogAppInfo, LogOfExactly1024000BytesIsAppendedTo)
+{
+    TempProgramFolder home;
+    home.write(QStringLiteral("AppInfo.txt"), filled(1024000));
+    LogAppInfo(QStringLiteral("next"));
+    EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("AppInfo.bak"))));
+    EXPECT_GT(QFileInfo(home.file(QStringLiteral("AppInfo.txt"))).size(), 1024000);
+}
+
+TEST(LogAppInfo, LogOf1024001BytesBecomesTheOnlyBackup)
+{
+    TempProgramFolder home;
+    home.write(QStringLiteral("AppInfo.txt"), filled(1024001));
+    home.write(QStringLiteral("AppInfo.bak"), "older backup");
+    LogAppInfo(QStringLiteral("fresh"));
+    EXPECT_EQ(home.read(QStringLiteral("AppInfo.bak")), filled(1024001));
+    EXPECT_EQ(home.logLines(), QStringList{QStringLiteral("fresh")});
+
+    // A backup whose name differs in letter case is the same file and is replaced too.
+    TempProgramFolder other;
+    other.write(QStringLiteral("AppInfo.txt"), filled(1024500));
+    other.write(QStringLiteral("appinfo.bak"), "older backup");
+    LogAppInfo(QStringLiteral("fresh"));
+    EXPECT_FALSE(QFileInfo::exists(other.file(QStringLiteral("appinfo.bak"))));
+    EXPECT_EQ(other.read(QStringLiteral("AppInfo.bak")).size(), 1024500);
+}
+
+TEST(LogAppInfo, AFolderThatCannotBeWrittenLosesTheLineQuietly)
+{
+    TempProgramFolder home;
+    home.write(QStringLiteral("plainfile"), "x");
+    ProgramFolder::setPath(home.file(QStringLiteral("plainfile")) + QStringLiteral("/sub"));
+    LogAppInfo(QStringLiteral("lost")); // must neither throw nor crash
+    ProgramFolder::setPath(home.path());
+    EXPECT_TRUE(home.read(QStringLiteral("AppInfo.txt")).isEmpty());
+}
+
+TEST(ElapsedSeconds, MonotonicWithAFloorOf25Milliseconds)
+{
+    const double now = Timer();
+    EXPECT_DOUBLE_EQ(ElapsedSeconds(now), 0.025);
+    EXPECT_DOUBLE_EQ(ElapsedSeconds(now + 5.0), 0.025); // a start in the future counts as no time
+    EXPECT_NEAR(ElapsedSeconds(now - 10.0), 10.0, 0.5);
+    EXPECT_GE(Timer(), now);
+}
+
+TEST(ElapsedSeconds, TimeOfDayKeepsTheMidnightRule)
+{
+    struct Case
+    {
+        double start;
+        double now;
+        double expected;
+    };
+    const Case cases[] = {
+        {100.0, 100.01, 0.025},   // below the floor
+        {0.0, 0.025, 0.025},      // exactly the floor, returned as is
+        {10.0, 12.5, 2.5},        // plain difference
+        {86395.0, 5.0, 10.0},     // across midnight
+        {100.5, 100.0, 0.025},    // a clock half a second back counts as no time
+        {101.0, 100.0, 0.025},    // one second back, still no time
+        {105.0, 100.0, 86395.0},  // more than a second back: midnight has passed
+    };
+    for (const Case &c : cases)
+        EXPECT_NEAR(ElapsedSecondsOfDay(c.start, c.now), c.expected, 1e-9) << c.start << " -> " << c.now;
+}
+
+TEST(WaitSeconds, ZeroReturnsAtOnceAndAWaitKeepsEventsGoing)
+{
+    bool fired = false;
+    QTimer::singleShot(0, [&fired] { fired = true; });
+    WaitSeconds(0);
+    WaitSeconds(0.025);
+    EXPECT_FALSE(fired); // nothing processed
+
+    const double start = Timer();
+    WaitSeconds(0.2);
+    EXPECT_TRUE(fired);
+    EXPECT_GE(Timer() - start, 0.2);
+    EXPECT_LT(Timer() - start, 2.0);
+}
