@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// The bytes received from the server and not yet taken. Replies are frames back to back:
+// "|", the text, "|". Frames are taken from the front without moving the rest each time, so
+// reading a reply of any length costs time in proportion to its length.
+//
+// The delimiters pair up from the front: the first "|" opens a frame, the next one closes it,
+// and text between a closing and the next opening delimiter is dropped when the frame after it
+// is taken. The keep-alive scan follows the same pairing, so it sees exactly the frames that
+// takeFrame will return.
+class FrameBuffer final
+{
+public:
+    static constexpr char Delimiter = '|';
+
+    // Appends received bytes. Nothing is scanned here.
+    void append(const char *data, qsizetype size);
+    void append(const QByteArray &bytes) { append(bytes.constData(), bytes.size()); }
+
+    // Takes the first complete frame: true with its text (Windows-1252 decoded, possibly
+    // empty); false when no complete frame is buffered (nothing changes then).
+    bool takeFrame(QString &text);
+
+    // Looks at the complete frames that arrived since the last scan and removes each one whose
+    // text contains "DIAG001" in any letter case (the server's keep-alive probe), leaving every
+    // other byte in place. Returns the number of probes removed. A probe still incomplete is
+    // found by a later scan, once its closing delimiter has arrived.
+    int removeProbeFrames();
+    // Marks everything buffered as scanned: bytes of a document body pass through unscanned.
+    void skipScan() { m_scan = m_data.size(); }
+
+    void clear();
+    bool isEmpty() const { return m_head >= m_data.size(); }
+    qsizetype size() const { return m_data.size() - m_head; }
+    // The unread bytes (a copy).
+    QByteArray bytes() const { return m_data.mid(m_head); }
+    // Takes every unread byte.
+    QByteArray takeAll();
+    // Whether the unread bytes hold a complete frame.
+    bool hasCompleteFrame() const;
+
+    // Bytes appended since the buffer was created; never goes back, also not when emptied.
+    quint64 totalReceived() const { return m_received; }
+
+private:
+    void compact();
+
+    QByteArray m_data;
+    qsizetype m_head{0}; // first unread byte
+    qsizetype m_scan{0}; // where the keep-alive scan goes on
+    quint64 m_received{0};
+};
+
+// Whether bytes contain the ASCII text needle, comparing letters without regard to case.
+bool containsNoCase(const char *data, qsizetype size, const char *needle);

@@ -1,0 +1,149 @@
+#include "net/frmWinsock.h"
+
+#include "core/Log.h"
+#include "net/Connection.h"
+#include "platform/Codepage.h"
+#include "platform/IniFile.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SocketControl.h"
+
+#include <QTimer>
+
+namespace {
+
+QString readInactivityOption()
+{
+    return IniFile(ProgramFolder::filePath(QStringLiteral("options.ini")))
+        .readString(QStringLiteral("General"), QStringLiteral("InactivityTimeOut"), QStringLiteral("0"));
+}
+
+} // namespace
+
+frmWinsock::frmWinsock() : CSock{new SocketControl(this)}, TmrInactivity{new QTimer(this)}
+{
+    TmrInactivity->setInterval(InactivityIntervalMs);
+    connect(CSock, &SocketControl::connected, this, &frmWinsock::CSock_Connect);
+    connect(CSock, &SocketControl::closed, this, &frmWinsock::CSock_Close);
+    connect(CSock, &SocketControl::errorOccurred, this, &frmWinsock::CSock_Error);
+    connect(CSock, &SocketControl::dataArrival, this, &frmWinsock::CSock_DataArrival);
+    connect(CSock, &SocketControl::sendComplete, this, &frmWinsock::CSock_SendComplete);
+    connect(TmrInactivity, &QTimer::timeout, this, &frmWinsock::TmrInactivity_Timer);
+}
+
+frmWinsock::~frmWinsock()
+{
+    CSock->blockSignals(true);
+    CSock->close();
+}
+
+bool frmWinsock::inactivityTimerActive() const
+{
+    return TmrInactivity->isActive();
+}
+
+void frmWinsock::restartIdleCount()
+{
+    m_idleMinutes = 0;
+    if (!TmrInactivity->isActive())
+        TmrInactivity->start();
+}
+
+void frmWinsock::restartIdleMinute()
+{
+    TmrInactivity->stop();
+    m_idleMinutes = 0;
+    TmrInactivity->start();
+}
+
+void frmWinsock::stopIdleCount()
+{
+    TmrInactivity->stop();
+}
+
+void frmWinsock::Form_Load()
+{
+    SocketState = 0;
+    SocketRef = CSock;
+    InactivityTimeoutMins = readInactivityOption();
+    SocketClosed = false;
+    m_idleMinutes = 0;
+    TmrInactivity->start();
+}
+
+void frmWinsock::Form_Unload()
+{
+    TmrInactivity->stop();
+    if (SocketRef == CSock)
+        SocketRef = nullptr;
+}
+
+void frmWinsock::CSock_Connect()
+{
+    SocketState = 10;
+    SendBusy = false; // a send of an earlier connection can no longer complete
+}
+
+void frmWinsock::CSock_Close()
+{
+    LogAppInfo(QStringLiteral("Client Connection was Closed"));
+    SocketClosed = true;
+    SendBusy = false;
+}
+
+void frmWinsock::CSock_Error(int /*number*/, const QString &description)
+{
+    LogAppInfo(QStringLiteral("attempting to close and reconnect to router.."));
+    SendBusy = false;
+    if (description.contains(QStringLiteral("forcefully rejected")))
+        SocketState = 2;
+}
+
+void frmWinsock::CSock_DataArrival(qint64 bytesTotal)
+{
+    if (bytesTotal < 1)
+        return;
+    const QByteArray data = CSock->getData();
+    if (data.isEmpty())
+        return;
+    ReceiveBuffer.append(data);
+    if (RawTransferActive) {
+        ReceiveBuffer.skipScan();
+    } else {
+        for (int probes = ReceiveBuffer.removeProbeFrames(); probes > 0; --probes) {
+            CSock->sendData(Codepage::fromUnicode(WrapFrame(QStringLiteral("IMALIVE") + Codepage::FieldSeparator,
+                                                            QStringLiteral("|"))));
+            LogAppInfo(QStringLiteral("Replied to Ping Request from Vellamor Server.."));
+        }
+    }
+    if (containsNoCase(data.constData(), data.size(), "|EOD~|"))
+        LogAppInfo(QStringLiteral("|EOD~||EOF~| found in Doc Server response"));
+    restartIdleCount();
+}
+
+void frmWinsock::CSock_SendComplete()
+{
+    SendBusy = false;
+    ++m_sendCompletions;
+    restartIdleCount();
+}
+
+void frmWinsock::TmrInactivity_Timer()
+{
+    TmrInactivity->stop();
+    InactivityTimeoutMins = readInactivityOption();
+    bool ok = false;
+    const int parsed = InactivityTimeoutMins.toInt(&ok);
+    // Only a plain whole number of minutes from 0 to 30 counts; anything else means 5.
+    bool digitsOnly = !InactivityTimeoutMins.isEmpty();
+    for (const QChar c : InactivityTimeoutMins)
+        digitsOnly = digitsOnly && c.isDigit();
+    if (!ok || !digitsOnly || parsed < 0 || parsed > 30)
+        InactivityTimeoutMins = QStringLiteral("5");
+    const int limit = InactivityTimeoutMins.toInt();
+    if (m_idleMinutes < limit) {
+        ++m_idleMinutes;
+        TmrInactivity->start();
+        return;
+    }
+    emit autologoutRequested();
+}

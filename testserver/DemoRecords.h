@@ -1,0 +1,17 @@
+#pragma once
+
+#include "testserver/ServerScript.h"
+
+#include <QList>
+
+// The server's built-in made-up records: the replies the demo program gives, as rows of its
+// script. Adding a request kind is adding rows here.
+namespace DemoRecords {
+
+// The demo user's name and password.
+inline constexpr char16_t UserName[] = u"demo";
+inline constexpr char16_t Password[] = u"demo";
+
+QList<ScriptRule> rules();
+
+} // namespace DemoRecords
