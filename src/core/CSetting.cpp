@@ -90,7 +90,7 @@ void CSetting::fail(quint32 code, const QString &source, const QString &what, co
 {
     m_lastError.code = code;
     m_lastError.source = source;
-    m_lastError.description = what + QStringLiteral("(") + QString::number(code, 16).toUpper() +
-                              QStringLiteral(", ") + detail + QStringLiteral(")");
+    m_lastError.description = what + QStringLiteral("(") + QString::number(code, 16).toUpper() + QStringLiteral(", ") +
+                              detail + QStringLiteral(")");
     LogAppInfo(source + QStringLiteral(": ") + m_lastError.description);
 }

@@ -156,8 +156,8 @@ void LoadMainWindowOptions()
         ShowAlerts = alerts == QLatin1String("1");
     }
 
-    BatchSearchDefault = settings.GetSettingStr(kCommunications, QStringLiteral("BatchSearch"), absent) ==
-                         QLatin1String("1");
+    BatchSearchDefault =
+        settings.GetSettingStr(kCommunications, QStringLiteral("BatchSearch"), absent) == QLatin1String("1");
 
     const QString title = settings.GetSettingStr(kGeneral, QStringLiteral("RNHeader"), zero);
     AppTitle = title == zero ? QStringLiteral("Vellamor") : title;
@@ -166,7 +166,8 @@ void LoadMainWindowOptions()
     if (timeout == zero) {
         SearchTimeoutMins = kDefaultSearchTimeoutMins;
     } else if (const auto minutes = TextToWhole(timeout, -kAnyMinutes, kAnyMinutes)) {
-        SearchTimeoutMins = static_cast<int>(std::clamp<qint64>(*minutes, kDefaultSearchTimeoutMins, kMaxSearchTimeoutMins));
+        SearchTimeoutMins =
+            static_cast<int>(std::clamp<qint64>(*minutes, kDefaultSearchTimeoutMins, kMaxSearchTimeoutMins));
         if (SearchTimeoutMins != *minutes)
             logIgnored(QStringLiteral("SearchTimeout"), timeout, QString::number(SearchTimeoutMins));
     } else {
@@ -200,14 +201,14 @@ void EnsureFolder(const QString &path)
 {
     if (FolderExists(path))
         return;
-    if (!path.isEmpty() &&
-        QDir().mkdir(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+    if (!path.isEmpty() && QDir().mkdir(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
         return;
     LogAppInfo(QStringLiteral("EnsureFolder: cannot create the folder ") + path);
     const QString crlf = QStringLiteral("\r\n");
     Prompts::message(
         QStringLiteral("Error - Cannot create report folder.."),
-        QStringLiteral("Vellamor Error. Vellamor was not able to create a Reports Folder to save Document Images in. ") +
+        QStringLiteral(
+            "Vellamor Error. Vellamor was not able to create a Reports Folder to save Document Images in. ") +
             crlf + crlf +
             QStringLiteral("You can still perform any search necessary, but you will NOT be able to download and "
                            "view any associated Court Documents (PDF's/TIFF's) until this is corrected.  ") +

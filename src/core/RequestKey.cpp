@@ -10,8 +10,8 @@ int RandomInt(int low, int high)
 {
     if (high < low)
         std::swap(low, high);
-    return static_cast<int>(QRandomGenerator::global()->bounded(static_cast<qint64>(low),
-                                                                 static_cast<qint64>(high) + 1));
+    return static_cast<int>(
+        QRandomGenerator::global()->bounded(static_cast<qint64>(low), static_cast<qint64>(high) + 1));
 }
 
 QString MakeRequestKey(const QDateTime &now)

@@ -34,8 +34,8 @@ void wrap(const QString &text, const std::function<bool(const QString &)> &fits,
 bool isFileNameChar(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u' ' ||
-           u == u'-' || u == u'_';
+    return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u' ' || u == u'-' ||
+           u == u'_';
 }
 
 } // namespace

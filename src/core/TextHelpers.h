@@ -10,8 +10,7 @@
 // characters and column text lengths. They keep no state and touch no window.
 
 // The number of elements of a list (0 for one never filled).
-template <typename Container>
-int GetArrayCount(const Container &items)
+template <typename Container> int GetArrayCount(const Container &items)
 {
     return static_cast<int>(items.size());
 }

@@ -17,11 +17,9 @@ TEST(CSetting, InitBindsANameInTheProgramFolder)
         const char *file;
     };
     const Case cases[] = {
-        {"templates", "templates.ini"},
-        {"  options.ini  ", "options.ini"},
+        {"templates", "templates.ini"}, {"  options.ini  ", "options.ini"},
         {"Options.INI", "options.ini"}, // no second extension; options.ini in any case is one file
-        {"Options", "options.ini"},
-        {"Extra.Ini", "Extra.Ini"},
+        {"Options", "options.ini"},     {"Extra.Ini", "Extra.Ini"},
         {"..\\..\\evil", "evil.ini"}, // never outside the program folder
         {"../../evil", "evil.ini"},
     };
@@ -59,13 +57,15 @@ TEST(CSetting, ReadsTrimmedWithoutCaseCutAtNulAndCapped)
 {
     TempProgramFolder home;
     const QByteArray longValue(9000, 'v');
-    home.write(QStringLiteral("options.ini"), "[Searching]\r\nDefaultWaCounty=  King  \r\nLong=" + longValue +
-                                                  "\r\n[security]\r\nUserName=ann\r\n");
+    home.write(QStringLiteral("options.ini"),
+               "[Searching]\r\nDefaultWaCounty=  King  \r\nLong=" + longValue + "\r\n[security]\r\nUserName=ann\r\n");
     CSetting s;
     s.Init(QStringLiteral("options.ini"));
     const QString d = QStringLiteral("dflt");
-    EXPECT_EQ(s.GetSettingStr(QStringLiteral("searching"), QStringLiteral("DEFAULTWACOUNTY"), d), QStringLiteral("King"));
-    EXPECT_EQ(s.GetSettingStr(QStringLiteral("Searching"), QStringLiteral("DefaultWaCounty"), d), QStringLiteral("King"));
+    EXPECT_EQ(s.GetSettingStr(QStringLiteral("searching"), QStringLiteral("DEFAULTWACOUNTY"), d),
+              QStringLiteral("King"));
+    EXPECT_EQ(s.GetSettingStr(QStringLiteral("Searching"), QStringLiteral("DefaultWaCounty"), d),
+              QStringLiteral("King"));
     EXPECT_EQ(s.GetSettingStr(QStringLiteral("Searching"), QStringLiteral("Long"), d), QString(8191, QLatin1Char('v')));
     EXPECT_EQ(s.GetSettingStr(QStringLiteral("Security"), QStringLiteral("username"), d), QStringLiteral("ann"));
     EXPECT_EQ(s.GetSettingStr(QStringLiteral("Security"), QStringLiteral("Missing"), d), d);
@@ -104,9 +104,10 @@ TEST(CSetting, WritesCreateFileAndSectionAndKeepEveryOtherLine)
     EXPECT_TRUE(SaveOption(QStringLiteral("Communications"), QStringLiteral("VMServerPort"), QStringLiteral("85")));
     EXPECT_EQ(home.read(QStringLiteral("options.ini")), QByteArray("[Communications]\r\nVMServerPort=85\r\n"));
 
-    home.write(QStringLiteral("options.ini"),
-               "; comment\r\n[Communications]\r\nVMServerIP1=10.0.0.1\r\nodd line\r\nVMServerPort=80\r\n\r\n[General]\r\n"
-               "RNHeader=Acme\r\n");
+    home.write(
+        QStringLiteral("options.ini"),
+        "; comment\r\n[Communications]\r\nVMServerIP1=10.0.0.1\r\nodd line\r\nVMServerPort=80\r\n\r\n[General]\r\n"
+        "RNHeader=Acme\r\n");
     SaveOption(QStringLiteral("communications"), QStringLiteral("vmserverport"), QStringLiteral("85"));
     SaveOption(QStringLiteral("Communications"), QStringLiteral("ShowAlerts"), QStringLiteral("0"));
     SaveOption(QStringLiteral("Searching"), QStringLiteral("EnableMRU"), QStringLiteral("1"));
@@ -159,5 +160,6 @@ TEST(CSetting, AFolderThatCannotBeWrittenKeepsTheDefaultsAndWritesNothingElsewhe
     EXPECT_EQ(OptionsSettings.lastError().code, CSetting::WriteError);
     EXPECT_EQ(GetOption(QStringLiteral("Searching"), QStringLiteral("EnableMRU")), QStringLiteral("0"));
     ProgramFolder::setPath(home.path());
-    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("plainfile")});
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("plainfile")});
 }

@@ -105,13 +105,13 @@ TEST(ElapsedSeconds, TimeOfDayKeepsTheMidnightRule)
         double expected;
     };
     const Case cases[] = {
-        {100.0, 100.01, 0.025},   // below the floor
-        {0.0, 0.025, 0.025},      // exactly the floor, returned as is
-        {10.0, 12.5, 2.5},        // plain difference
-        {86395.0, 5.0, 10.0},     // across midnight
-        {100.5, 100.0, 0.025},    // a clock half a second back counts as no time
-        {101.0, 100.0, 0.025},    // one second back, still no time
-        {105.0, 100.0, 86395.0},  // more than a second back: midnight has passed
+        {100.0, 100.01, 0.025},  // below the floor
+        {0.0, 0.025, 0.025},     // exactly the floor, returned as is
+        {10.0, 12.5, 2.5},       // plain difference
+        {86395.0, 5.0, 10.0},    // across midnight
+        {100.5, 100.0, 0.025},   // a clock half a second back counts as no time
+        {101.0, 100.0, 0.025},   // one second back, still no time
+        {105.0, 100.0, 86395.0}, // more than a second back: midnight has passed
     };
     for (const Case &c : cases)
         EXPECT_NEAR(ElapsedSecondsOfDay(c.start, c.now), c.expected, 1e-9) << c.start << " -> " << c.now;

@@ -1,5 +1,5 @@
-#include "core/Globals.h"
 #include "core/Options.h"
+#include "core/Globals.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompts.h"
 #include "support/TempProgramFolder.h"
@@ -76,8 +76,8 @@ TEST_F(OptionsTest, AnEmptyFileGivesTheDefaultsAndWritesBackExactlyTheDocumented
 
     EXPECT_EQ(home.read(QStringLiteral("options.ini")),
               "[Communications]\r\nShowAlerts=0\r\nVMServerPort=80\r\n[Searching]\r\nReportFolder=" +
-                  home.file(QStringLiteral("Reports")).toUtf8() + "\r\nDefaultToWaIndex=0\r\nPrintHdr=0\r\nPrintHdrVal=" +
-                  kHeaderText.toUtf8() + "\r\n");
+                  home.file(QStringLiteral("Reports")).toUtf8() +
+                  "\r\nDefaultToWaIndex=0\r\nPrintHdr=0\r\nPrintHdrVal=" + kHeaderText.toUtf8() + "\r\n");
     EXPECT_TRUE(home.logLines().isEmpty());
 
     // A second load changes nothing in the file.
@@ -149,11 +149,21 @@ TEST_F(OptionsTest, BadNumbersFallBackToTheirDefaults)
         int messages;
     };
     const Case cases[] = {
-        {"-5", 500, 1, 12},        {"0", 500, 1, 12},        {"00", 500, 1, 12},
-        {"abc", 500, 1, 12},       {"12abc", 500, 1, 12},    {"40000", 500, 546, 12},
-        {"546", 546, 546, 546},    {"547", 547, 546, 547},   {" 250 ", 250, 250, 250},
-        {"12.5", 12, 12, 12},      {"13.5", 14, 14, 14},     {"1e3", 500, 1, 12},
-        {"99999999999", 500, 546, 12}, {"&H10", 500, 1, 12}, {"-1", 500, 1, 12},
+        {"-5", 500, 1, 12},
+        {"0", 500, 1, 12},
+        {"00", 500, 1, 12},
+        {"abc", 500, 1, 12},
+        {"12abc", 500, 1, 12},
+        {"40000", 500, 546, 12},
+        {"546", 546, 546, 546},
+        {"547", 547, 546, 547},
+        {" 250 ", 250, 250, 250},
+        {"12.5", 12, 12, 12},
+        {"13.5", 14, 14, 14},
+        {"1e3", 500, 1, 12},
+        {"99999999999", 500, 546, 12},
+        {"&H10", 500, 1, 12},
+        {"-1", 500, 1, 12},
     };
     for (const Case &c : cases) {
         const QByteArray v = c.value;
@@ -173,7 +183,8 @@ TEST_F(OptionsTest, APortThatIsNoPortKeepsTheCurrentOne)
         ServerPort = 85;
         loadWith(QByteArray("[Communications]\r\nVMServerPort=") + value + "\r\n");
         EXPECT_EQ(ServerPort, 85) << value;
-        EXPECT_EQ(GetOption(QStringLiteral("Communications"), QStringLiteral("VMServerPort")), QString::fromLatin1(value));
+        EXPECT_EQ(GetOption(QStringLiteral("Communications"), QStringLiteral("VMServerPort")),
+                  QString::fromLatin1(value));
     }
 }
 
@@ -238,15 +249,16 @@ TEST_F(OptionsTest, AFolderThatCannotBeCreatedIsReportedAndLogged)
     const Prompts::Asked &box = Prompts::asked().first();
     EXPECT_EQ(box.title, QStringLiteral("Error - Cannot create report folder.."));
     EXPECT_EQ(box.style, Prompts::Exclamation | Prompts::OkOnly);
-    EXPECT_EQ(box.text,
-              QStringLiteral("Vellamor Error. Vellamor was not able to create a Reports Folder to save Document Images in. "
-                             "\r\n\r\nYou can still perform any search necessary, but you will NOT be able to download "
-                             "and view any associated Court Documents (PDF's/TIFF's) until this is corrected.  \r\n\r\n"
-                             "Vellamor is attempting to create a sub-folder in the same location as this application. "
-                             "The folder name we attempted to create is named: ") +
-                  target +
-                  QStringLiteral(" Please contact your System Administator and have them check your security "
-                                 "privileges for creating and writing to this folder."));
+    EXPECT_EQ(
+        box.text,
+        QStringLiteral("Vellamor Error. Vellamor was not able to create a Reports Folder to save Document Images in. "
+                       "\r\n\r\nYou can still perform any search necessary, but you will NOT be able to download "
+                       "and view any associated Court Documents (PDF's/TIFF's) until this is corrected.  \r\n\r\n"
+                       "Vellamor is attempting to create a sub-folder in the same location as this application. "
+                       "The folder name we attempted to create is named: ") +
+            target +
+            QStringLiteral(" Please contact your System Administator and have them check your security "
+                           "privileges for creating and writing to this folder."));
     EXPECT_EQ(home.logLines(), QStringList{QStringLiteral("EnsureFolder: cannot create the folder ") + target});
 }
 
@@ -265,7 +277,8 @@ TEST_F(OptionsTest, ACorruptOrBinaryFileGivesDefaults)
     EXPECT_EQ(ReportFolderPath, home.file(QStringLiteral("Reports")));
     // The write-backs land in the file and read back; the rest of it is kept.
     EXPECT_EQ(GetOption(QStringLiteral("Communications"), QStringLiteral("VMServerPort")), QStringLiteral("80"));
-    EXPECT_TRUE(home.read(QStringLiteral("options.ini")).contains(garbage.mid(14, 100).split('\n').first().split('\r').first()));
+    EXPECT_TRUE(home.read(QStringLiteral("options.ini"))
+                    .contains(garbage.mid(14, 100).split('\n').first().split('\r').first()));
 }
 
 TEST_F(OptionsTest, AnUnreadableFileGivesDefaultsAndLoggedErrors)
@@ -298,7 +311,8 @@ TEST_F(OptionsTest, AProgramFolderThatCannotBeWrittenGivesDefaultsAndWritesNothi
     EXPECT_EQ(PrintHdrText, kHeaderText);
     ASSERT_EQ(Prompts::asked().size(), 1);
     EXPECT_EQ(Prompts::asked().first().title, QStringLiteral("Error - Cannot create report folder.."));
-    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("plainfile")});
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("plainfile")});
 }
 
 TEST_F(OptionsTest, AReadOnlyProgramFolderGivesDefaults)

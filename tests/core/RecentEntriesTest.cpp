@@ -1,5 +1,5 @@
-#include "core/Globals.h"
 #include "core/RecentEntries.h"
+#include "core/Globals.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
@@ -77,7 +77,8 @@ TEST(AcctgMru, AMissingFileIsAnEmptyListCreatedByTheFirstCode)
     EXPECT_FALSE(IsInAcctgMru(QStringLiteral("X")));
     EXPECT_TRUE(AddToAcctgMru(QStringLiteral("X")));
     EXPECT_EQ(home.read(kAcctg), QByteArray("X\r\n"));
-    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    const auto others =
+        QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
     EXPECT_FALSE(QFile(home.file(kAcctg)).permissions() & others);
     EXPECT_TRUE(home.logLines().isEmpty());
 }
@@ -224,18 +225,28 @@ TEST(GetDelimitedField, FieldsByNumber)
         const char *expected;
     };
     const Case cases[] = {
-        {"King,Pierce,Snohomish", 1, "King"}, {"King,Pierce,Snohomish", 2, "Pierce"},
-        {"King,Pierce,Snohomish", 3, "Snohomish"}, {"King,Pierce,Snohomish", 4, ""},
-        {"King,Pierce,Snohomish", 0, ""},      {"King,Pierce,Snohomish", -1, ""},
-        {"King,,Snohomish", 2, ""},            {"King,,Snohomish", 3, "Snohomish"},
-        {"King,Pierce,", 2, "Pierce"},         {"King,Pierce,", 3, ""},
-        {",King,Pierce", 1, ",King"},          {",King,Pierce", 2, "Pierce"},
-        {",King,Pierce", 3, ""},               {"King", 1, ""},
-        {"King", 2, ""},                       {"", 1, ""},
-        {",", 1, ""},                          {" King , Pierce ,", 2, " Pierce "},
+        {"King,Pierce,Snohomish", 1, "King"},
+        {"King,Pierce,Snohomish", 2, "Pierce"},
+        {"King,Pierce,Snohomish", 3, "Snohomish"},
+        {"King,Pierce,Snohomish", 4, ""},
+        {"King,Pierce,Snohomish", 0, ""},
+        {"King,Pierce,Snohomish", -1, ""},
+        {"King,,Snohomish", 2, ""},
+        {"King,,Snohomish", 3, "Snohomish"},
+        {"King,Pierce,", 2, "Pierce"},
+        {"King,Pierce,", 3, ""},
+        {",King,Pierce", 1, ",King"},
+        {",King,Pierce", 2, "Pierce"},
+        {",King,Pierce", 3, ""},
+        {"King", 1, ""},
+        {"King", 2, ""},
+        {"", 1, ""},
+        {",", 1, ""},
+        {" King , Pierce ,", 2, " Pierce "},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(GetDelimitedField(QString::fromLatin1(c.text), QStringLiteral(","), c.n), QString::fromLatin1(c.expected))
+        EXPECT_EQ(GetDelimitedField(QString::fromLatin1(c.text), QStringLiteral(","), c.n),
+                  QString::fromLatin1(c.expected))
             << c.text << " #" << c.n;
     EXPECT_EQ(GetDelimitedField(QStringLiteral("a~~b~~c"), QStringLiteral("~~"), 3), QStringLiteral("c"));
     EXPECT_EQ(GetDelimitedField(QStringLiteral("a,b"), QString(), 1), QString());

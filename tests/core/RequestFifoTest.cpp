@@ -1,5 +1,5 @@
-#include "core/Globals.h"
 #include "core/RequestFifo.h"
+#include "core/Globals.h"
 #include "core/RequestKey.h"
 #include "core/frmQueue.h"
 
@@ -18,7 +18,7 @@ TEST(MakeRequestKey, AlwaysTwentyDigitsWithTimeYearAndRandomParts)
         const char *prefix; // hour, minute and second without leading zeros, then the year
     };
     const Case cases[] = {
-        {QTime(0, 0, 0), "0002011"},     {QTime(9, 5, 7), "9572011"},    {QTime(23, 59, 59), "2359592011"},
+        {QTime(0, 0, 0), "0002011"},     {QTime(9, 5, 7), "9572011"},     {QTime(23, 59, 59), "2359592011"},
         {QTime(10, 0, 59), "100592011"}, {QTime(12, 34, 5), "123452011"},
     };
     static const QRegularExpression digits(QStringLiteral("^[0-9]{20}$"));

@@ -1,5 +1,5 @@
-#include "core/NumberText.h"
 #include "core/TextHelpers.h"
+#include "core/NumberText.h"
 
 #include <QList>
 
@@ -22,11 +22,31 @@ TEST(TextHelpers, TextToWholeRoundsHalfToEven)
         std::optional<qint64> expected;
     };
     const Case cases[] = {
-        {"0", 0},       {"25", 25},   {" 25 ", 25},      {"+7", 7},         {"-7", -7},        {"12.5", 12},
-        {"13.5", 14},   {"-2.5", -2}, {"-3.5", -4},      {"0.5", 0},        {"1.5", 2},        {"2.4999", 2},
-        {".5", 0},      {"7.", 7},    {"32767", 32767},  {"-32768", -32768}, {"32767.5", std::nullopt},
-        {"32768", std::nullopt},      {"", std::nullopt}, {"abc", std::nullopt}, {"1e3", std::nullopt},
-        {"0x10", std::nullopt},       {"1 2", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt},
+        {"0", 0},
+        {"25", 25},
+        {" 25 ", 25},
+        {"+7", 7},
+        {"-7", -7},
+        {"12.5", 12},
+        {"13.5", 14},
+        {"-2.5", -2},
+        {"-3.5", -4},
+        {"0.5", 0},
+        {"1.5", 2},
+        {"2.4999", 2},
+        {".5", 0},
+        {"7.", 7},
+        {"32767", 32767},
+        {"-32768", -32768},
+        {"32767.5", std::nullopt},
+        {"32768", std::nullopt},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"1e3", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1 2", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
     };
     for (const Case &c : cases)
         EXPECT_EQ(TextToInt16(QString::fromLatin1(c.text)), c.expected) << c.text;
@@ -42,9 +62,9 @@ TEST(TextHelpers, PercentOfWidth)
         bool ok;
     };
     const Case cases[] = {
-        {"", 9000, 90, true},    {"25", 9000, 2250, true}, {"12.5", 1000, 120, true}, {"13.5", 1000, 140, true},
-        {"100", 7, 7, true},     {"33", 100, 33, true},    {"-10", 1000, -100, true}, {"abc", 9000, 0, false},
-        {"40000", 9000, 0, false},
+        {"", 9000, 90, true},      {"25", 9000, 2250, true}, {"12.5", 1000, 120, true},
+        {"13.5", 1000, 140, true}, {"100", 7, 7, true},      {"33", 100, 33, true},
+        {"-10", 1000, -100, true}, {"abc", 9000, 0, false},  {"40000", 9000, 0, false},
     };
     for (const Case &c : cases) {
         bool ok = !c.ok;
@@ -64,21 +84,14 @@ TEST(TextHelpers, PadText)
         const char *expected;
     };
     const Case cases[] = {
-        {"  ab ", 5, PadCentre, "", "  ab "},
-        {"ab", 5, PadCentre, "", "  ab "},
-        {"ab", 6, PadCentre, "", "  ab  "},
-        {"abc", 6, PadCentre, "*", "**abc*"},
-        {"abcdef", 3, PadLeft, "", "abcdef"},
-        {"abcdef", 3, PadCentre, "", "abcdef"},
-        {"abcdef", 3, PadRight, "", "abcdef"},
-        {" abcdef ", 3, 7, "", "abcdef"},
-        {"7", 4, PadRight, "0", "0007"},
-        {"7", 4, PadLeft, "", "7   "},
-        {"", 3, PadLeft, "", "   "},
-        {"ab", 5, 9, "", "ab"},
+        {"  ab ", 5, PadCentre, "", "  ab "},  {"ab", 5, PadCentre, "", "  ab "},
+        {"ab", 6, PadCentre, "", "  ab  "},    {"abc", 6, PadCentre, "*", "**abc*"},
+        {"abcdef", 3, PadLeft, "", "abcdef"},  {"abcdef", 3, PadCentre, "", "abcdef"},
+        {"abcdef", 3, PadRight, "", "abcdef"}, {" abcdef ", 3, 7, "", "abcdef"},
+        {"7", 4, PadRight, "0", "0007"},       {"7", 4, PadLeft, "", "7   "},
+        {"", 3, PadLeft, "", "   "},           {"ab", 5, 9, "", "ab"},
         {"a", 4, PadLeft, "xy", "axyxy"}, // a longer pad may pass the width
-        {"ab", 0, PadRight, "", "ab"},
-        {"ab", -3, PadCentre, "", "ab"},
+        {"ab", 0, PadRight, "", "ab"},         {"ab", -3, PadCentre, "", "ab"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(PadText(QString::fromLatin1(c.text), c.width, c.alignment, QString::fromLatin1(c.pad)),
@@ -125,7 +138,7 @@ TEST(TextHelpers, WrapTextToWidthIndentsLaterLines)
         QStringList expected;
     };
     const QList<Case> cases = {
-        {"one two three four", 1000, {"one two", "  three", "  four"}},           // 840 fits, 1560 does not
+        {"one two three four", 1000, {"one two", "  three", "  four"}}, // 840 fits, 1560 does not
         {"one two three four", 1560, {"one two three", "  four"}},
         {"one two three four", 18 * 120, {"one two three four"}},
         {"  padded  ", 6 * 120, {"padded"}},
