@@ -1,3 +1,5 @@
+#include "app/Program.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
@@ -5,5 +7,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vellamor"));
     QApplication::setOrganizationName(QStringLiteral("Vellamor"));
-    return 0;
+    // The main window's unload ends the program; closing other windows does not.
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (!Main())
+        return 0;
+    const int code = QApplication::exec();
+    Program::release();
+    return code;
 }

@@ -1,0 +1,221 @@
+#include "app/Program.h"
+
+#include "app/frmAbout.h"
+#include "app/frmConnect.h"
+#include "app/frmMain.h"
+#include "core/Globals.h"
+#include "core/Log.h"
+#include "core/Options.h"
+#include "core/frmQueue.h"
+#include "net/Connection.h"
+#include "net/frmWinsock.h"
+#include "platform/Desktop.h"
+#include "platform/Waits.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+Program::SearchFormStart &searchHooks()
+{
+    static Program::SearchFormStart hooks;
+    return hooks;
+}
+
+void defaultShowLoginDialog()
+{
+    // The login dialog registers how it opens; until then there is nothing to open.
+}
+
+void defaultShowSessionReport(bool modal)
+{
+    Q_UNUSED(modal);
+}
+
+void defaultEndProgram()
+{
+    QCoreApplication::quit();
+}
+
+Program::Services defaultServices()
+{
+    return {defaultShowLoginDialog, defaultShowSessionReport, defaultEndProgram};
+}
+
+// The hidden queue window loads with an empty list.
+void resetRequestQueue()
+{
+    QueueForm().Form_Load();
+}
+
+// The single-copy guard lives as long as the program.
+std::unique_ptr<SingleInstance> &singleInstance()
+{
+    static std::unique_ptr<SingleInstance> guard;
+    return guard;
+}
+
+void showSplash()
+{
+    frmAbout splash;
+    splash.cmdOK->hide();
+    splash.show();
+    splash.repaint();
+    // A plain sleep: nothing is processed or repainted while the splash is up.
+    Waits::plainSleep(Program::timings().splashMs);
+}
+
+} // namespace
+
+namespace Program {
+
+Timings &timings()
+{
+    static Timings t;
+    return t;
+}
+
+void registerSearchFormStart(const SearchFormStart &hooks)
+{
+    searchHooks() = hooks;
+}
+
+const SearchFormStart &searchFormStart()
+{
+    return searchHooks();
+}
+
+Services &services()
+{
+    static Services s = defaultServices();
+    return s;
+}
+
+void resetServices()
+{
+    services() = defaultServices();
+}
+
+void ConnectPromptAndLogin()
+{
+    if (ShowAlerts) {
+        frmConnect::Show(MainForm);
+        if (!ConnectChosen)
+            return;
+    } else {
+        ConnectChosen = true;
+    }
+    if (services().showLoginDialog)
+        services().showLoginDialog();
+}
+
+void PreselectSearchFormState(const QString &stateKey)
+{
+    struct Row
+    {
+        const char *key;
+        int stateOption;
+        int jurisdiction;
+    };
+    static const Row rows[] = {{"WA", 1, 0}, {"OR", 0, 2}, {"ID", 3, 3}, {"FED", 2, 4}};
+    const SearchFormStart &form = searchHooks();
+    for (const Row &row : rows) {
+        if (stateKey != QLatin1String(row.key))
+            continue;
+        if (form.selectStateOption)
+            form.selectStateOption(row.stateOption);
+        if (form.selectJurisdiction)
+            form.selectJurisdiction(row.jurisdiction);
+    }
+}
+
+void restartIdleCount()
+{
+    if (frmWinsock *socketWindow = SocketWindow(); socketWindow != nullptr)
+        socketWindow->restartIdleCount();
+}
+
+void unloadRequestQueue()
+{
+    QueueForm().FIFO.clear();
+}
+
+void release()
+{
+    delete MainForm;
+    MainForm = nullptr;
+    singleInstance().reset();
+}
+
+} // namespace Program
+
+bool Main()
+{
+    // 1. One copy only: a second start brings the running copy's window to the front and ends.
+    auto &guard = singleInstance();
+    if (!guard) {
+        guard = std::make_unique<SingleInstance>(Desktop::runtimeFolder());
+        if (!guard->acquire()) {
+            guard.reset();
+            return false;
+        }
+        QObject::connect(guard.get(), &SingleInstance::activateRequested, [] { Desktop::activate(MainForm); });
+    }
+
+    // 2. The main window (its load restores the position and reads its own options).
+    if (MainForm == nullptr)
+        MainForm = new frmMain;
+    MainForm->show();
+
+    // 3. The About box as a splash.
+    showSplash();
+
+    // 4. The request queue starts empty; 5. no client accounting code yet.
+    resetRequestQueue();
+    ClientAcctCode.clear();
+
+    // 6. Connect, or work offline; the login dialog opens without being waited for.
+    Program::ConnectPromptAndLogin();
+
+    // 7. The options; 8. the main window to the front again.
+    LoadOptions();
+    MainForm->show();
+    MainForm->raise();
+
+    // 9. One separator line per start in the log.
+    LogAppInfo(QStringLiteral(" \r\n"));
+
+    // 10. The Washington disclaimer is asked again in every run.
+    WaDisclaimerAccepted = false;
+
+    // 11.-13. The search form, with the default state and court preselected.
+    const Program::SearchFormStart &form = Program::searchFormStart();
+    if (form.show)
+        form.show();
+    if (form.focusFirstName)
+        form.focusFirstName();
+    if (form.selectCourtOption)
+        form.selectCourtOption(0);
+    Program::PreselectSearchFormState(CurrentStateKey);
+    if (form.repaint)
+        form.repaint();
+    return true;
+}
+
+int Logout()
+{
+    // Every step runs, whatever happens in the one before; nothing is sent to the server.
+    StopAllSearches = true;
+    try {
+        CloseConnection();
+    } catch (...) {
+    }
+    LogAppInfo(QStringLiteral("Logout Successful"));
+    LoggedIn = false;
+    StopAllSearches = false;
+    ClientAcctCode.clear();
+    return Program::kLoggedOut;
+}

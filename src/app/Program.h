@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class frmMain;
+
+// The program's life: the start procedure, the logout, and the few places where the start
+// reaches windows that register themselves (the login dialog, the search form, the session
+// report) so that this module does not depend on how they are built.
+
+// The one main window, from the start until the program ends.
+inline frmMain *MainForm{nullptr};
+
+// The start procedure. Returns false when another copy of the program runs (that copy's window
+// has been brought to the front and this copy must end at once); true when the program should
+// go on running from its window events.
+bool Main();
+
+// Logs the user out: stops all searches, closes the connection (nothing is sent to the
+// server), logs "Logout Successful", clears the session. Always returns 907.
+int Logout();
+
+namespace Program {
+
+// The logout's result code.
+constexpr int kLoggedOut = 907;
+
+// Waits of the program's life, in milliseconds. Tests shorten them; the code paths stay the same.
+struct Timings
+{
+    int splashMs{2000};          // the About box shown as a splash (a plain sleep)
+    int connectCheckMs{15000};   // the main window's connection-status check
+    int exitTimerMs{700};        // the exit timer that waits until no search runs
+    int countdownTickMs{1000};   // one second of the inactivity countdown
+    int autologoutWaitMs{18000}; // how long the inactivity warning waits for the countdown's outcome
+};
+Timings &timings();
+
+// The search form's part of the start: the search form registers these when it is built. Each
+// may be empty; the start then skips that step.
+struct SearchFormStart
+{
+    std::function<void()> show;                   // show the search form modeless (its load runs)
+    std::function<void()> focusFirstName;         // focus on txtSearchName(0)
+    std::function<void(int)> selectCourtOption;   // select optCourtSelection(index) (runs its handler)
+    std::function<void(int)> selectStateOption;   // select optState(index) (runs its handler)
+    std::function<void(int)> selectJurisdiction;  // select row of lstJurisdictions (runs its handler)
+    std::function<void()> repaint;                // repaint the search form
+};
+void registerSearchFormStart(const SearchFormStart &hooks);
+const SearchFormStart &searchFormStart();
+
+// The other windows and services the program's life uses. Each has a default that calls the
+// real thing; tests replace them with recorders.
+struct Services
+{
+    std::function<void()> showLoginDialog;           // open frmLogin modeless, without waiting
+    std::function<void(bool modal)> showSessionReport; // the online-activity report frmElapsedTime
+    std::function<void()> endProgram;                // leave the event loop: the program ends
+};
+Services &services();
+// Puts every service back to its default.
+void resetServices();
+
+// The start's own steps, also used by the Connect command: asks "Connect" or "Work Offline"
+// when alerts are on (else counts as "Connect") and opens the login dialog when connecting.
+void ConnectPromptAndLogin();
+
+// Preselects the search form's state and court list row from CurrentStateKey (exact,
+// case-sensitive keys "WA", "OR", "ID", "FED"; any other key selects nothing).
+void PreselectSearchFormState(const QString &stateKey);
+
+// Restarts the socket window's idle count (as activity on the connection does).
+void restartIdleCount();
+
+// The request queue window goes with the main window.
+void unloadRequestQueue();
+
+// Releases what the start created (the main window, the single-copy guard) before the
+// application object goes away.
+void release();
+
+} // namespace Program

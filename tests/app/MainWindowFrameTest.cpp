@@ -1,0 +1,280 @@
+#include "MainWindowFixture.h"
+
+#include "platform/Desktop.h"
+#include "platform/UserStore.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+struct MenuRow
+{
+    const char *name;
+    const char *caption;
+    QKeySequence keys;
+    bool checked;
+    bool enabled;
+};
+
+double twipsPerPixel(const QWidget &w)
+{
+    return 1440.0 / w.screen()->logicalDotsPerInchX();
+}
+
+} // namespace
+
+using MainWindowFrame = MainWindowFixture;
+
+TEST_F(MainWindowFrame, MenuTreeHasTheExactCaptionsShortcutsAndStartStates)
+{
+    frmMain &mw = open();
+    const MenuRow rows[] = {
+        {"mnuFile", "&File", {}, false, true},
+        {"mnuFileSave", "&Save", {}, false, true},
+        {"mnuFilePageSetup", "Page Set&up...", {}, false, true},
+        {"mnuFilePrint", "&Print...", {}, false, true},
+        {"mnuFileExit", "E&xit", {}, false, true},
+        {"mnuEdit", "&Edit", {}, false, true},
+        {"mnuEditCut", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), false, true},
+        {"mnuEditCopy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), false, true},
+        {"mnuEditPaste", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), false, true},
+        {"mnuView", "&View", {}, false, true},
+        {"mnuViewToolbar", "&Toolbar", {}, true, true},
+        {"mnuViewStatusBar", "Status &Bar", {}, true, true},
+        {"mnuViewOptions", "&Options and Preferences ..", QKeySequence(Qt::Key_F2), false, true},
+        {"mnuCourts", "&Courts", {}, false, true},
+        {"mnuIdaho", "&Idaho", {}, false, true},
+        {"mnuIdahoSupremeCourt", "Idaho State District Courts", {}, false, true},
+        {"mnuOregon", "&Oregon", {}, false, true},
+        {"mnuOrCourts", "Oregon State Circuit / District Courts", QKeySequence(Qt::Key_F9), false, true},
+        {"mnuWashington", "&Washington", {}, false, true},
+        {"mnuCourtsWaSuperior", "Washington State &Superior Court", QKeySequence(Qt::Key_F11), true, true},
+        {"mnuCourtsWaDiscis", "Washington State District / Municipal Courts", QKeySequence(Qt::Key_F12), false, true},
+        {"mnuFederal", "&U.S. Courts", {}, false, true},
+        {"mnuFedBK", "Federal Bankruptcy Court", {}, false, true},
+        {"mnuFedDist", "Federal District Courts", {}, false, false},
+        {"mnuConnection", "Con&nection", {}, false, true},
+        {"mnuConnnectionConnect", "&Connect", QKeySequence(Qt::Key_F5), false, true},
+        {"mnuConnectionDisConnect", "&Disconnect", QKeySequence(Qt::Key_F6), false, false},
+        {"mnuConnectionStatus", "Current Connection &Status", {}, false, true},
+        {"mnuSearch", "&Search", {}, false, true},
+        {"mnuStartSearch", "Create Search", QKeySequence(Qt::Key_F8), false, true},
+        {"mnuMsgs", "&Messages", {}, false, true},
+        {"mnuCheckMsgs", "View Messages from Vellamor", QKeySequence(Qt::CTRL | Qt::Key_M), false, true},
+        {"mnuWindow", "&Window", {}, false, true},
+        {"mnuWindowCascade", "&Cascade", {}, false, true},
+        {"mnuHelp", "&Help", {}, false, true},
+        {"mnuHelpOnline", "Help", QKeySequence(Qt::Key_F1), false, true},
+        {"mnuCourtDates", "Court Coverage (Dates Available to Search) ", {}, false, true},
+        {"mnuHelpAbout", "&About ", {}, false, true},
+    };
+    // Not connected at start: the window's first activation disables Disconnect.
+    mw.MDIForm_Activate();
+    for (const MenuRow &row : rows) {
+        SCOPED_TRACE(row.name);
+        QAction *a = mw.action(QLatin1String(row.name));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(), QLatin1String(row.caption));
+        EXPECT_EQ(a->shortcut(), row.keys);
+        EXPECT_EQ(a->isChecked(), row.checked);
+        EXPECT_EQ(a->isEnabled(), row.enabled);
+    }
+    // The top-level order of the menu bar.
+    QStringList top;
+    for (QAction *a : mw.menuBar()->actions())
+        top << a->text();
+    EXPECT_EQ(top, QStringList({"&File", "&Edit", "&View", "&Courts", "Con&nection", "&Search", "&Messages",
+                                "&Window", "&Help"}));
+}
+
+TEST_F(MainWindowFrame, ToolbarButtonsInOrderWithTheirTooltips)
+{
+    frmMain &mw = open();
+    QStringList tips;
+    for (QAction *a : mw.tbToolBar()->actions())
+        tips << a->toolTip();
+    EXPECT_EQ(tips, QStringList({"Save", "Cut", "Copy", "Paste", "Print", "Create Search", "Show Previous Active Form",
+                                 "Show Next Active Form"}));
+    EXPECT_EQ(mw.tbToolBar()->toolTip(), QStringLiteral("Select a Toolbar Icon to Continue .."));
+}
+
+TEST_F(MainWindowFrame, FirstStartPlacesTheWindowAtTheDefaultPosition)
+{
+    frmMain &mw = open();
+    const double perTwip = 1.0 / twipsPerPixel(mw);
+    EXPECT_EQ(mw.pos(), QPoint(qRound(1000 * perTwip), qRound(1000 * perTwip)));
+    EXPECT_EQ(mw.size(), QSize(qRound(6500 * perTwip), qRound(6500 * perTwip)));
+}
+
+TEST_F(MainWindowFrame, StoredPositionThatIsNotANumberFallsBackToTheDefault)
+{
+    UserStore::write(QStringLiteral("Settings"), QStringLiteral("MainLeft"), QStringLiteral("2880"));
+    UserStore::write(QStringLiteral("Settings"), QStringLiteral("MainTop"), QStringLiteral("abc"));
+    UserStore::write(QStringLiteral("Settings"), QStringLiteral("MainWidth"), QStringLiteral("nan"));
+    UserStore::write(QStringLiteral("Settings"), QStringLiteral("MainHeight"), QStringLiteral("7200.5"));
+    frmMain &mw = open();
+    const double perTwip = 1.0 / twipsPerPixel(mw);
+    EXPECT_EQ(mw.pos(), QPoint(qRound(2880 * perTwip), qRound(1000 * perTwip)));
+    EXPECT_EQ(mw.size(), QSize(qRound(6500 * perTwip), qRound(7200.5 * perTwip)));
+}
+
+TEST_F(MainWindowFrame, UnloadSavesThePositionUnlessMinimised)
+{
+    {
+        frmMain &mw = open();
+        mw.setGeometry(50, 60, 300, 200);
+        ASSERT_TRUE(mw.requestClose(frmMain::FormCode));
+        const double t = twipsPerPixel(mw);
+        const QRect outer = mw.frameGeometry();
+        EXPECT_EQ(UserStore::read("Settings", "MainLeft", {}), QString::number(float(outer.left() * t), 'g', 7));
+        EXPECT_EQ(UserStore::read("Settings", "MainWidth", {}), QString::number(float(outer.width() * t), 'g', 7));
+        EXPECT_EQ(programEnded, 1);
+    }
+    UserStore::write(QStringLiteral("Settings"), QStringLiteral("MainLeft"), QStringLiteral("1234"));
+    frmMain &mw = open();
+    mw.setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(mw.isMinimized());
+    ASSERT_TRUE(mw.requestClose(frmMain::FormCode));
+    EXPECT_EQ(UserStore::read("Settings", "MainLeft", {}), QStringLiteral("1234"));
+}
+
+TEST_F(MainWindowFrame, ActivationShowsTheLoginStateAndMaximises)
+{
+    frmMain &mw = open();
+    LoggedIn = true;
+    mw.MDIForm_Activate();
+    EXPECT_EQ(mw.panelText(4), QStringLiteral("Connected"));
+    EXPECT_EQ(mw.indicatorImage(), QStringLiteral("greenlt.bmp"));
+    EXPECT_EQ(mw.panelText(1), QStringLiteral("Vellamor Ready .."));
+    EXPECT_TRUE(item("mnuConnnectionConnect")->isChecked());
+    EXPECT_FALSE(item("mnuConnnectionConnect")->isEnabled());
+    EXPECT_TRUE(item("mnuConnectionDisConnect")->isEnabled());
+    EXPECT_TRUE(mw.isMaximized());
+
+    LoggedIn = false;
+    mw.MDIForm_Activate();
+    EXPECT_EQ(mw.panelText(4), QStringLiteral("Not Connected"));
+    EXPECT_EQ(mw.indicatorImage(), QStringLiteral("redlt.bmp"));
+    EXPECT_FALSE(item("mnuConnnectionConnect")->isChecked());
+    EXPECT_TRUE(item("mnuConnnectionConnect")->isEnabled());
+    EXPECT_FALSE(item("mnuConnectionDisConnect")->isEnabled());
+}
+
+TEST_F(MainWindowFrame, MissingIndicatorImageLeavesThePanelWithoutAPicture)
+{
+    QFile::remove(folder.file(QStringLiteral("greenlt.bmp")));
+    frmMain &mw = open();
+    LoggedIn = true;
+    mw.MDIForm_Activate();
+    EXPECT_EQ(mw.panelText(4), QStringLiteral("Connected"));
+    EXPECT_TRUE(mw.indicatorImage().isEmpty());
+    LoggedIn = false;
+    mw.MDIForm_Activate();
+    EXPECT_EQ(mw.indicatorImage(), QStringLiteral("redlt.bmp"));
+}
+
+TEST_F(MainWindowFrame, StatusBarStartsReadyWithDateAndTime)
+{
+    frmMain &mw = open();
+    EXPECT_EQ(mw.panelText(1), QStringLiteral("Vellamor Ready .."));
+    EXPECT_FALSE(mw.panelText(2).isEmpty());
+    EXPECT_FALSE(mw.panelText(3).isEmpty());
+    EXPECT_EQ(mw.panelText(4), QStringLiteral("Not Connected"));
+    EXPECT_EQ(mw.indicatorImage(), QStringLiteral("redlt.bmp"));
+}
+
+TEST_F(MainWindowFrame, ViewTogglesHideAndShowToolbarAndStatusBar)
+{
+    frmMain &mw = open();
+    mw.show();
+    item("mnuViewToolbar")->trigger();
+    EXPECT_FALSE(item("mnuViewToolbar")->isChecked());
+    EXPECT_FALSE(mw.tbToolBar()->isVisible());
+    item("mnuViewToolbar")->trigger();
+    EXPECT_TRUE(mw.tbToolBar()->isVisible());
+    item("mnuViewStatusBar")->trigger();
+    EXPECT_FALSE(mw.statusBar()->isVisible());
+    item("mnuViewStatusBar")->trigger();
+    EXPECT_TRUE(mw.statusBar()->isVisible());
+}
+
+TEST_F(MainWindowFrame, EditCommandsWorkOnTheFocusedTextAndCopyFromAButtonEmptiesTheClipboard)
+{
+    frmMain &mw = open();
+    auto *child = new QWidget;
+    auto *edit = new QLineEdit(QStringLiteral("Smith John"), child);
+    auto *button = new QPushButton(QStringLiteral("Go"), child);
+    button->move(0, 40);
+    mw.mdiArea()->addSubWindow(child)->show();
+    mw.show();
+    mw.activateWindow();
+    QApplication::setActiveWindow(&mw);
+
+    edit->setFocus();
+    QApplication::processEvents();
+    if (QApplication::focusWidget() != edit)
+        GTEST_SKIP() << "no keyboard focus on this platform";
+    edit->setSelection(0, 5);
+    mw.mnuEditCopy_Click();
+    EXPECT_EQ(Desktop::clipboardText(), QStringLiteral("Smith"));
+    mw.mnuEditCut_Click();
+    EXPECT_EQ(edit->text(), QStringLiteral(" John"));
+    edit->setCursorPosition(edit->text().size());
+    mw.mnuEditPaste_Click();
+    EXPECT_EQ(edit->text(), QStringLiteral(" JohnSmith"));
+
+    button->setFocus();
+    QApplication::processEvents();
+    mw.mnuEditCopy_Click();
+    EXPECT_TRUE(Desktop::clipboardText().isEmpty());
+}
+
+TEST_F(MainWindowFrame, BackShowsThePreviousChildWindowAndForwardDoesNothing)
+{
+    frmMain &mw = open();
+    mw.show();
+    QList<QMdiSubWindow *> subs;
+    for (const char *caption : {"A", "B", "C"}) {
+        auto *w = new QWidget;
+        w->setWindowTitle(QLatin1String(caption));
+        subs << mw.mdiArea()->addSubWindow(w);
+        subs.last()->show();
+    }
+    mw.mdiArea()->setActiveSubWindow(subs[0]);
+    mw.tbToolBar_ButtonClick(QStringLiteral("Back"));
+    EXPECT_EQ(mw.mdiArea()->activeSubWindow(), subs[2]);
+    mw.tbToolBar_ButtonClick(QStringLiteral("Back"));
+    EXPECT_EQ(mw.mdiArea()->activeSubWindow(), subs[1]);
+    mw.tbToolBar_ButtonClick(QStringLiteral("Forward"));
+    EXPECT_EQ(mw.mdiArea()->activeSubWindow(), subs[1]);
+
+    mw.lstActiveWindows = QStringList({"A", "B", "C"});
+    mw.ActivateAdjacentWindow(1, QStringLiteral("C"));
+    EXPECT_EQ(mw.mdiArea()->activeSubWindow(), subs[0]);
+    subs[2]->showMinimized();
+    mw.ActivateAdjacentWindow(0, QStringLiteral("A"));
+    EXPECT_EQ(mw.mdiArea()->activeSubWindow(), subs[2]);
+    EXPECT_FALSE(subs[2]->isMinimized());
+    // No entry equal to the caption: nothing changes.
+    mw.ActivateAdjacentWindow(0, QStringLiteral("Z"));
+    EXPECT_EQ(mw.mdiArea()->activeSubWindow(), subs[2]);
+}
+
+TEST_F(MainWindowFrame, BackWithoutChildWindowsDoesNothing)
+{
+    frmMain &mw = open();
+    mw.tbToolBar_ButtonClick(QStringLiteral("Back"));
+    EXPECT_EQ(mw.mdiArea()->activeSubWindow(), nullptr);
+}
