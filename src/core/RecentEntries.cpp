@@ -59,8 +59,11 @@ bool writeList(const QString &name, const QStringList &lines)
     QByteArray bytes;
     for (const QString &line : lines)
         bytes += Codepage::fromUnicode(line.trimmed()) + "\r\n";
+    // A fresh scratch file each time: a left-over one (or a link in its place) is removed first.
+    if (QFileInfo(scratch).isFile() || QFileInfo(scratch).isSymLink())
+        QFile::remove(scratch);
     QFile file(scratch);
-    bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
     QString why = file.errorString();
     if (written) {
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);

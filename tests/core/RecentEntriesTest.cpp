@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -214,6 +215,23 @@ TEST(MruFiles, AStaleScratchFileIsReplaced)
     UpdateMruFile(QStringLiteral("Case Number"), QStringLiteral("2"));
     EXPECT_EQ(home.read(kCases), QByteArray("2\r\n1\r\n"));
     EXPECT_EQ(QDir(home.path()).entryList(QDir::Files), QStringList{kCases});
+}
+
+TEST(MruFiles, AScratchFileLinkedElsewhereIsNotFollowed)
+{
+    TempProgramFolder home;
+    QTemporaryDir outside;
+    const QString victim = outside.path() + QStringLiteral("/victim.txt");
+    QFile v(victim);
+    ASSERT_TRUE(v.open(QIODevice::WriteOnly));
+    v.write("keep me\n");
+    v.close();
+    ASSERT_TRUE(QFile::link(victim, home.file(QStringLiteral("temp.txt"))));
+    EXPECT_TRUE(UpdateMruFile(QStringLiteral("Business Name"), QStringLiteral("ACME")));
+    EXPECT_EQ(home.read(kBName), QByteArray("ACME\r\n"));
+    QFile check(victim);
+    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+    EXPECT_EQ(check.readAll(), QByteArray("keep me\n"));
 }
 
 TEST(GetDelimitedField, FieldsByNumber)
