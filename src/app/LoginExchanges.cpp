@@ -150,6 +150,16 @@ QString VersionTag()
     return VersionTag(kVersionMajor, kVersionMinor, kVersionRevision);
 }
 
+bool IsSendableCredential(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c == QLatin1Char('|') || c == Codepage::FieldSeparator || c == QLatin1Char('\r') || c == QLatin1Char('\n')
+            || c == QChar(0))
+            return false;
+    }
+    return true;
+}
+
 bool ConnectToServerAddresses(const std::function<bool()> &cancelled, const LoginStatusSink &status)
 {
     const auto isCancelled = [&cancelled] { return cancelled && cancelled(); };
@@ -192,6 +202,12 @@ int Login(const QString &userName, const QString &password, const QString &versi
         LogAppInfo(QStringLiteral("******** Client Login: Started ********"));
         CurrentUserName = userName.trimmed();
         CurrentPassword = password.trimmed();
+        if (!IsSendableCredential(CurrentUserName) || !IsSendableCredential(CurrentPassword)) {
+            LogAppInfo(QStringLiteral("Login request not built: the user name or password holds a character that cannot be sent."));
+            LoggedIn = false;
+            LoginInProgress = false;
+            return LoginNotSent;
+        }
         const QString request =
             field(QStringLiteral("LOGON")) + field(CurrentUserName) + field(CurrentPassword) + field(versionTag);
         say(status, QStringLiteral("Logging On .."));
@@ -255,6 +271,10 @@ QString GetPrivateMessage(const QString &userName, const QString &password, cons
     try {
         LogAppInfo(QStringLiteral("******** Retrieving Private Messages ********"));
         say(status, QStringLiteral("Please Wait. Retrieving Important Private Message(s) .."));
+        if (!IsSendableCredential(userName) || !IsSendableCredential(password)) {
+            LogAppInfo(QStringLiteral("Private message request not built: the user name or password holds a character that cannot be sent."));
+            return NoMessagesFound;
+        }
         ClearReceiveBuffer();
         const int sent = SendReq(field(QStringLiteral("GET_PRIV_MSG")) + field(userName) + field(password)
                                  + field(versionTag));

@@ -35,6 +35,10 @@ QString VersionTag(int major, int minor, int revision);
 // This program's version tag.
 QString VersionTag();
 
+// Whether a user name or password can travel in a request field: no frame delimiter "|", no
+// field separator "¦", no CR, LF or NUL.
+bool IsSendableCredential(const QString &text);
+
 // --- Connecting ------------------------------------------------------------------------------
 
 // Connects to the first of the five configured addresses that answers. Each address is tried
@@ -48,13 +52,14 @@ bool ConnectToServerAddresses(const std::function<bool()> &cancelled, const Logi
 
 // LOGON with the trimmed user name and password; returns one of the login results above.
 // Sets CurrentUserName, CurrentPassword and LoggedIn; on success also LoggedInUserName and
-// SessionLoginTime. Clears LoginInProgress on every way out.
+// SessionLoginTime. Clears LoginInProgress on every way out. A user name or password that
+// cannot travel in a request field is not sent (LoginNotSent).
 int Login(const QString &userName, const QString &password, const QString &versionTag,
           const LoginStatusSink &status = {});
 
 // GET_PRIV_MSG with the boxes' texts as they stand. Returns the messages, an empty text when
 // the server has none, or NoMessagesFound when its reply is an error or does not come.
-// Sets PrivateMessages.
+// Sets PrivateMessages. Credentials that cannot travel in a request field are not sent.
 QString GetPrivateMessage(const QString &userName, const QString &password, const QString &versionTag,
                           const LoginStatusSink &status = {});
 

@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/Log.h"
 #include "net/Connection.h"
+#include "platform/Codepage.h"
 #include "platform/Controls.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
@@ -472,6 +473,16 @@ void frmLogin::cmdLogin_Click()
     cmdLogin->setEnabled(false);
     if (LoginInProgress) {
         setHourglass(false);
+        return;
+    }
+
+    if (!IsSendableCredential(txtUsername->text()) || !IsSendableCredential(txtPassword->text())) {
+        setHourglass(false);
+        Prompts::message(QStringLiteral("Vellamor - Login"),
+                         QStringLiteral("The User Name and Password cannot contain the characters | or ") + Codepage::FieldSeparator
+                             + QStringLiteral(", or line breaks. Please correct your entry and then select Login."),
+                         Prompts::OkOnly | Prompts::Exclamation, this);
+        cmdLogin->setEnabled(true);
         return;
     }
 
