@@ -1,5 +1,6 @@
 #include "results/ResultsTextReport.h"
 
+#include "core/TextHelpers.h"
 #include "platform/Codepage.h"
 #include "results/ResultColumns.h"
 
@@ -8,44 +9,9 @@
 
 namespace {
 
-// The trimmed text filled with blanks on the right up to the width; never shortened.
-QString padText(const QString &text, int width)
-{
-    QString s = text.trimmed();
-    if (s.size() < width)
-        s.append(QString(width - s.size(), QLatin1Char(' ')));
-    return s;
-}
-
-// Lines of at most the limit in characters, broken at single blanks, words kept whole.
-QStringList wrapTextToLength(const QString &text, int limit)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.size() <= limit)
-        return {trimmed};
-    QStringList out;
-    const QStringList words = text.split(QLatin1Char(' '));
-    QString current = words.first();
-    for (int i = 1; i < words.size(); ++i) {
-        const QString joined = current + QLatin1Char(' ') + words[i];
-        if (joined.size() <= limit) {
-            current = joined;
-        } else {
-            out << current;
-            current = words[i];
-        }
-    }
-    if (!current.isEmpty())
-        out << current;
-    return out;
-}
-
 int widestCell(const ResultsReportData &data, int column)
 {
-    int widest = 0;
-    for (const QStringList &row : data.rows)
-        widest = std::max(widest, static_cast<int>(ResultsReportData::cell(row, column).size()));
-    return widest;
+    return std::max(0, GetMaxColumnTextLength(data.rows, column));
 }
 
 const QString Disclaimer1 =
@@ -65,7 +31,8 @@ QStringList lines(const ResultsReportData &data)
     out << QStringLiteral(" Date Printed: ") + GeneralDateText(data.printed);
     out << QStringLiteral("    Sorted By: ") + data.sortColumn;
     out << QStringLiteral("   Case Types: ") + data.caseTypes;
-    const QStringList courts = wrapTextToLength(data.countyList, 110);
+    QStringList courts;
+    WrapTextToLength(data.countyList, 110, courts);
     for (int i = 0; i < courts.size(); ++i)
         out << (i == 0 ? QStringLiteral("     Court(s): ") : QString(15, QLatin1Char(' '))) + courts[i];
     if (!data.clientMatter.isEmpty())
@@ -95,7 +62,7 @@ QStringList lines(const ResultsReportData &data)
 
     QStringList header;
     for (int i = 0; i < 6; ++i)
-        header << padText(QLatin1String(labels[i]), widths[i]);
+        header << PadText(QLatin1String(labels[i]), widths[i], PadLeft);
     const QString headerLine = header.join(QLatin1String("  "));
     const QString underline(std::max<qsizetype>(1, headerLine.size()), QLatin1Char('_'));
     out << headerLine << underline;
@@ -104,11 +71,11 @@ QStringList lines(const ResultsReportData &data)
     for (const QStringList &row : data.rows) {
         QString line;
         for (int i = 0; i < 6; ++i)
-            line += padText(ResultsReportData::cell(row, columns[i]), widths[i]) + QLatin1String("  ");
+            line += PadText(ResultsReportData::cell(row, columns[i]), widths[i], PadLeft) + QLatin1String("  ");
         out << line;
         if (index) {
             out << QStringLiteral("     Case Title:   ") +
-                       padText(ResultsReportData::cell(row, ResultColumns::IndexCaseTitle), titleWidth) +
+                       PadText(ResultsReportData::cell(row, ResultColumns::IndexCaseTitle), titleWidth, PadLeft) +
                        QStringLiteral("    Effective Date:  ") +
                        ResultsReportData::cell(row, ResultColumns::IndexEffectiveDate)
                 << QStringLiteral(" ");

@@ -1,0 +1,1376 @@
+#include "results/frmNameSearchResults.h"
+
+#include "app/Program.h"
+#include "app/frmMain.h"
+#include "casedetails/frmCaseDetails.h"
+#include "core/Globals.h"
+#include "core/Log.h"
+#include "core/RequestKey.h"
+#include "net/Connection.h"
+#include "platform/Controls.h"
+#include "platform/Mail.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Prompts.h"
+#include "platform/ReportDocument.h"
+#include "platform/ReportPrinter.h"
+#include "results/IdNumberMask.h"
+#include "results/NameReplyParser.h"
+#include "results/ReplyDrain.h"
+#include "results/ReportFileName.h"
+#include "results/RequestLoopGuard.h"
+#include "results/RequestTurn.h"
+#include "results/ResultColumns.h"
+#include "results/ResultsPrintReport.h"
+#include "results/ResultsTextReport.h"
+#include "results/SearchCriteria.h"
+#include "results/frmNameSearchResultsHelp.h"
+#include "search/WaSearch.h"
+#include "search/frmSearchWA.h"
+#include "search/modIdaho.h"
+#include "search/modOregon.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor Blue{0, 0, 192};
+const QColor Red{255, 0, 0};
+
+// Centres the texts of one column (Date Filed) without a per-row setting.
+class CentredDelegate final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = Qt::AlignCenter;
+    }
+};
+
+// Selects the row under a mouse press (no row where there is none) and turns a double-click
+// into the list's double-click handler, as the list view of the results window does.
+class ListMouse final : public QObject
+{
+public:
+    ListMouse(QTreeWidget *list, std::function<void()> doubleClick)
+        : QObject(list), m_list{list}, m_doubleClick{std::move(doubleClick)}
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            QTreeWidgetItem *item = m_list->itemAt(mouse->position().toPoint());
+            if (item == nullptr) {
+                m_list->clearSelection();
+                m_list->setCurrentItem(nullptr);
+            }
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            if (QTreeWidgetItem *item = m_list->itemAt(mouse->position().toPoint()))
+                m_list->setCurrentItem(item);
+            else
+                m_list->clearSelection();
+            m_doubleClick();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTreeWidget *m_list;
+    std::function<void()> m_doubleClick;
+};
+
+int twipsToPixels(const QWidget *widget, int twips)
+{
+    return qRound(twips * widget->logicalDpiX() / 1440.0);
+}
+
+QString afterMark(const QString &cell, const QString &mark)
+{
+    return cell.mid(mark.size()).trimmed();
+}
+
+// The county of a Washington location: between the first "Ct " and the next " County".
+QString washingtonCounty(const QString &location)
+{
+    const qsizetype ct = location.indexOf(QLatin1String("Ct "));
+    if (ct < 0)
+        return {};
+    const qsizetype start = ct + 3;
+    const qsizetype end = location.indexOf(QLatin1String(" County"), start);
+    if (end < 0)
+        return {};
+    return location.mid(start, end - start);
+}
+
+QString bankruptcyCourtName(const QString &state)
+{
+    if (state == QLatin1String("ORBK"))
+        return QStringLiteral("Oregon Bankruptcy Court (Statewide)");
+    if (state == QLatin1String("WAWBK"))
+        return QStringLiteral("Washington Western Bankruptcy Courts");
+    if (state == QLatin1String("WAEBK"))
+        return QStringLiteral("Washington Eastern Bankruptcy Courts");
+    return QStringLiteral("Idaho Bankruptcy Courts (Statewide)");
+}
+
+} // namespace
+
+frmNameSearchResults::frmNameSearchResults(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    buildWindow();
+    Form_Load();
+}
+
+frmNameSearchResults::~frmNameSearchResults()
+{
+    // A window that goes away while its key still waits never blocks the windows behind it.
+    if (!loopRunning())
+        RequestTurn::withdraw(txtMasterKey);
+    qDeleteAll(m_pendingRows);
+    m_pendingRows.clear();
+}
+
+// --- Window ----------------------------------------------------------------------------------
+
+void frmNameSearchResults::buildWindow()
+{
+    setWindowTitle(QStringLiteral("Search Results"));
+    auto *main = new QVBoxLayout(this);
+
+    auto *criteria = new QGroupBox(QStringLiteral("Search Criteria"), this);
+    auto *grid = new QGridLayout(criteria);
+    lblName = new QLabel(QStringLiteral("Name:"), criteria);
+    lblNameVal = new QLabel(criteria);
+    lblCaseTypeVals = new QLabel(criteria);
+    txtCountyList = new QLineEdit(criteria);
+    txtCountyList->setReadOnly(true);
+    Label2 = new QLabel(criteria);
+    for (QLabel *label : {lblName, lblNameVal, lblCaseTypeVals, Label2})
+        label->setTextFormat(Qt::PlainText);
+    grid->addWidget(lblName, 0, 0);
+    grid->addWidget(lblNameVal, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Case Type(s):"), criteria), 1, 0);
+    grid->addWidget(lblCaseTypeVals, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Court(s):"), criteria), 2, 0);
+    grid->addWidget(txtCountyList, 2, 1);
+    grid->addWidget(Label2, 0, 2);
+    for (int i = 0; i < 2; ++i) {
+        lblHelp[static_cast<size_t>(i)] = new QLabel(QStringLiteral("?"), this);
+        lblHelp[static_cast<size_t>(i)]->setToolTip(QStringLiteral("Click Here For Search Tips, Usage, and Examples"));
+        lblHelp[static_cast<size_t>(i)]->setCursor(Qt::PointingHandCursor);
+        lblHelp[static_cast<size_t>(i)]->installEventFilter(this);
+    }
+    grid->addWidget(lblHelp[0], 0, 3);
+    main->addWidget(criteria);
+
+    listview1 = new QTreeWidget(this);
+    listview1->setRootIsDecorated(false);
+    listview1->setUniformRowHeights(true);
+    listview1->setSelectionMode(QAbstractItemView::SingleSelection);
+    listview1->setSortingEnabled(false);
+    listview1->header()->setSectionsClickable(true);
+    listview1->header()->setStretchLastSection(false);
+    listview1->setItemDelegateForColumn(ResultColumns::DateFiled, new CentredDelegate(listview1));
+    listview1->viewport()->installEventFilter(new ListMouse(listview1, [this] { listview1_DblClick(); }));
+    connect(listview1->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        try {
+            listview1_ColumnClick(column);
+        } catch (...) {
+            LogAppInfo(QStringLiteral("Sorting the result list failed."));
+        }
+    });
+    main->addWidget(listview1, 1);
+
+    auto *status = new QHBoxLayout;
+    Label4 = new QLabel(QStringLiteral("Status:  "), this);
+    lblStatus = new QLabel(QStringLiteral("Pending .."), this);
+    lblSearchStatus = new QLabel(
+        QStringLiteral(" Search Completed Successfully.   Double-Click on any Case to Retrieve Details."), this);
+    Label3 = new QLabel(QStringLiteral("Retrieved: 0"), this);
+    for (QLabel *label : {Label4, lblStatus, lblSearchStatus, Label3})
+        label->setTextFormat(Qt::PlainText);
+    cmdStopSearching = new QPushButton(style()->standardIcon(QStyle::SP_BrowserStop), QString(), this);
+    cmdStopSearching->setToolTip(QStringLiteral("Stop This Search Now"));
+    connect(cmdStopSearching, &QPushButton::clicked, this, [this] {
+        try {
+            cmdStopSearching_Click();
+        } catch (...) {
+            LogAppInfo(QStringLiteral("Cannot Stop Active Search"));
+        }
+    });
+    status->addWidget(Label4);
+    status->addWidget(lblStatus);
+    status->addWidget(lblSearchStatus, 1);
+    status->addWidget(Label3);
+    status->addWidget(cmdStopSearching);
+    status->addWidget(lblHelp[1]);
+    main->addLayout(status);
+
+    static const char *const captions[] = {"Retrieve Case &Details", "&Close Results",    "&Print Results",
+                                           "Create New &Search",     "Get &Next 500 Cases", "&Email Results",
+                                           "Save Results to File"};
+    static const char *const tips[] = {"Starts Retrieving the Case Details for the Hightlighted Row",
+                                       "Closes this Window",
+                                       "Prints the Search Results Summary for this Search.",
+                                       "Go to the Create Search Form. This Form Stays Open.",
+                                       "Retrieves next block of cases ..",
+                                       "E-mails the Search Results as a Text Report",
+                                       "Saves the Search Results as a Text Report"};
+    for (int i = 0; i < 7; ++i) {
+        auto *button = new QPushButton(QString::fromLatin1(captions[i]), this);
+        button->setToolTip(QString::fromLatin1(tips[i]));
+        connect(button, &QPushButton::clicked, this, [this, i] {
+            try {
+                cmdSearchResults_Click(i);
+            } catch (...) {
+                LogAppInfo(QStringLiteral("A result command failed."));
+            }
+        });
+        cmdSearchResults[static_cast<size_t>(i)] = button;
+    }
+    // Buttons 1 and 3 sit below the visible area; 4 is out of view until a further page waits.
+    cmdSearchResults[1]->setEnabled(false);
+    cmdSearchResults[1]->hide();
+    cmdSearchResults[3]->setEnabled(false);
+    cmdSearchResults[3]->hide();
+    cmdSearchResults[2]->setEnabled(false);
+    cmdSearchResults[4]->hide();
+    auto *buttons = new QHBoxLayout;
+    Label9 = new QLabel(QStringLiteral("'>>' =  Already Retrieved   ' * ' = Archived"), this);
+    buttons->addWidget(Label9);
+    buttons->addStretch(1);
+    for (int i : {6, 4, 2, 5, 0, 1, 3})
+        buttons->addWidget(cmdSearchResults[static_cast<size_t>(i)]);
+    main->addLayout(buttons);
+
+    Timer1.setInterval(1900);
+    connect(&Timer1, &QTimer::timeout, this, &frmNameSearchResults::Timer1_Timer);
+    tmrBlink.setInterval(500);
+    connect(&tmrBlink, &QTimer::timeout, this, &frmNameSearchResults::tmrBlink_Timer);
+}
+
+bool frmNameSearchResults::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        for (int i = 0; i < 2; ++i) {
+            if (watched == lblHelp[static_cast<size_t>(i)]) {
+                lblHelp_Click(i);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmNameSearchResults::Form_Load()
+{
+    setStatus(lblSearchStatus, QStringLiteral(" Search In Progress. Select Stop Search Button to Cancel Current Search .."),
+              false);
+    if (frmSearchWA *form = frmSearchWA::instance(); form != nullptr && form->chkUseIndex != nullptr)
+        chkIndexSearch = Controls::checkValue(form->chkUseIndex);
+    InitListView();
+    ShowHeaderIcon(0, 0, -1);
+    BlinkOn = false;
+    IsSearching = false;
+    Timer1.start();
+    CriteriaShown = false;
+    tmrBlink.start();
+    SortColumn = QStringLiteral("Participant Name");
+    StopRequested = false;
+    SearchIncomplete = false;
+}
+
+void frmNameSearchResults::showWindow()
+{
+    if (MainForm != nullptr && MainForm->mdiArea() != nullptr && parentWidget() == nullptr) {
+        QMdiSubWindow *sub = MainForm->mdiArea()->addSubWindow(this);
+        sub->setAttribute(Qt::WA_DeleteOnClose, true);
+        sub->show();
+    }
+    show();
+}
+
+// --- Columns, rows and criteria --------------------------------------------------------------
+
+void frmNameSearchResults::InitListView()
+{
+    if (BankruptcySearchMode) {
+        chkBK = 1;
+        m_kind = ResultKind::Bankruptcy;
+    } else if (chkIndexSearch == 1) {
+        m_kind = ResultKind::Index;
+    } else {
+        m_kind = ResultKind::Live;
+    }
+    const QVector<ResultColumn> columns = ResultColumns::forKind(m_kind);
+    QStringList captions;
+    for (const ResultColumn &column : columns)
+        captions << column.caption;
+    listview1->setColumnCount(static_cast<int>(columns.size()));
+    listview1->setHeaderLabels(captions);
+    for (int i = 0; i < columns.size(); ++i) {
+        listview1->setColumnWidth(i, twipsToPixels(this, columns[i].widthTwips));
+        listview1->headerItem()->setTextAlignment(i, columns[i].centred ? Qt::Alignment(Qt::AlignCenter)
+                                                                        : (Qt::AlignLeft | Qt::AlignVCenter));
+    }
+}
+
+void frmNameSearchResults::ShowHeaderIcon(int column, int image, int show)
+{
+    if (column < 0 || column >= listview1->columnCount())
+        return;
+    QTreeWidgetItem *header = listview1->headerItem();
+    if (show != 0)
+        header->setIcon(column, style()->standardIcon(image == 0 ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown));
+    else
+        header->setIcon(column, QIcon());
+    header->setTextAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
+    listview1->viewport()->update();
+}
+
+bool frmNameSearchResults::AddCaseRow(const QString &line)
+{
+    const std::optional<QStringList> cells = NameReplyParser::parseRow(line, m_kind);
+    if (!cells) {
+        log(QStringLiteral("Malformed Result Row Skipped: ") + line);
+        return false;
+    }
+    m_pendingRows.append(new QTreeWidgetItem(*cells));
+    if (lblState == QLatin1String("ID") && !m_idahoWidthsSet) {
+        m_idahoWidthsSet = true;
+        listview1->setColumnWidth(ResultColumns::CaseNumber, twipsToPixels(this, ResultColumns::IdahoCaseNumberWidth));
+        if (m_kind == ResultKind::Live)
+            listview1->setColumnWidth(ResultColumns::location(m_kind),
+                                      twipsToPixels(this, ResultColumns::IdahoLocationWidth));
+    }
+    // The list and its count are brought up to date at least ten times a second, and whenever
+    // the loop is about to wait for the server.
+    if (Timer() - m_lastCountShown >= 0.1) {
+        flushRows();
+        showRowCount();
+    }
+    return true;
+}
+
+void frmNameSearchResults::flushRows()
+{
+    if (m_pendingRows.isEmpty())
+        return;
+    listview1->addTopLevelItems(m_pendingRows);
+    m_pendingRows.clear();
+}
+
+void frmNameSearchResults::showRowCount()
+{
+    m_lastCountShown = Timer();
+    Label3->setText(QStringLiteral("Retrieved: %1").arg(rowCount()));
+}
+
+int frmNameSearchResults::rowCount() const
+{
+    return listview1->topLevelItemCount() + static_cast<int>(m_pendingRows.size());
+}
+
+QVector<QStringList> frmNameSearchResults::rows() const
+{
+    const_cast<frmNameSearchResults *>(this)->flushRows();
+    QVector<QStringList> out;
+    const int count = listview1->topLevelItemCount();
+    const int columns = listview1->columnCount();
+    out.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QTreeWidgetItem *item = listview1->topLevelItem(i);
+        QStringList cells;
+        cells.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            cells << item->text(c);
+        out << cells;
+    }
+    return out;
+}
+
+void frmNameSearchResults::ShowSearchCriteria(int index)
+{
+    SearchCriteriaInput in;
+    in.requestLine = index >= 0 && index < lboxQueue.size() ? lboxQueue.at(index) : QString();
+    in.kind = m_kind;
+    in.state = lblState;
+    in.countyList = txtCountyList->text();
+    in.shownNameVal = lblNameVal->text();
+    in.maskName = IdNumberMask::isNumberSearch(in.requestLine) || lblName->text() == QLatin1String("SSN#") ||
+                  lblName->text() == QLatin1String("Tax ID#:");
+    in.orCountyName = [](const QString &code) { return GetOrCountyName(code); };
+    const SearchCriteria criteria = SearchCriteriaBuilder::build(in);
+    if (criteria.indexResults)
+        Label2->setText(QStringLiteral("Index Results"));
+    if (criteria.nameVal)
+        lblNameVal->setText(*criteria.nameVal);
+    if (criteria.caseTypes)
+        lblCaseTypeVals->setText(*criteria.caseTypes);
+    if (criteria.caption)
+        setWindowTitle(*criteria.caption);
+}
+
+// --- Turn --------------------------------------------------------------------------------------
+
+void frmNameSearchResults::Timer1_Timer()
+{
+    Timer1.stop();
+    try {
+        if (!CriteriaShown) {
+            CriteriaShown = true;
+            // The opener may write the kind flags after the load; an empty list takes them over.
+            const ResultKind wanted = chkBK == 1           ? ResultKind::Bankruptcy
+                                      : chkIndexSearch == 1 ? ResultKind::Index
+                                                            : ResultKind::Live;
+            if (wanted != m_kind && rowCount() == 0) {
+                const bool bankruptcyMode = BankruptcySearchMode;
+                BankruptcySearchMode = wanted == ResultKind::Bankruptcy;
+                InitListView();
+                BankruptcySearchMode = bankruptcyMode;
+                ShowHeaderIcon(0, 0, -1);
+            }
+            ShowSearchCriteria(0);
+        }
+    } catch (...) {
+    }
+    switch (RequestTurn::check(txtMasterKey)) {
+    case RequestTurn::Tick::StopAll:
+        LogAppInfo(QStringLiteral("INCOMPLETE EXIT - from Timer1 - Name Search Results."));
+        tmrBlink.stop();
+        setStatus(lblStatus, QStringLiteral("Search Stopped By User .. "), true);
+        lblStatus->setVisible(true);
+        setStatus(lblSearchStatus, QStringLiteral("Search Stopped By User: %1 Cases Retrieved.").arg(rowCount()), true);
+        Label3->clear();
+        RequestTurn::withdraw(txtMasterKey);
+        break;
+    case RequestTurn::Tick::OtherSearching:
+        Timer1.start();
+        tmrBlink.setInterval(900);
+        break;
+    case RequestTurn::Tick::MyTurn:
+        RequestTurn::take();
+        IsSearching = true;
+        setStatusText(lblStatus, QStringLiteral("Searching .."));
+        tmrBlink.setInterval(500);
+        ProcessSearchReqeusts();
+        SearchInProgress = false;
+        IsSearching = false;
+        if (m_closeAfterLoop)
+            performDeferredClose();
+        break;
+    case RequestTurn::Tick::Waiting:
+        Timer1.start();
+        break;
+    }
+}
+
+void frmNameSearchResults::tmrBlink_Timer()
+{
+    tmrBlink.stop();
+    BlinkOn = !BlinkOn;
+    lblStatus->setVisible(BlinkOn);
+    tmrBlink.start();
+}
+
+// --- Request loop ------------------------------------------------------------------------------
+
+void frmNameSearchResults::ProcessSearchReqeusts()
+{
+    ++m_loopDepth;
+    RequestLoopGuard guard(txtMasterKey, IsSearching);
+    m_guard = &guard;
+    try {
+        runRequests();
+    } catch (...) {
+        LogAppInfo(QStringLiteral("The name search request loop failed unexpectedly."));
+        if (!guard.released())
+            finish(Exit::ConnectionLost);
+    }
+    flushRows();
+    flushLog();
+    m_guard = nullptr;
+    --m_loopDepth;
+}
+
+void frmNameSearchResults::runRequests()
+{
+    if (lboxQueue.isEmpty()) {
+        Prompts::message(QStringLiteral("Search Queue Empty .."),
+                         QStringLiteral("No Search Requests Can Be Located! This Form will be closed when you select "
+                                        "OK. The Request Queue Appears to be Empty."),
+                         Prompts::Exclamation | Prompts::OkOnly, this);
+        m_guard->release();
+        // Nothing was searched: the window closes without the close question.
+        lbl911 = QStringLiteral("T");
+        m_closeAfterLoop = true;
+        return;
+    }
+
+    qint64 requestCount = 0;
+    qint64 runningTotal = 0;
+    QString county;
+    bool namesLimit = false;
+    showRowCount();
+
+    const int lines = static_cast<int>(lboxQueue.size());
+    for (int r = 0; r < lines; ++r) {
+        runningTotal += requestCount;
+        requestCount = 0;
+        if (r > 0)
+            ShowSearchCriteria(r);
+        if (r >= lboxQueue.size()) {
+            finish(Exit::Normal);
+            return;
+        }
+        ClearReceiveBuffer();
+        const QString rawLine = lboxQueue.at(r);
+        const QString request = rawLine.trimmed();
+        const QString logRequest = IdNumberMask::maskRequest(request);
+        QString toSend = request;
+        if (!ClientMatter.isEmpty()) {
+            const std::optional<QString> tagged = AddClientCodeToRequest(request, ClientMatter);
+            if (!tagged) {
+                finish(Exit::ConnectionLost);
+                return;
+            }
+            toSend = *tagged;
+        }
+        flushLog();
+        if (SendReq(toSend) != 0) {
+            finish(Exit::ConnectionLost);
+            return;
+        }
+        if (const QStringList f = rawLine.split(QChar(0x00A6)); f.size() >= 7)
+            county = f.at(6).trimmed().remove(QLatin1Char(','));
+
+        // Reads the reply to its end.
+        while (true) {
+            if (!ReceiveBuffer.hasCompleteFrame()) {
+                flushRows();
+                showRowCount();
+                flushLog();
+            }
+            QString line;
+            const int rc = ReadResponse(line);
+            if (m_kind != ResultKind::Index)
+                log(QStringLiteral("Current Response: --> ") + line);
+            if (rc != 0) {
+                log(QStringLiteral("Search Error! Reason: ") +
+                    QStringLiteral("Timed Out Waiting For Response from Server."));
+                flushLog();
+                ReplyDrain::drainToEndOfReply();
+                finish(Exit::ConnectionLost);
+                return;
+            }
+            if (m_kind == ResultKind::Index) {
+                const NameReplyParser::LineKind what = NameReplyParser::classifyIndexLine(line);
+                if (what == NameReplyParser::LineKind::EndOfReply)
+                    break;
+                switch (what) {
+                case NameReplyParser::LineKind::Error:
+                    IndexErrorFound = true;
+                    IndexErrorText = line.trimmed();
+                    break;
+                case NameReplyParser::LineKind::Warning:
+                    IndexWarningFound = true;
+                    IndexWarningText = line.trimmed();
+                    // The rest of the reply is read and dropped before the turn is given up.
+                    flushLog();
+                    ReplyDrain::drainToEndOfReply();
+                    HandleIndexWarning();
+                    return;
+                case NameReplyParser::LineKind::Data:
+                    AddCaseRow(line.trimmed());
+                    break;
+                default:
+                    break;
+                }
+                continue;
+            }
+            const NameReplyParser::LineKind what = NameReplyParser::classifyLiveLine(line);
+            if (what == NameReplyParser::LineKind::EndOfReply)
+                break;
+            switch (what) {
+            case NameReplyParser::LineKind::Error:
+                if (NameReplyParser::isNamesLimitError(line)) {
+                    namesLimit = true;
+                } else {
+                    SearchIncomplete = true;
+                    log(QStringLiteral("Error Response Received in Task Processor.."));
+                }
+                break;
+            case NameReplyParser::LineKind::Progress:
+                if (line.size() >= 10)
+                    setStatusText(lblSearchStatus, QString(line).replace(QLatin1Char('~'), QLatin1Char(' ')));
+                break;
+            case NameReplyParser::LineKind::ResultLimit:
+                flushLog();
+                ReplyDrain::drainToEndOfReply();
+                finish(Exit::ResultLimit, county);
+                return;
+            case NameReplyParser::LineKind::Data:
+                if (AddCaseRow(line)) {
+                    ++requestCount;
+                    log(QStringLiteral("Sent response to caller: ") + line);
+                }
+                break;
+            default:
+                break;
+            }
+        }
+
+        // End of the reply.
+        if (StopRequested) {
+            log(QStringLiteral("Searching Stopped by User. Request Was: ") + logRequest);
+            finish(Exit::UserStop);
+            return;
+        }
+        log(QStringLiteral("All Responses Received For Request: ") + logRequest);
+        if (IndexErrorFound || IndexWarningFound) {
+            HandleIndexWarning();
+            return;
+        }
+        if (namesLimit) {
+            finish(Exit::NamesLimit);
+            return;
+        }
+        if (r == lboxQueue.size() - 1) {
+            finish(SearchIncomplete ? Exit::Incomplete : Exit::Normal);
+            return;
+        }
+        if (r + 1 < lboxQueue.size())
+            log(QStringLiteral("Starting Next Request: ") + IdNumberMask::maskRequest(lboxQueue.at(r + 1).trimmed()));
+        flushRows();
+        Label3->setText(QStringLiteral("Retrieved: %1").arg(runningTotal + requestCount));
+        if (lboxQueue.isEmpty()) {
+            finish(Exit::Normal);
+            return;
+        }
+    }
+    // The list shrank under the loop: nothing is left to send.
+    finish(Exit::Normal);
+}
+
+void frmNameSearchResults::HandleIndexWarning()
+{
+    log(QStringLiteral("Error or Warning Message Received During Index Search: "));
+    tmrBlink.stop();
+    const auto firstName = [this] {
+        setStatus(lblStatus, QStringLiteral("Warning - Too Many Results For First Name!"), false);
+        setStatus(lblSearchStatus,
+                  QStringLiteral("Too Many Results for First Name! Enter a More Specific Name and Retry the Search."),
+                  false);
+    };
+    if (IndexErrorFound) {
+        if (IndexErrorText.contains(QLatin1String("First Name"), Qt::CaseInsensitive) &&
+            IndexErrorText.contains(QLatin1String("More Than"), Qt::CaseInsensitive)) {
+            firstName();
+        } else if (IndexErrorText.contains(QLatin1String("Illegal Role"), Qt::CaseInsensitive)) {
+            setStatus(lblStatus, QStringLiteral("Error - Invalid Role Assignment!"), false);
+            setStatus(lblSearchStatus, QStringLiteral("Error. Invalid Role! Enter a Valid Role and Retry the Search."),
+                      false);
+        } else {
+            setStatus(lblStatus, QStringLiteral("Error - Unexpected Search Results."), false);
+            setStatus(lblSearchStatus, QStringLiteral("Error. Check Search Criteria Before Trying Again .."), false);
+        }
+    } else if (IndexWarningText.contains(QLatin1String("Second Name"), Qt::CaseInsensitive) &&
+               IndexWarningText.contains(QLatin1String("More Than"), Qt::CaseInsensitive)) {
+        firstName();
+    } else if (IndexWarningText.contains(QLatin1String("Reached Search Limit"), Qt::CaseInsensitive)) {
+        Paging();
+    }
+    finish(Exit::IndexWarning);
+}
+
+void frmNameSearchResults::Paging()
+{
+    const QStringList fields = IndexWarningText.split(QLatin1Char('~'));
+    if (fields.size() < 4)
+        return;
+    bool ok = false;
+    const qint64 last = fields.at(2).trimmed().toLongLong(&ok);
+    if (!ok)
+        return;
+    IndexLowerLimit = last + 1;
+    const QString moreText = fields.at(3);
+    const qint64 more = moreText.trimmed().toLongLong(&ok);
+    if (!ok)
+        return;
+    QPushButton *next = cmdSearchResults[4];
+    if (more >= MaxIndexResults) {
+        next->setText(QStringLiteral("Get Next %1 Cases").arg(MaxIndexResults));
+        IndexUpperLimit = IndexLowerLimit + MaxIndexResults - 1;
+    } else {
+        next->setText(QStringLiteral("Get Next ") + moreText + QStringLiteral(" Cases"));
+        IndexUpperLimit = IndexLowerLimit + more - 1;
+    }
+    next->setEnabled(true);
+    setStatus(lblSearchStatus, moreText + QStringLiteral(" more results are available for retrieval."), false);
+    lblSearchStatus->setVisible(true);
+    setStatus(lblStatus, QStringLiteral("Complete - ") + moreText + QStringLiteral(" More Results Available"), false);
+    lblStatus->setVisible(true);
+
+    const QString first = lboxQueue.isEmpty() ? QString() : lboxQueue.constFirst().trimmed();
+    const qsizetype ll = first.indexOf(QLatin1String("LL="), 0, Qt::CaseInsensitive);
+    if (ll < 0)
+        return;
+    const QString rewritten = first.left(ll) + QStringLiteral("LL=%1~UL=%2~").arg(IndexLowerLimit).arg(IndexUpperLimit);
+    lboxQueue = QStringList{rewritten};
+
+    // The next-page button takes the save button's place.
+    cmdSearchResults[6]->hide();
+    next->show();
+    flushRows();
+    showRowCount();
+}
+
+void frmNameSearchResults::GetNextCases()
+{
+    // A further page is a new request: an earlier stop does not stop it.
+    StopRequested = false;
+    RequestTurn::join(txtMasterKey);
+    cmdStopSearching->setEnabled(true);
+    setStatusText(lblStatus, QStringLiteral("Pending .."));
+    Timer1.start();
+    tmrBlink.start();
+}
+
+void frmNameSearchResults::endLayout()
+{
+    cmdSearchResults[6]->show();
+    cmdSearchResults[4]->hide();
+}
+
+void frmNameSearchResults::clearIndexState()
+{
+    IndexWarningFound = false;
+    IndexWarningText.clear();
+    IndexErrorFound = false;
+    IndexErrorText.clear();
+}
+
+void frmNameSearchResults::finish(Exit exit, const QString &county)
+{
+    flushRows();
+    const int n = rowCount();
+    switch (exit) {
+    case Exit::Normal:
+        log(QStringLiteral("NORMAL EXIT - from ProcessSearchReqeusts."));
+        setStatus(lblStatus, QStringLiteral("Search Complete: %1 Cases Retrieved.").arg(n), false);
+        setStatus(lblSearchStatus,
+                  QStringLiteral("Search Completed Successfully. Double-Click on any Case to Retrieve Details."), false);
+        cmdStopSearching->setEnabled(false);
+        Label3->clear();
+        endLayout();
+        clearIndexState();
+        ClearReceiveBuffer();
+        break;
+    case Exit::ResultLimit:
+        log(QStringLiteral("NORMAL EXIT - Max Names Error Message in ProcessSearchReqeusts()."));
+        setStatus(lblStatus, QStringLiteral("Search Stopped - Max Results Reached: %1 Cases Retrieved.").arg(n), false);
+        setStatus(lblSearchStatus,
+                  QStringLiteral("Search Stopped on ") + county + QStringLiteral(" Cty. Refine Search and Try Again."),
+                  false);
+        cmdStopSearching->setEnabled(false);
+        Label3->clear();
+        endLayout();
+        clearIndexState();
+        ClearReceiveBuffer();
+        if (n == 0) {
+            listview1->clear();
+            listview1->setColumnCount(1);
+            listview1->setHeaderLabels(
+                {QStringLiteral("NOTE:    This Search Returned More Than The Maximum Number Allowed (200).")});
+            listview1->setColumnWidth(0, std::max(50, listview1->width() - twipsToPixels(this, 100)));
+            listview1->setItemDelegateForColumn(ResultColumns::DateFiled, nullptr);
+            listview1->addTopLevelItem(new QTreeWidgetItem(QStringList{
+                QStringLiteral("More than 200 results were found for this name search. Please retry your search.")}));
+            listview1->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral(
+                "Tip: Be sure to include a full first name and/or middle initial in the search criteria.")}));
+        } else {
+            QStringList cells{QStringLiteral("**Warning**"), QStringLiteral("**Warning**"), QStringLiteral("**Warning**"),
+                              QStringLiteral("Too many results. Refine criteria and search again."),
+                              county + QStringLiteral(" Cty"), QStringLiteral("**Warning**")};
+            listview1->addTopLevelItem(new QTreeWidgetItem(cells));
+        }
+        break;
+    case Exit::NamesLimit:
+        log(QStringLiteral("NORMAL EXIT - from ProcessSearchReqeusts."));
+        setStatus(lblStatus, QStringLiteral("Search Complete: %1 Cases Retrieved.").arg(n), false);
+        setStatus(lblSearchStatus,
+                  QStringLiteral(
+                      "The Max. Number of Names were retrieved. More cases exist. Please refine search criteria."),
+                  false);
+        cmdStopSearching->setEnabled(false);
+        Label3->setText(QStringLiteral("Max. Names Found!"));
+        endLayout();
+        clearIndexState();
+        ClearReceiveBuffer();
+        break;
+    case Exit::Incomplete:
+        log(QStringLiteral("SEARCH Incomplete from ProcessSearchReqeusts."));
+        setStatus(lblStatus, QStringLiteral("Search Incomplete!"), true);
+        setStatusText(lblSearchStatus, QStringLiteral("Search Incomplete. Some Results May Not Have Been Retrieved. "
+                                                      "Please Retry Search."));
+        cmdStopSearching->setEnabled(false);
+        SearchIncomplete = true;
+        endLayout();
+        clearIndexState();
+        ClearReceiveBuffer();
+        break;
+    case Exit::UserStop:
+        log(QStringLiteral("EXITED - SEARCH STOPPED BY USER  - from ProcessSearchReqeusts."));
+        setStatus(lblStatus, QStringLiteral("Search Stopped By User: %1 Cases Retrieved.").arg(n), true);
+        setStatus(lblSearchStatus, QStringLiteral("Search Stopped By User. Some results may not have been retrieved."),
+                  true);
+        break;
+    case Exit::ConnectionLost:
+        log(QStringLiteral("SEARCH FAILED - COURT CONNECTION LOST - from ProcessSearchReqeusts."));
+        setStatus(lblStatus, QStringLiteral("Search Stopped - Court Connection Lost!"), true);
+        setStatusText(lblSearchStatus, QStringLiteral("Search Stopped. Court Connection Lost. Please Close Form and Retry"));
+        cmdStopSearching->setEnabled(false);
+        SearchIncomplete = true;
+        break;
+    case Exit::IndexWarning:
+        setStatusColour(lblStatus, false);
+        setStatusColour(lblSearchStatus, false);
+        cmdStopSearching->setEnabled(false);
+        clearIndexState();
+        ClearReceiveBuffer();
+        Label3->setText(QStringLiteral("Retrieved: %1").arg(n));
+        break;
+    }
+    tmrBlink.stop();
+    lblStatus->setVisible(true);
+    flushLog();
+    if (m_guard != nullptr)
+        m_guard->release();
+    cmdSearchResults[2]->setEnabled(true);
+}
+
+// --- Status lines and the log ------------------------------------------------------------------
+
+void frmNameSearchResults::setStatusColour(QLabel *label, bool red)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, red ? Red : Blue);
+    label->setPalette(palette);
+}
+
+void frmNameSearchResults::setStatus(QLabel *label, const QString &text, bool red)
+{
+    setStatusColour(label, red);
+    label->setVisible(true);
+    label->setText(text);
+}
+
+void frmNameSearchResults::setStatusText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+}
+
+void frmNameSearchResults::log(const QString &text)
+{
+    m_pendingLog << text;
+    if (!loopRunning() || m_pendingLog.size() >= 4096)
+        flushLog();
+}
+
+void frmNameSearchResults::flushLog()
+{
+    if (m_pendingLog.isEmpty())
+        return;
+    LogAppInfoLines(m_pendingLog);
+    m_pendingLog.clear();
+}
+
+// --- Stopping ----------------------------------------------------------------------------------
+
+void frmNameSearchResults::cmdStopSearching_Click()
+{
+    if (ShowAlerts && Prompts::message(QStringLiteral("Stop Search Verification"), QStringLiteral("Stop This Search?"),
+                                       Prompts::YesNo | Prompts::Question, this) != Prompts::Yes)
+        return;
+    StopRequested = true;
+    if (!loopRunning() && RequestTurn::isQueued(txtMasterKey) &&
+        lblStatus->text().trimmed() != QLatin1String("Pending ..")) {
+        // Waiting for a further page: only the key leaves; the connection belongs to another.
+        stopWaitingPage();
+        return;
+    }
+    const bool pending = lblStatus->text().trimmed().contains(QLatin1String("Pending"), Qt::CaseInsensitive);
+    bool stopped = true;
+    if (pending) {
+        if (!StopPendingSearch()) {
+            LogAppInfo(QStringLiteral("Cannot Stop Pending Search"));
+            stopped = StopActiveSearch();
+        }
+    } else {
+        stopped = StopActiveSearch();
+    }
+    if (!stopped)
+        LogAppInfo(QStringLiteral("Cannot Stop Active Search"));
+}
+
+bool frmNameSearchResults::StopPendingSearch()
+{
+    if (lblStatus->text() != QLatin1String("Pending .."))
+        return false;
+    if (loopRunning())
+        return false;
+    cmdStopSearching->setEnabled(false);
+    Timer1.stop();
+    tmrBlink.stop();
+    setStatus(lblStatus, QStringLiteral("Search Stopped By User .. "), true);
+    setStatus(lblSearchStatus, QStringLiteral("Search Stopped By User. No Results Were Retrieved."), true);
+    Label3->clear();
+    RequestTurn::withdraw(txtMasterKey);
+    return true;
+}
+
+void frmNameSearchResults::stopWaitingPage()
+{
+    cmdStopSearching->setEnabled(false);
+    Timer1.stop();
+    tmrBlink.stop();
+    setStatus(lblStatus, QStringLiteral("Search Stopped By User .. "), true);
+    setStatus(lblSearchStatus, QStringLiteral("Search Stopped By User. Some Results May Not Have Been Retrieved."),
+              true);
+    Label3->clear();
+    RequestTurn::withdraw(txtMasterKey);
+    cmdSearchResults[2]->setEnabled(true);
+}
+
+bool frmNameSearchResults::StopActiveSearch()
+{
+    cmdStopSearching->setEnabled(false);
+    Timer1.stop();
+    tmrBlink.stop();
+    setStatus(lblStatus, QStringLiteral("Search Stopped By User .. "), true);
+    setStatus(lblSearchStatus, QStringLiteral("Search Stopped By User. Some Results May Not Have Been Retrieved."),
+              true);
+    Label3->clear();
+    StopCurrentSearch();
+    return true;
+}
+
+void frmNameSearchResults::StopCurrentSearch()
+{
+    if (!loopRunning()) {
+        // Only the window whose request loop owns the connection asks the server to stop.
+        RequestTurn::withdraw(txtMasterKey);
+        return;
+    }
+    const bool bankruptcy = SearchCriteriaBuilder::isBankruptcyState(lblState);
+    const QString stop = bankruptcy ? QStringLiteral("BKRPT~STOP~") : QStringLiteral("STOP") + QChar(0x00A6);
+    flushLog();
+    if (SendReq(stop) != 0) {
+        // The loop gives its key back when its next read fails.
+        LogAppInfo(QStringLiteral("Exiting Via StopCurrentSearch in PROCERR. Error: "));
+    }
+}
+
+// --- Closing -----------------------------------------------------------------------------------
+
+bool frmNameSearchResults::Form_QueryUnload(int unloadMode)
+{
+    if (lbl911 == QLatin1String("T")) {
+        LogAppInfo(QStringLiteral("Unconditional Form Close Called. Closing Name Search form."));
+        if (loopRunning()) {
+            m_closeAfterLoop = true;
+            return true;
+        }
+        return false;
+    }
+    if (loopRunning()) {
+        if (unloadMode == FormControlMenu || unloadMode == FormCode) {
+            Prompts::message(QStringLiteral("Stop Current Search .."),
+                             QStringLiteral("This form cannot be closed until the current search completes."),
+                             Prompts::Information | Prompts::OkOnly, this);
+        } else {
+            // Closed from outside (the main window, the session): the search stops and the
+            // window closes once its request loop has returned.
+            StopRequested = true;
+            m_closeAfterLoop = true;
+            lbl911 = QStringLiteral("T");
+        }
+        return true;
+    }
+    if ((unloadMode == FormControlMenu || unloadMode == FormCode) && ShowAlerts) {
+        const int answer = Prompts::message(QStringLiteral("Close Search Form .."),
+                                            QStringLiteral("Are you sure you want to close this form?\r\n\r\nAny data "
+                                                           "that has not been printed or saved will be lost!"),
+                                            Prompts::YesNo | Prompts::Question, this);
+        if (answer != Prompts::Yes)
+            return true;
+    }
+    return false;
+}
+
+bool frmNameSearchResults::requestClose(int unloadMode)
+{
+    if (m_closed)
+        return true;
+    if (Form_QueryUnload(unloadMode))
+        return m_closeAfterLoop;
+    m_closed = true;
+    Timer1.stop();
+    tmrBlink.stop();
+    RequestTurn::withdraw(txtMasterKey);
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        sub->deleteLater();
+    else
+        deleteLater();
+    hide();
+    return true;
+}
+
+void frmNameSearchResults::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    const bool fromOwner = MainForm != nullptr && MainForm->ExitPending;
+    requestClose(fromOwner ? AppWindows : FormControlMenu);
+}
+
+void frmNameSearchResults::performDeferredClose()
+{
+    m_closeAfterLoop = false;
+    QTimer::singleShot(0, this, [this] { requestClose(FormCode); });
+}
+
+void frmNameSearchResults::lblHelp_Click(int)
+{
+    auto *help = new frmNameSearchResultsHelp(this);
+    help->show();
+}
+
+// --- Result commands ---------------------------------------------------------------------------
+
+QTreeWidgetItem *frmNameSearchResults::selectedRow() const
+{
+    const QList<QTreeWidgetItem *> selected = listview1->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.constFirst();
+}
+
+void frmNameSearchResults::cmdSearchResults_Click(int Index)
+{
+    switch (Index) {
+    case 0:
+        if (QTreeWidgetItem *row = selectedRow()) {
+            if (!LoggedIn) {
+                listview1_DblClick();
+                return;
+            }
+            RetrieveCaseSummary(row);
+        }
+        break;
+    case 2:
+        PrintSearchResultsReport();
+        break;
+    case 4:
+        cmdSearchResults[4]->setEnabled(false);
+        GetNextCases();
+        break;
+    case 5:
+        emailResults();
+        break;
+    case 6:
+        SaveResultsToFile();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmNameSearchResults::listview1_ColumnClick(int column)
+{
+    if (column < 0 || column >= listview1->columnCount())
+        return;
+    flushRows();
+    const QString caption = listview1->headerItem()->text(column);
+    const ResultSortState::Decision decision = m_sort.columnClick(column, caption);
+    const int count = listview1->topLevelItemCount();
+    QVector<QString> keys(count);
+    for (int i = 0; i < count; ++i)
+        keys[i] = ResultSort::keyOf(listview1->topLevelItem(i)->text(column), decision.kind);
+    const std::vector<int> order = ResultSort::order(keys, decision.descending);
+
+    QTreeWidgetItem *current = selectedRow();
+    listview1->setUpdatesEnabled(false);
+    const QList<QTreeWidgetItem *> items = listview1->invisibleRootItem()->takeChildren();
+    QList<QTreeWidgetItem *> sorted;
+    sorted.reserve(count);
+    for (const int i : order)
+        sorted << items.at(i);
+    listview1->addTopLevelItems(sorted);
+    if (current != nullptr)
+        listview1->setCurrentItem(current);
+    listview1->setUpdatesEnabled(true);
+
+    for (int c = 0; c < listview1->columnCount(); ++c) {
+        if (c == m_sort.sortKey()) {
+            ShowHeaderIcon(c, m_sort.sortOrder(), -1);
+            SortColumn = listview1->headerItem()->text(c);
+        } else {
+            ShowHeaderIcon(c, 0, 0);
+        }
+    }
+}
+
+void frmNameSearchResults::listview1_DblClick()
+{
+    if (!LoggedIn) {
+        const int answer = Prompts::message(
+            QStringLiteral("Cannot Perform Search! Not Logged In to Vellamor"),
+            QStringLiteral("This Search Cannot be Started!\r\n\r\nThis is because you are not currently Logged-In to "
+                           "the Vellamor Server.\r\n\r\nDo you want to Login Now?"),
+            Prompts::YesNo | Prompts::Exclamation, this);
+        if (answer == Prompts::Yes && Program::services().showLoginDialog)
+            Program::services().showLoginDialog();
+        return;
+    }
+    if (QTreeWidgetItem *row = selectedRow())
+        RetrieveCaseSummary(row);
+}
+
+frmCaseDetails *frmNameSearchResults::RetrieveCaseSummary(QTreeWidgetItem *row)
+{
+    if (row == nullptr || listview1->columnCount() < 4)
+        return nullptr;
+    const QString cell = row->text(ResultColumns::CaseNumber);
+    const QString trimmedCell = cell.trimmed();
+    QString caseNumber = trimmedCell;
+    if (trimmedCell.startsWith(QLatin1Char('*')))
+        caseNumber = afterMark(trimmedCell, QStringLiteral("*"));
+    else if (trimmedCell.startsWith(QLatin1String(">>*")))
+        caseNumber = afterMark(trimmedCell, QStringLiteral(">>*"));
+    else if (trimmedCell.startsWith(QLatin1String(">>")))
+        caseNumber = afterMark(trimmedCell, QStringLiteral(">>"));
+    const QString shownNumber =
+        trimmedCell.startsWith(QLatin1String(">>")) ? afterMark(trimmedCell, QStringLiteral(">>")) : trimmedCell;
+    const QString location = row->text(ResultColumns::location(m_kind));
+    const QString dateFiled = row->text(ResultColumns::DateFiled);
+    const QString description = row->text(ResultColumns::Description);
+    const QString role = row->text(ResultColumns::role(m_kind));
+    const bool bankruptcy = chkBK == 1;
+
+    // What goes back to the server or into a request is checked before any window opens.
+    QString command;
+    QString county;
+    if (bankruptcy) {
+        command = row->text(ResultColumns::BankruptcySearchString).trimmed();
+        if (!NameReplyParser::isSafeRetrieveCommand(command)) {
+            LogAppInfo(QStringLiteral("Refused To Open a Bankruptcy Case. Retrieve Command Not Accepted: ") + command);
+            Prompts::message(QStringLiteral("Vellamor"),
+                             QStringLiteral("The details of this case cannot be retrieved: the server sent no usable "
+                                            "retrieve command for it."),
+                             Prompts::Exclamation | Prompts::OkOnly, this);
+            return nullptr;
+        }
+    } else if (lblState == QLatin1String("WA")) {
+        county = washingtonCounty(location);
+        if (county.trimmed().isEmpty()) {
+            LogAppInfo(QStringLiteral("Refused To Open a Case. No County In Location: ") + location);
+            Prompts::message(QStringLiteral("Vellamor"),
+                             QStringLiteral("The county of this case cannot be read from its location: ") + location,
+                             Prompts::Exclamation | Prompts::OkOnly, this);
+            return nullptr;
+        }
+    }
+
+    if (StopAllSearches)
+        StopAllSearches = false;
+    auto *w = new frmCaseDetails();
+    w->lblCaseDetailsHdr->setText(QStringLiteral("Case Details (") + shownNumber + QLatin1Char(')'));
+    w->txtCaseNumber = caseNumber;
+    const QChar sep(0x00A6);
+    if (bankruptcy) {
+        const QString courtName = bankruptcyCourtName(lblState);
+        w->txtCountyName = QStringLiteral("U.S. Courts");
+        w->lblDateFiled->setText(dateFiled.trimmed());
+        w->lblState = lblState;
+        w->setWindowTitle(cell + QStringLiteral(" / ") + courtName);
+        w->lblCourtName->setText(courtName);
+        w->lboxTabReqQueue = QStringList{command};
+        LogAppInfo(QStringLiteral("Bankruptcy Request: ") + command);
+    } else if (lblState == QLatin1String("WA")) {
+        w->txtCountyName = county;
+        LogAppInfo(QStringLiteral("Washington Summary Request: ") + QStringLiteral("WASUP") + sep +
+                   QStringLiteral("SUMMARY") + sep + caseNumber + sep + county + sep + sep);
+        w->setWindowTitle(cell + QStringLiteral(" - ") + county + QStringLiteral(" County Superior Courts"));
+        w->lblState = QStringLiteral("WA");
+    }
+    const QString key = MakeRequestKey();
+    w->txtMasterKey = key;
+    RequestTurn::join(key.trimmed());
+    w->lblCaseTitle->setText(QStringLiteral("Pending .."));
+    if (!bankruptcy && lblState == QLatin1String("WA")) {
+        w->lblDateFiled->setText(dateFiled);
+        w->lblCourtName->setText(w->txtCountyName + QStringLiteral(" County, Washington Superior Courts"));
+    } else if (!bankruptcy && lblState == QLatin1String("OR")) {
+        county = FindOrCountyInText(location);
+        const QString code = GetOrCountyCode(county);
+        w->txtCountyName = county;
+        w->setWindowTitle(cell + QStringLiteral(" - ") + code + QStringLiteral(" Oregon Circuit Courts"));
+        w->lblState = QStringLiteral("OR");
+        w->lblCaseTitle->setText(QStringLiteral("Pending .."));
+        w->lblOrCourtTypeParked = true;
+        w->lblOrCourtType = location.toLower().contains(QLatin1String("co cir ct")) ? QStringLiteral("C")
+                                                                                     : QStringLiteral("D");
+        LogAppInfo(QStringLiteral("Oregon Summary Request: ") + QStringLiteral("OREGON@SUMMARY,NAMES,DOCKET,@") +
+                   caseNumber + QLatin1Char('@') + code + QLatin1Char(' ') + w->lblOrCourtType + QLatin1Char('@'));
+        w->lblDateFiled->setText(dateFiled);
+        w->lblCourtName->setText(county + (w->lblOrCourtType == QLatin1String("D")
+                                               ? QStringLiteral(" County, Oregon District Courts")
+                                               : QStringLiteral(" County, Oregon Circuit Courts")));
+    } else if (!bankruptcy && lblState == QLatin1String("ID")) {
+        QString courtText = location;
+        county = GetIdCountyFromCourtName(courtText);
+        w->txtCountyName = county;
+        w->setWindowTitle(cell + QStringLiteral(" - ") + county + QStringLiteral(" County, Idaho District Courts"));
+        w->lblState = QStringLiteral("ID");
+        w->lblCaseTitle->setText(description);
+        w->lblOrCourtTypeParked = true;
+        LogAppInfo(QStringLiteral("Idaho Summary Request: ") + QStringLiteral("IDSUP") + sep +
+                   QStringLiteral("SUMMARY,NAMES,DOCKET,") + sep + caseNumber + sep + county + sep);
+        w->lblDateFiled->setText(dateFiled);
+        w->lblCourtName->setText(county + QStringLiteral(" County, Idaho District Courts"));
+        const QString prefix = caseNumber.left(3);
+        if (prefix == QLatin1String("CV-"))
+            w->lblTopFrameCaseType->setText(QStringLiteral("Civil/") + role);
+        else if (prefix == QLatin1String("CR-"))
+            w->lblTopFrameCaseType->setText(QStringLiteral("Criminal/") + role);
+        else if (prefix == QLatin1String("JV-"))
+            w->lblTopFrameCaseType->setText(QStringLiteral("Juvenile/") + role);
+    }
+    if (!cell.startsWith(QLatin1String(">>")))
+        row->setText(ResultColumns::CaseNumber, QStringLiteral(">>") + cell);
+    w->ClientMatter = ClientMatter;
+    w->showWindow();
+    return w;
+}
+
+// --- Reports -----------------------------------------------------------------------------------
+
+ResultsReportData frmNameSearchResults::reportData() const
+{
+    ResultsReportData data;
+    data.kind = m_kind;
+    data.state = lblState;
+    data.appTitle = AppTitle;
+    data.nameVal = lblNameVal->text();
+    data.caseTypes = lblCaseTypeVals->text();
+    data.countyList = txtCountyList->text();
+    data.clientMatter = ClientMatter;
+    data.sortColumn = SortColumn;
+    data.printHdrFlag = PrintHdrFlag;
+    data.printHdrText = PrintHdrText;
+    data.stopRequested = StopRequested;
+    data.searchIncomplete = SearchIncomplete;
+    data.rows = rows();
+    data.printed = QDateTime::currentDateTime();
+    return data;
+}
+
+QString frmNameSearchResults::reportFileName() const
+{
+    return ReportFileName::fromCaption(windowTitle());
+}
+
+void frmNameSearchResults::PrintDirect()
+{
+    PrintSearchResultsReport();
+}
+
+void frmNameSearchResults::PrintSearchResultsReport()
+{
+    try {
+        ReportDocument document;
+        ResultsPrintReport::build(document, reportData());
+        ReportPrinter::showPreview(document, this);
+    } catch (...) {
+        LogAppInfo(QStringLiteral("The results report could not be printed."));
+        Prompts::message(QStringLiteral("Vellamor"), QStringLiteral("The report could not be printed."),
+                         Prompts::Exclamation | Prompts::OkOnly, this);
+    }
+}
+
+void frmNameSearchResults::PrintToFile(const QString &path)
+{
+    writeTextReport(path);
+}
+
+bool frmNameSearchResults::writeTextReport(const QString &path)
+{
+    bool written = false;
+    try {
+        written = ResultsTextReport::write(path, ResultsTextReport::lines(reportData()));
+    } catch (...) {
+        written = false;
+    }
+    if (!written)
+        Prompts::message(QStringLiteral("Vellamor - Save to File Error"),
+                         QStringLiteral("Unable to Save this file: ") + path +
+                             QStringLiteral(" - This may be because there are no results to save or print."),
+                         Prompts::Critical | Prompts::OkOnly, this);
+    return written;
+}
+
+void frmNameSearchResults::SaveResultsToFile()
+{
+    const QString path =
+        Prompts::saveFile(QStringLiteral("Save Vellamor Report"), ReportFolderPath, reportFileName(),
+                          QStringLiteral("Text Files (*.txt);;All Files (*.*)"), this);
+    if (!path.isEmpty())
+        PrintToFile(path);
+}
+
+void frmNameSearchResults::emailResults()
+{
+    const QString name = reportFileName();
+    const std::optional<QString> path = ReportFileName::pathInFolder(ReportFolderPath, name);
+    if (!path) {
+        LogAppInfo(QStringLiteral("Error sending email. Err: The report folder cannot hold the report file #: 0"));
+        return;
+    }
+    // Only a report that was written goes out.
+    if (!writeTextReport(*path))
+        return;
+    EmailReport(*path, name);
+}
+
+void frmNameSearchResults::EmailReport(const QString &path, const QString &name)
+{
+    Q_UNUSED(name)
+    if (!Mail::composeWithAttachment(QStringLiteral("Enter_Recipient_Names_Here"),
+                                     QStringLiteral("Vellamor - Search Results"),
+                                     QStringLiteral(" \r\nPlease find attached a report for your review."), path))
+        LogAppInfo(QStringLiteral("Error sending email. Err: The mail program could not be started #: 0"));
+}

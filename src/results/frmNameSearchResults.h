@@ -1,0 +1,177 @@
+#pragma once
+
+#include "app/IReportWindow.h"
+#include "results/ResultKind.h"
+#include "results/ResultSortState.h"
+#include "results/ResultsReportData.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class frmCaseDetails;
+class RequestLoopGuard;
+
+// The window of one name search of the Washington Superior Courts (live or weekly index), the
+// Oregon or Idaho courts, or one bankruptcy court. The search form creates it, writes what the
+// search needs into its public members, queues its key and shows it; from then on the window
+// waits for its turn on the connection, runs its requests, shows the rows in a sortable list and
+// stays open for printing, saving, e-mailing and opening case windows.
+//
+// Hidden controls that only carry data are plain members of the same name.
+class frmNameSearchResults final : public QWidget, public IReportWindow
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(frmNameSearchResults)
+
+public:
+    // Why the window is asked to close, as the close check tells them apart.
+    enum UnloadMode : int {
+        FormControlMenu = 0, // the close box
+        FormCode = 1,        // the program, by code
+        AppWindows = 2,      // the desktop session, the task manager, the main window or an owner
+    };
+
+    // Builds the window and runs its load (Form_Load).
+    explicit frmNameSearchResults(QWidget *parent = nullptr);
+    ~frmNameSearchResults() override;
+
+    // --- Written by the opener -----------------------------------------------------------------
+    QStringList lboxQueue;                      // the request lines of this search
+    int chkIndexSearch{0};                      // 1: a weekly-index search (copied at load)
+    int chkBK{0};                               // 1: a bankruptcy search
+    QString lblState{QStringLiteral("WA")};     // "WA", "OR", "ID", "IDBK", "WAEBK", "WAWBK", "ORBK"
+    QString lbl911{QStringLiteral("F")};        // "T": close without any question
+    QString ClientMatter;                       // the client accounting code of the search
+    QString txtMasterKey;                       // the window's request key
+    QLabel *lblName{nullptr};                   // "Name:", or "Tax ID#:" / "SSN#" for bankruptcy
+    QLabel *lblNameVal{nullptr};                // the searched name
+    QLabel *lblCaseTypeVals{nullptr};           // the case types
+    QLineEdit *txtCountyList{nullptr};          // the courts searched
+
+    // --- Shown ---------------------------------------------------------------------------------
+    QLabel *Label2{nullptr}; // "Index Results" in a weekly-index window
+    QLabel *Label3{nullptr}; // "Retrieved: n"
+    QLabel *Label4{nullptr};
+    QLabel *Label9{nullptr};
+    QLabel *lblStatus{nullptr};
+    QLabel *lblSearchStatus{nullptr};
+    QPushButton *cmdStopSearching{nullptr};
+    std::array<QPushButton *, 7> cmdSearchResults{};
+    std::array<QLabel *, 2> lblHelp{};
+    QTreeWidget *listview1{nullptr};
+    QTimer Timer1;   // the turn timer
+    QTimer tmrBlink; // blinks lblStatus
+
+    // --- State ---------------------------------------------------------------------------------
+    bool CriteriaShown{false};
+    bool BlinkOn{false};
+    bool IsSearching{false};
+    bool StopRequested{false};
+    bool SearchIncomplete{false};
+    bool IndexErrorFound{false};
+    QString IndexErrorText;
+    bool IndexWarningFound{false};
+    QString IndexWarningText;
+    qint64 IndexLowerLimit{0};
+    qint64 IndexUpperLimit{0};
+    QString SortColumn;
+
+    // --- Public members ------------------------------------------------------------------------
+    void InitListView();
+    // Sets (show != 0) or clears the sort image of a column header: image 0 ascending, 1 descending.
+    void ShowHeaderIcon(int column, int image, int show);
+    void PrintDirect() override;
+    void PrintToFile(const QString &path) override;
+
+    // --- Handlers ------------------------------------------------------------------------------
+    void Timer1_Timer();
+    void tmrBlink_Timer();
+    void cmdStopSearching_Click();
+    void cmdSearchResults_Click(int Index);
+    void listview1_ColumnClick(int column);
+    void listview1_DblClick();
+    void lblHelp_Click(int Index);
+    // The close check; returns true when the close is cancelled.
+    bool Form_QueryUnload(int unloadMode);
+    // Asks the window to close for a reason; returns whether it closed (or will close as soon as
+    // its running request loop has ended).
+    bool requestClose(int unloadMode);
+
+    // Opens the case window of a row and returns it (nullptr when the row cannot be opened).
+    frmCaseDetails *RetrieveCaseSummary(QTreeWidgetItem *row);
+    void GetNextCases();
+    void ShowSearchCriteria(int index);
+    // Adds one data row; false (logged, nothing added) for a malformed row.
+    bool AddCaseRow(const QString &line);
+
+    // --- Reading the window --------------------------------------------------------------------
+    ResultKind kind() const { return m_kind; }
+    // The rows' cells in column order, as the reports read them.
+    QVector<QStringList> rows() const;
+    int rowCount() const;
+    // What the reports read from the window now.
+    ResultsReportData reportData() const;
+    // The file name a saved or e-mailed report gets: the caption made safe, with ".Txt".
+    QString reportFileName() const;
+    // Whether this window's request loop is running now.
+    bool loopRunning() const { return m_loopDepth > 0; }
+    // Shows the window in the main window's area when there is one.
+    void showWindow();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    enum class Exit { Normal, ResultLimit, NamesLimit, Incomplete, UserStop, ConnectionLost, IndexWarning };
+
+    void Form_Load();
+    void buildWindow();
+    void ProcessSearchReqeusts();
+    void runRequests();
+    bool StopPendingSearch();
+    bool StopActiveSearch();
+    void StopCurrentSearch();
+    void stopWaitingPage();
+    void HandleIndexWarning();
+    void Paging();
+    void finish(Exit exit, const QString &county = QString());
+    void endLayout();
+    void clearIndexState();
+    void setStatus(QLabel *label, const QString &text, bool red);
+    void setStatusColour(QLabel *label, bool red);
+    void setStatusText(QLabel *label, const QString &text);
+    void showRowCount();
+    void flushRows();
+    void flushLog();
+    void log(const QString &text);
+    void PrintSearchResultsReport();
+    void SaveResultsToFile();
+    bool writeTextReport(const QString &path);
+    void emailResults();
+    void EmailReport(const QString &path, const QString &name);
+    void performDeferredClose();
+    QTreeWidgetItem *selectedRow() const;
+
+    ResultKind m_kind{ResultKind::Live};
+    ResultSortState m_sort;
+    QList<QTreeWidgetItem *> m_pendingRows;
+    QStringList m_pendingLog;
+    qint64 m_rowsInList{0};
+    double m_lastCountShown{0};
+    int m_loopDepth{0};
+    bool m_closeAfterLoop{false};
+    bool m_closed{false};
+    bool m_idahoWidthsSet{false};
+    RequestLoopGuard *m_guard{nullptr};
+};
