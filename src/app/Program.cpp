@@ -2,6 +2,7 @@
 
 #include "app/frmAbout.h"
 #include "app/frmConnect.h"
+#include "app/frmLogin.h"
 #include "app/frmMain.h"
 #include "core/Globals.h"
 #include "core/Log.h"
@@ -27,7 +28,7 @@ Program::SearchFormStart &searchHooks()
 
 void defaultShowLoginDialog()
 {
-    // The login dialog registers how it opens; until then there is nothing to open.
+    frmLogin::ShowLogin(MainForm);
 }
 
 void defaultShowSessionReport(bool modal)

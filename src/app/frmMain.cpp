@@ -5,6 +5,8 @@
 #include "app/frmAbout.h"
 #include "app/frmConnectionStatus.h"
 #include "app/frmInactivity.h"
+#include "app/frmLogin.h"
+#include "app/frmMsg.h"
 #include "core/Globals.h"
 #include "core/Log.h"
 #include "core/Options.h"
@@ -149,12 +151,15 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 
     // The socket window's idle tick warns through this window once the idle limit is reached.
     SetAutologoutHandler([this] { autologout(); });
+    // A successful login writes "Connected" into the connection status.
+    frmLogin::setConnectStatusWriter([this](const QString &text) { setTxtConnectStatus(text); });
     Form_Load();
 }
 
 frmMain::~frmMain()
 {
     SetAutologoutHandler({});
+    frmLogin::setConnectStatusWriter({});
     if (MainForm == this)
         MainForm = nullptr;
 }
@@ -254,7 +259,9 @@ void frmMain::buildMenus()
     item(search, "mnuStartSearch", QStringLiteral("Create Search"), QKeySequence(Qt::Key_F8));
 
     QMenu *messages = top("mnuMsgs", QStringLiteral("&Messages"));
-    item(messages, "mnuCheckMsgs", QStringLiteral("View Messages from Vellamor"), QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(item(messages, "mnuCheckMsgs", QStringLiteral("View Messages from Vellamor"),
+                 QKeySequence(Qt::CTRL | Qt::Key_M)),
+            &QAction::triggered, this, [this] { CheckMessages(this); });
 
     m_windowMenu = top("mnuWindow", QStringLiteral("&Window"));
     connect(m_windowMenu, &QMenu::aboutToShow, this, &frmMain::fillWindowMenu);

@@ -1,0 +1,224 @@
+// The program's life against the test server: start, login, the inactivity logout, the exit
+// while logged in, and a second start while a copy runs.
+
+#include "app/Program.h"
+#include "app/frmInactivity.h"
+#include "app/frmLogin.h"
+#include "app/frmMain.h"
+#include "core/Globals.h"
+#include "core/Log.h"
+#include "net/Connection.h"
+#include "net/frmWinsock.h"
+#include "platform/Desktop.h"
+#include "platform/IniFile.h"
+#include "platform/Prompts.h"
+#include "platform/UserStore.h"
+#include "platform/Waits.h"
+#include "support/LoopbackServer.h"
+#include "support/TempProgramFolder.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Whether the lines appear in the log in this order (other lines may stand between them).
+bool inOrder(const QStringList &log, const QStringList &lines)
+{
+    qsizetype at = 0;
+    for (const QString &line : lines) {
+        at = log.indexOf(line, at);
+        if (at < 0)
+            return false;
+        ++at;
+    }
+    return true;
+}
+
+class ProgramLife : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(runtime.isValid());
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        folder.copyShipped(QStringLiteral("greenlt.bmp"));
+        folder.copyShipped(QStringLiteral("redlt.bmp"));
+        resetSession();
+        Prompts::beginScript();
+        Program::Timings t;
+        t.splashMs = 10;
+        t.exitTimerMs = 20;
+        t.countdownTickMs = 30; // the 15-second countdown in 0.45 s
+        t.autologoutWaitMs = 3000;
+        Program::timings() = t;
+        frmLogin::timings().firstTickMs = 10;
+        Program::services().endProgram = [this] { ++programEnded; };
+    }
+
+    void TearDown() override
+    {
+        if (frmLogin *login = frmLogin::instance())
+            login->close();
+        CloseConnection();
+        Program::release();
+        EXPECT_TRUE(Prompts::unexpected().isEmpty())
+            << "unexpected prompt: " << Prompts::unexpected().value(0).text.toStdString();
+        Prompts::endScript();
+        Program::resetServices();
+        Program::timings() = Program::Timings{};
+        frmLogin::timings() = frmLogin::Timings{};
+        frmWinsock::InactivityIntervalMs = 60000;
+        resetSession();
+        qunsetenv("XDG_RUNTIME_DIR");
+    }
+
+    static void resetSession()
+    {
+        LoggedIn = false;
+        LoginInProgress = false;
+        SearchInProgress = false;
+        StopAllSearches = false;
+        ShowAlerts = false;
+        AutoLogoutConfirmed = false;
+        ClientAcctCode.clear();
+        SocketClosed = false;
+    }
+
+    void writeOptions(const QString &inactivityMinutes)
+    {
+        IniFile options(folder.file(QStringLiteral("options.ini")));
+        options.writeString(QStringLiteral("Communications"), QStringLiteral("ShowAlerts"), QStringLiteral("0"));
+        options.writeString(QStringLiteral("General"), QStringLiteral("InactivityTimeOut"), inactivityMinutes);
+    }
+
+    // Starts the program and logs the demo user in through the login dialog.
+    void startAndLogIn()
+    {
+        ASSERT_TRUE(server.started());
+        ASSERT_TRUE(Main());
+        ASSERT_NE(MainForm, nullptr);
+        ASSERT_TRUE(Waits::waitUntil([] { return frmLogin::instance() != nullptr; }, 2000));
+        frmLogin *login = frmLogin::instance();
+        ASSERT_TRUE(Waits::waitUntil([login] { return login->cmdLogin->isEnabled(); }, 5000));
+        login->txtUsername->setText(QStringLiteral("demo"));
+        login->txtPassword->setText(QStringLiteral("demo"));
+        login->cmdLogin->click();
+        ASSERT_TRUE(Waits::waitUntil([] { return LoggedIn && !LoginInProgress && frmLogin::instance() == nullptr; },
+                                     5000));
+    }
+
+    QTemporaryDir runtime;
+    TempProgramFolder folder;
+    LoopbackServer server{folder, true};
+    int programEnded{0};
+};
+
+} // namespace
+
+TEST_F(ProgramLife, IdlePastTheLimitCountsDownAndLogsOutWithoutSendingAnything)
+{
+    writeOptions(QStringLiteral("1"));
+    frmWinsock::InactivityIntervalMs = 150; // one idle minute
+    startAndLogIn();
+    frmMain &mw = *MainForm;
+    EXPECT_EQ(mw.panelText(4), QStringLiteral("Connected"));
+    EXPECT_EQ(mw.indicatorImage(), QStringLiteral("greenlt.bmp"));
+    EXPECT_FALSE(mw.action(QStringLiteral("mnuConnnectionConnect"))->isEnabled());
+    EXPECT_TRUE(mw.action(QStringLiteral("mnuConnectionDisConnect"))->isEnabled());
+    const QStringList framesAtLogin = server->receivedFrames();
+
+    // The warning comes after the idle limit (the warning's wait runs inside this test's wait,
+    // so a timer watches it); the countdown runs out and logs the user out.
+    QStringList seen;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (frmInactivity *w = mw.inactivityWindow(); w != nullptr && w->isVisible()) {
+            const QString state = w->cmdLogOut->text() + (LoggedIn ? QStringLiteral(" logged in") : QString());
+            if (!seen.contains(state))
+                seen << state;
+        }
+    });
+    watch.start(2);
+    EXPECT_TRUE(Waits::waitUntil([] { return !LoggedIn; }, 5000));
+    watch.stop();
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_TRUE(seen.first().endsWith(QStringLiteral(" logged in")));
+    EXPECT_TRUE(seen.contains(QStringLiteral("Logout = 1 Seconds logged in")));
+
+    EXPECT_EQ(mw.panelText(4), QStringLiteral("Not Connected"));
+    EXPECT_EQ(mw.indicatorImage(), QStringLiteral("redlt.bmp"));
+    EXPECT_EQ(mw.txtConnectStatus(), QStringLiteral("NOT CONNECTED"));
+    EXPECT_TRUE(mw.action(QStringLiteral("mnuConnnectionConnect"))->isEnabled());
+    EXPECT_FALSE(mw.action(QStringLiteral("mnuConnectionDisConnect"))->isEnabled());
+    EXPECT_TRUE(inOrder(folder.logLines(), {"Login Successful", "Closed connection to Vellamor Server",
+                                            "Logout Successful", "Auto Logout Complete .."}));
+    EXPECT_TRUE(Prompts::asked().isEmpty());
+
+    // Logging out sends nothing: the server only sees its connection close.
+    EXPECT_TRUE(Waits::waitUntil([&] { return server->connectionCount() == 0; }, 2000));
+    EXPECT_EQ(server->receivedFrames(), framesAtLogin);
+    EXPECT_TRUE(framesAtLogin.first().startsWith(QStringLiteral("LOGON")));
+}
+
+TEST_F(ProgramLife, ExitWhileLoggedInLogsOutSavesThePositionAndEnds)
+{
+    writeOptions(QStringLiteral("30"));
+    startAndLogIn();
+    frmMain &mw = *MainForm;
+    const QStringList framesAtLogin = server->receivedFrames();
+    mw.action(QStringLiteral("mnuFileExit"))->trigger();
+    EXPECT_TRUE(mw.ExitPending);
+    ASSERT_TRUE(Waits::waitUntil([&] { return programEnded > 0; }, 3000));
+    EXPECT_FALSE(LoggedIn);
+    EXPECT_EQ(SocketState, 0);
+    EXPECT_TRUE(inOrder(folder.logLines(), {"Login Successful", "Closed connection to Vellamor Server",
+                                            "Logout Successful", "1"}));
+    for (const char *key : {"MainLeft", "MainTop", "MainWidth", "MainHeight"}) {
+        bool number = false;
+        UserStore::read(QStringLiteral("Settings"), QLatin1String(key), QStringLiteral("x")).toFloat(&number);
+        EXPECT_TRUE(number) << key;
+    }
+    EXPECT_TRUE(Waits::waitUntil([&] { return server->connectionCount() == 0; }, 2000));
+    EXPECT_EQ(server->receivedFrames(), framesAtLogin);
+}
+
+TEST_F(ProgramLife, SecondStartActivatesTheRunningCopyAndEndsAtOnce)
+{
+    const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../vellamor"));
+    if (!QFileInfo(program).isExecutable())
+        GTEST_SKIP() << "the program is not built next to the tests";
+    SingleInstance running(Desktop::runtimeFolder());
+    ASSERT_TRUE(running.acquire());
+    int activated = 0;
+    QObject::connect(&running, &SingleInstance::activateRequested, [&] { ++activated; });
+
+    QTemporaryDir secondHome;
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("VELLAMOR_HOME"), secondHome.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    second.setProcessEnvironment(env);
+    second.start(program, {});
+    ASSERT_TRUE(second.waitForStarted(5000));
+    // The second copy answers nothing itself; keep processing events so that ours hears it.
+    ASSERT_TRUE(Waits::waitUntil([&] { return second.state() == QProcess::NotRunning; }, 10000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(Waits::waitUntil([&] { return activated == 1; }, 2000));
+    // It wrote nothing: no log, no options.
+    EXPECT_FALSE(QFile::exists(secondHome.path() + QStringLiteral("/AppInfo.txt")));
+    EXPECT_FALSE(QFile::exists(secondHome.path() + QStringLiteral("/options.ini")));
+}
