@@ -177,45 +177,49 @@ void ReportDocument::makeRoomFor(double height)
 
 QStringList ReportDocument::wrap(const QString &text, double width) const
 {
-    if (width <= 0 || m_metrics->textWidth(text, m_font) <= width + Epsilon)
+    // A line break in the text (server text may hold CR LF) starts a new line.
+    QString plain = text;
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines;
+    for (const QString &paragraph : plain.split(QLatin1Char('\n')))
+        lines << wrapParagraph(paragraph, width);
+    return lines;
+}
+
+QStringList ReportDocument::wrapParagraph(const QString &text, double width) const
+{
+    const auto fits = [this, width](const QString &piece) { return m_metrics->textWidth(piece, m_font) <= width + Epsilon; };
+    if (width <= 0 || fits(text))
         return {text};
     QStringList lines;
     QString rest = text;
     while (!rest.isEmpty()) {
-        if (m_metrics->textWidth(rest, m_font) <= width + Epsilon) {
+        if (fits(rest)) {
             lines << rest;
             break;
         }
-        // The longest piece that ends before a blank and fits; leading blanks of the text stay.
-        int cut = -1;
-        for (int i = rest.size() - 1; i > 0; --i) {
-            if (rest.at(i) != QLatin1Char(' ') || rest.at(i - 1) == QLatin1Char(' '))
-                continue;
-            if (m_metrics->textWidth(rest.left(i), m_font) <= width + Epsilon) {
-                cut = i;
-                break;
-            }
-        }
-        if (cut > 0 && !isBlank(rest.left(cut))) {
-            lines << rest.left(cut);
-            int next = cut;
-            while (next < rest.size() && rest.at(next) == QLatin1Char(' '))
-                ++next;
-            rest = rest.mid(next);
-            continue;
-        }
-        // No blank to break at: as many characters as fit, at least one.
-        int low = 1;
-        int high = rest.size();
+        // The most characters that fit, at least one (widths grow with the length).
+        qsizetype low = 1;
+        qsizetype high = rest.size() - 1;
         while (low < high) {
-            const int mid = (low + high + 1) / 2;
-            if (m_metrics->textWidth(rest.left(mid), m_font) <= width + Epsilon)
+            const qsizetype mid = (low + high + 1) / 2;
+            if (fits(rest.left(mid)))
                 low = mid;
             else
                 high = mid - 1;
         }
-        lines << rest.left(low);
-        rest = rest.mid(low);
+        // Break at the last blank within them when there is one after some text; leading blanks
+        // of the text stay.
+        qsizetype cut = low;
+        qsizetype blank = rest.lastIndexOf(QLatin1Char(' '), low);
+        while (blank > 0 && rest.at(blank - 1) == QLatin1Char(' '))
+            --blank;
+        if (blank > 0 && !isBlank(rest.left(blank)))
+            cut = blank;
+        lines << rest.left(cut);
+        while (cut < rest.size() && rest.at(cut) == QLatin1Char(' '))
+            ++cut;
+        rest = rest.mid(cut);
     }
     return lines;
 }
@@ -266,21 +270,29 @@ bool ReportDocument::printTableRow(const QStringList &cells, const QStringList &
     }
     makeRoomFor(height * static_cast<double>(rowLines));
 
+    QList<double> lefts;
     double x = m_margins.left();
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        const ReportColumn &column = columns.at(i);
-        const QStringList &lines = cellLines.at(i);
-        for (qsizetype n = 0; n < lines.size(); ++n) {
+    for (const ReportColumn &column : columns) {
+        lefts << x;
+        x += column.extent();
+    }
+    // Line by line, so that a row taller than what is left of a page goes on over the next.
+    for (qsizetype n = 0; n < rowLines; ++n) {
+        if (n > 0)
+            makeRoomFor(height);
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            const QStringList &lines = cellLines.at(i);
+            if (n >= lines.size() || isBlank(lines.at(n)))
+                continue;
             ReportItem item;
             item.text = lines.at(n);
             item.font = m_font;
-            item.alignRight = column.align == ReportColumn::Align::Right;
-            item.box = QRectF{x, m_y + height * static_cast<double>(n), column.width, height};
+            item.alignRight = columns.at(i).align == ReportColumn::Align::Right;
+            item.box = QRectF{lefts.at(i), m_y, columns.at(i).width, height};
             currentPage().items << item;
         }
-        x += column.extent();
+        m_y += height;
     }
-    m_y += height * static_cast<double>(rowLines);
     return true;
 }
 

@@ -131,6 +131,7 @@ private:
     // position and the page is not fresh.
     void makeRoomFor(double height);
     QStringList wrap(const QString &text, double width) const;
+    QStringList wrapParagraph(const QString &text, double width) const;
     double lineHeight() const;
 
     std::shared_ptr<const TextMetrics> m_metrics;

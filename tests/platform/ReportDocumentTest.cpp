@@ -165,6 +165,35 @@ TEST(ReportDocument, OutputNeverRunsOffThePage)
     EXPECT_DOUBLE_EQ(moved.box.y(), 1000);
 }
 
+TEST(ReportDocument, LineBreaksInTextStartNewLinesAndLongTextsWrapQuickly)
+{
+    ReportDocument doc(fixedMetrics());
+    setUpLandscape(doc);
+    doc.setFontSize(10);
+    doc.printTableRow({QStringLiteral("Line one\r\nLine two\rLine three"), QStringLiteral("x")},
+                      {QStringLiteral("l 3000;50"), QStringLiteral("l 500")});
+    EXPECT_DOUBLE_EQ(doc.currentY(), 1000 + 3 * 240);
+    EXPECT_EQ(doc.pages().constFirst().texts(), (QStringList{QStringLiteral("Line one"), QStringLiteral("x"),
+                                                             QStringLiteral("Line two"), QStringLiteral("Line three")}));
+
+    // A server text of 50,000 characters in a 3000-twip column: 25 characters a line.
+    doc.clear();
+    setUpLandscape(doc);
+    doc.setFontSize(10);
+    const QString words = QString(QStringLiteral("abcd ")).repeated(10000);
+    doc.printTableRow({words}, {QStringLiteral("l 3000;50")});
+    int lines = 0;
+    for (const ReportPage &page : doc.pages()) {
+        for (const ReportItem &item : page.items) {
+            EXPECT_LE(doc.metrics().textWidth(item.text, item.font), 3000);
+            EXPECT_FALSE(item.text.startsWith(QLatin1Char(' ')));
+            EXPECT_LE(item.box.bottom(), 11240); // a row taller than a page goes on over the next
+            ++lines;
+        }
+    }
+    EXPECT_EQ(lines, 2000);
+}
+
 TEST(ReportDocument, BeginningAgainKeepsTheReportUntilItWasShown)
 {
     ReportDocument doc(fixedMetrics());

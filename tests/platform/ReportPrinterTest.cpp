@@ -1,7 +1,9 @@
+#include "platform/Prompts.h"
 #include "platform/ReportDocument.h"
 #include "platform/ReportPrinter.h"
 
 #include <QFile>
+#include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -171,6 +173,27 @@ TEST(ReportPrinter, PreviewGoesToTheRecorderOrThroughThePromptsNeverHangingATest
     doc.show();
     ReportPrinter::setPreviewRecorder({});
     EXPECT_EQ(seen, QStringList{QStringLiteral("One line")});
+
+    // Without a recorder the preview is a modal dialog run through the prompts: a test script
+    // that does not expect it records it and goes on; one that does gets the dialog.
+    Prompts::beginScript();
+    doc.show();
+    ASSERT_EQ(Prompts::unexpected().size(), 1);
+    EXPECT_EQ(Prompts::unexpected().constFirst().title, QStringLiteral("Print Preview"));
+    bool isPreview{false};
+    Prompts::answerDialog([&isPreview](QDialog *dialog) {
+        isPreview = qobject_cast<QPrintPreviewDialog *>(dialog) != nullptr;
+        return 0;
+    });
+    doc.show();
+    EXPECT_TRUE(isPreview);
+    EXPECT_EQ(Prompts::unexpected().size(), 1);
+
+    // Printing asks for the printer first; cancelled, nothing is printed.
+    Prompts::answerAccept(false);
+    EXPECT_FALSE(ReportPrinter::printWithDialog(doc));
+    EXPECT_EQ(Prompts::asked().constLast().kind, QStringLiteral("print"));
+    Prompts::endScript();
 }
 
 } // namespace
