@@ -8,7 +8,7 @@ QStringList SearchYearEntries(int currentYear)
     return years;
 }
 
-QStringList ToYearEntriesAfter(const QStringList &fromEntries, int chosenIndex, int currentYear)
+QStringList ToYearEntriesAfter(const QStringList &fromEntries, qsizetype chosenIndex, int currentYear)
 {
     QStringList to;
     if (chosenIndex >= 0) {

@@ -19,5 +19,5 @@ QStringList SearchYearEntries(int currentYear = QDate::currentDate().year());
 // The To box after a From year was chosen: every From entry after the chosen one, then the
 // current year once more (so choosing 2005 in 2011 gives 2006 ... 2011, 2011). The last entry is
 // the one to select. A chosen position outside the list gives the current year alone.
-QStringList ToYearEntriesAfter(const QStringList &fromEntries, int chosenIndex,
+QStringList ToYearEntriesAfter(const QStringList &fromEntries, qsizetype chosenIndex,
                                int currentYear = QDate::currentDate().year());
