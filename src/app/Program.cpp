@@ -11,6 +11,7 @@
 #include "net/Connection.h"
 #include "net/frmWinsock.h"
 #include "platform/Desktop.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Waits.h"
 
 #include <QCoreApplication>
@@ -165,6 +166,9 @@ bool Main()
         }
         QObject::connect(guard.get(), &SingleInstance::activateRequested, [] { Desktop::activate(MainForm); });
     }
+
+    // A first start in a fresh program folder gets the shipped files (lists, indicator images).
+    ProgramFolder::installShippedFiles();
 
     // 2. The main window (its load restores the position and reads its own options).
     if (MainForm == nullptr)
