@@ -361,6 +361,10 @@ void TestServer::recordBytes(const QByteArray &bytes)
 
 void TestServer::recordFrame(const QString &frame)
 {
-    const QMutexLocker lock(&m_recordMutex);
-    m_frames << frame;
+    {
+        const QMutexLocker lock(&m_recordMutex);
+        m_frames << frame;
+    }
+    if (m_observer)
+        m_observer(frame);
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QThread;
@@ -53,6 +54,10 @@ public:
     // Connections accepted since the start.
     int acceptedCount() const;
 
+    // Called on the server's thread with every frame received (the demo program prints them).
+    // Set it before start().
+    void setFrameObserver(std::function<void(const QString &frame)> observer) { m_observer = std::move(observer); }
+
     // Waits, processing the caller's events, until at least count frames were received.
     bool waitForFrames(int count, int timeoutMs = 5000) const;
 
@@ -69,5 +74,6 @@ private:
 
     mutable QMutex m_recordMutex;
     QStringList m_frames;
+    std::function<void(const QString &)> m_observer;
     QByteArray m_bytes;
 };

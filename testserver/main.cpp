@@ -1,3 +1,4 @@
+#include "platform/Codepage.h"
 #include "testserver/DemoRecords.h"
 #include "testserver/TestServer.h"
 
@@ -24,6 +25,22 @@ int main(int argc, char **argv)
     }
     TestServer server;
     server.script().add(DemoRecords::rules());
+    // A request the made-up records do not cover gets an empty reply instead of silence.
+    Reply empty;
+    empty.lines = QStringList{QStringLiteral("EOF~")};
+    server.script().setDefaultReply(empty);
+    server.setFrameObserver([](const QString &frame) {
+        // The password of a logon is not printed.
+        QString shown = frame;
+        if (shown.startsWith(QStringLiteral("LOGON")) || shown.startsWith(QStringLiteral("GET_PRIV_MSG"))) {
+            QStringList fields = shown.split(Codepage::FieldSeparator);
+            if (fields.size() > 2)
+                fields[2] = QStringLiteral("********");
+            shown = fields.join(Codepage::FieldSeparator);
+        }
+        QTextStream out(stdout);
+        out << "received: " << shown << Qt::endl;
+    });
     if (!server.start(address, static_cast<quint16>(port))) {
         err << "vellamor-testserver: cannot listen on " << args.at(1) << ':' << port << '\n';
         return 1;
