@@ -2,6 +2,7 @@
 
 #include "app/frmAbout.h"
 #include "app/frmConnect.h"
+#include "app/frmElapsedTime.h"
 #include "app/frmLogin.h"
 #include "app/frmMain.h"
 #include "core/Globals.h"
@@ -34,7 +35,7 @@ void defaultShowLoginDialog()
 
 void defaultShowSessionReport(bool modal)
 {
-    Q_UNUSED(modal);
+    frmElapsedTime::ShowSessionReport(modal, MainForm);
 }
 
 void defaultEndProgram()
