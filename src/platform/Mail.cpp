@@ -8,8 +8,8 @@ ExternalCommand composeCommand(const QString &recipient, const QString &subject,
                                const QString &attachmentPath)
 {
     const QChar nul(0);
-    if (attachmentPath.isEmpty() || attachmentPath.contains(nul) || recipient.contains(nul) ||
-        subject.contains(nul) || body.contains(nul))
+    if (attachmentPath.isEmpty() || attachmentPath.contains(nul) || recipient.contains(nul) || subject.contains(nul) ||
+        body.contains(nul))
         return {};
     QStringList arguments{QStringLiteral("--utf8")};
     if (!recipient.isEmpty())

@@ -188,7 +188,9 @@ QStringList ReportDocument::wrap(const QString &text, double width) const
 
 QStringList ReportDocument::wrapParagraph(const QString &text, double width) const
 {
-    const auto fits = [this, width](const QString &piece) { return m_metrics->textWidth(piece, m_font) <= width + Epsilon; };
+    const auto fits = [this, width](const QString &piece) {
+        return m_metrics->textWidth(piece, m_font) <= width + Epsilon;
+    };
     if (width <= 0 || fits(text))
         return {text};
     QStringList lines;
@@ -306,8 +308,8 @@ void ReportDocument::placeText(const QString &text, double x, std::optional<doub
     item.font = m_font;
     item.pageLabel = text.contains(QLatin1String("??"));
     // A page label is measured with the widest number it may get, so that its box holds it.
-    const QString measured = item.pageLabel ? QString(text).replace(QLatin1String("??"), QLatin1String("000 of 000"))
-                                            : text;
+    const QString measured =
+        item.pageLabel ? QString(text).replace(QLatin1String("??"), QLatin1String("000 of 000")) : text;
     item.box = QRectF{x, y.value_or(m_y), m_metrics->textWidth(measured, m_font), lineHeight()};
     currentPage().items << item;
 }

@@ -80,8 +80,7 @@ public:
     // --- Output ------------------------------------------------------------------------------
     // Prints a text as a line at x (the left margin when left out) and y (the current position
     // when left out), and moves the current position below it. An empty text gives an empty line.
-    void printLine(const QString &text, std::optional<double> x = std::nullopt,
-                   std::optional<double> y = std::nullopt);
+    void printLine(const QString &text, std::optional<double> x = std::nullopt, std::optional<double> y = std::nullopt);
     // Prints one table row from the left margin: each cell in its column as its specification
     // (see ReportColumn) lays it out, wrapped within the column's width; the current position
     // moves below the row's tallest cell. Cells beyond the specifications are not printed, a

@@ -43,8 +43,8 @@ void paintPage(QPainter *painter, const ReportPage &page, double dotsPerInch)
         painter->setFont(PrinterTextMetrics::fontOf(item.font));
         const QRectF box{item.box.x() * scale, item.box.y() * scale, item.box.width() * scale,
                          item.box.height() * scale};
-        const int flags = Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip |
-                          (item.alignRight ? Qt::AlignRight : Qt::AlignLeft);
+        const int flags =
+            Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip | (item.alignRight ? Qt::AlignRight : Qt::AlignLeft);
         painter->drawText(box, flags, item.text);
     }
 }

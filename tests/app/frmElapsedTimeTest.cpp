@@ -79,9 +79,8 @@ TEST(frmElapsedTime, SessionTimeIsHoursMinutesAndSeconds)
         double seconds;
         const char *text;
     } cases[] = {
-        {0, "00:00:00"},      {59.9, "00:00:59"},     {61, "00:01:01"},           {3599, "00:59:59"},
-        {3600, "01:00:00"},   {3725, "01:02:05"},     {90061, "25:01:01"},        {-5, "00:00:00"},
-        {360000, "100:00:00"},
+        {0, "00:00:00"},    {59.9, "00:00:59"},  {61, "00:01:01"}, {3599, "00:59:59"},    {3600, "01:00:00"},
+        {3725, "01:02:05"}, {90061, "25:01:01"}, {-5, "00:00:00"}, {360000, "100:00:00"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(frmElapsedTime::SessionTimeFor(c.seconds), QString::fromLatin1(c.text)) << c.seconds;

@@ -23,7 +23,8 @@ TEST(Mail, EveryTextFollowsItsOwnOptionAndTheAttachmentIsAnAbsolutePath)
     const Case cases[] = {
         {QStringLiteral("/reports/Search Results - Smith, John.Txt"),
          QStringLiteral("/reports/Search Results - Smith, John.Txt")},
-        {QStringLiteral("/reports/O'Neil \"Case\" `id` $HOME.Txt"), QStringLiteral("/reports/O'Neil \"Case\" `id` $HOME.Txt")},
+        {QStringLiteral("/reports/O'Neil \"Case\" `id` $HOME.Txt"),
+         QStringLiteral("/reports/O'Neil \"Case\" `id` $HOME.Txt")},
         {QStringLiteral("--attach=/etc/passwd.Txt"), cwd + QStringLiteral("/--attach=/etc/passwd.Txt")},
         {QStringLiteral("-x.Txt"), cwd + QStringLiteral("/-x.Txt")},
     };
@@ -31,9 +32,9 @@ TEST(Mail, EveryTextFollowsItsOwnOptionAndTheAttachmentIsAnAbsolutePath)
         SCOPED_TRACE(c.attachment.toStdString());
         const ExternalCommand command = Mail::composeCommand(Recipient, Subject, Body, c.attachment);
         EXPECT_EQ(command.program, QStringLiteral("xdg-email"));
-        EXPECT_EQ(command.arguments, (QStringList{QStringLiteral("--utf8"), QStringLiteral("--to"), Recipient,
-                                                  QStringLiteral("--subject"), Subject, QStringLiteral("--body"), Body,
-                                                  QStringLiteral("--attach"), c.passed}));
+        EXPECT_EQ(command.arguments,
+                  (QStringList{QStringLiteral("--utf8"), QStringLiteral("--to"), Recipient, QStringLiteral("--subject"),
+                               Subject, QStringLiteral("--body"), Body, QStringLiteral("--attach"), c.passed}));
     }
 }
 

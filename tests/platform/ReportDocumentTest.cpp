@@ -92,9 +92,8 @@ TEST(ReportDocument, TableRowsLayCellsOutByTheirSpecifications)
     const QStringList specs{QStringLiteral("r 1200;200"), QStringLiteral("l 3000;200")};
     ASSERT_TRUE(doc.printTableRow({QStringLiteral("Court:"), QStringLiteral("King")}, specs));
     // A value wider than its 3000-twip column (25 characters) wraps at blanks; the row grows.
-    ASSERT_TRUE(doc.printTableRow({QStringLiteral("Court(s):"),
-                                   QStringLiteral("King Pierce Snohomish Spokane Clark Thurston")},
-                                  specs));
+    ASSERT_TRUE(doc.printTableRow(
+        {QStringLiteral("Court(s):"), QStringLiteral("King Pierce Snohomish Spokane Clark Thurston")}, specs));
     ASSERT_TRUE(doc.printTableRow({QStringLiteral("Sorted By:")}, specs)); // a missing cell is empty
     EXPECT_DOUBLE_EQ(doc.currentY(), 1000 + 240 + 2 * 240 + 240);
 
@@ -173,8 +172,9 @@ TEST(ReportDocument, LineBreaksInTextStartNewLinesAndLongTextsWrapQuickly)
     doc.printTableRow({QStringLiteral("Line one\r\nLine two\rLine three"), QStringLiteral("x")},
                       {QStringLiteral("l 3000;50"), QStringLiteral("l 500")});
     EXPECT_DOUBLE_EQ(doc.currentY(), 1000 + 3 * 240);
-    EXPECT_EQ(doc.pages().constFirst().texts(), (QStringList{QStringLiteral("Line one"), QStringLiteral("x"),
-                                                             QStringLiteral("Line two"), QStringLiteral("Line three")}));
+    EXPECT_EQ(doc.pages().constFirst().texts(),
+              (QStringList{QStringLiteral("Line one"), QStringLiteral("x"), QStringLiteral("Line two"),
+                           QStringLiteral("Line three")}));
 
     // A server text of 50,000 characters in a 3000-twip column: 25 characters a line.
     doc.clear();
@@ -236,9 +236,9 @@ TEST(ReportDocument, RecordedOperationsShowThePageBreaksWhereTwelveLinesNoLonger
             doc.newPage();
             doc.printTableRow(headings, specs, true);
         }
-        doc.printTableRow({QStringLiteral("Name %1").arg(n), QStringLiteral("%1-2-00001-1").arg(n),
-                           QStringLiteral("01/02/2020")},
-                          specs);
+        doc.printTableRow(
+            {QStringLiteral("Name %1").arg(n), QStringLiteral("%1-2-00001-1").arg(n), QStringLiteral("01/02/2020")},
+            specs);
     }
     doc.placeText(QStringLiteral("Page ??"), doc.pageWidth() / 2 - 350, doc.pageBottom() - 2000);
 

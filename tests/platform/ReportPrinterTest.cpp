@@ -1,6 +1,6 @@
+#include "platform/ReportPrinter.h"
 #include "platform/Prompts.h"
 #include "platform/ReportDocument.h"
-#include "platform/ReportPrinter.h"
 
 #include <QFile>
 #include <QPrintPreviewDialog>
@@ -38,14 +38,13 @@ struct Word
 QList<QPair<QString, Word>> wordsOf(const QString &pdf)
 {
     const QString html = poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    static const QRegularExpression word(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     QList<QPair<QString, Word>> out;
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
-        out.append({m.captured(5),
-                    Word{m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                         m.captured(4).toDouble()}});
+        out.append({m.captured(5), Word{m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                                        m.captured(4).toDouble()}});
     }
     return out;
 }
@@ -95,8 +94,8 @@ void buildResultsReport(ReportDocument &doc)
             doc.printTableRow(headings, specs, true);
             doc.setFontBold(false);
         }
-        doc.printTableRow({QStringLiteral("ROW%1 SMITH, JOHN").arg(n), QStringLiteral("24-2-%1-1").arg(n, 5, 10, QLatin1Char('0')),
-                           QStringLiteral("01/02/2024")},
+        doc.printTableRow({QStringLiteral("ROW%1 SMITH, JOHN").arg(n),
+                           QStringLiteral("24-2-%1-1").arg(n, 5, 10, QLatin1Char('0')), QStringLiteral("01/02/2024")},
                           specs);
     }
     doc.printLine(QString());
@@ -119,13 +118,15 @@ TEST(ReportPrinter, SeveralPagesGoToPdfWithMarginsFontsRowsAndFootersInPlace)
 
     const QString info = poppler(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral(R"(Pages:\s+3\b)")))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral(R"(Page size:\s+792 x 612 pts)")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral(R"(Page size:\s+792 x 612 pts)"))))
+        << info.toStdString();
 
     const QString text = poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     for (const QString &expected :
          {QStringLiteral("Vellamor Search Results for: SMITH, JOHN"), QStringLiteral("Court(s):"),
           QStringLiteral("ROW1 SMITH, JOHN"), QStringLiteral("24-2-00090-1"), QStringLiteral("Page 1 of 3"),
-          QStringLiteral("Page 2 of 3"), QStringLiteral("Page 3 of 3"), QStringLiteral("<------ End of Report ------>")})
+          QStringLiteral("Page 2 of 3"), QStringLiteral("Page 3 of 3"),
+          QStringLiteral("<------ End of Report ------>")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("??")));
     const QStringList pages = text.split(QLatin1Char('\f'));
