@@ -18,6 +18,7 @@
 #include "support/TempProgramFolder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -96,10 +97,11 @@ protected:
         SocketClosed = false;
     }
 
-    void writeOptions(const QString &inactivityMinutes)
+    void writeOptions(const QString &inactivityMinutes, bool alerts = false)
     {
         IniFile options(folder.file(QStringLiteral("options.ini")));
-        options.writeString(QStringLiteral("Communications"), QStringLiteral("ShowAlerts"), QStringLiteral("0"));
+        options.writeString(QStringLiteral("Communications"), QStringLiteral("ShowAlerts"),
+                            alerts ? QStringLiteral("1") : QStringLiteral("0"));
         options.writeString(QStringLiteral("General"), QStringLiteral("InactivityTimeOut"), inactivityMinutes);
     }
 
@@ -130,7 +132,7 @@ protected:
 TEST_F(ProgramLife, IdlePastTheLimitCountsDownAndLogsOutWithoutSendingAnything)
 {
     writeOptions(QStringLiteral("1"));
-    frmWinsock::InactivityIntervalMs = 150; // one idle minute
+    frmWinsock::InactivityIntervalMs = 250; // one idle minute
     startAndLogIn();
     frmMain &mw = *MainForm;
     EXPECT_EQ(mw.panelText(4), QStringLiteral("Connected"));
@@ -170,6 +172,31 @@ TEST_F(ProgramLife, IdlePastTheLimitCountsDownAndLogsOutWithoutSendingAnything)
     EXPECT_TRUE(Waits::waitUntil([&] { return server->connectionCount() == 0; }, 2000));
     EXPECT_EQ(server->receivedFrames(), framesAtLogin);
     EXPECT_TRUE(framesAtLogin.first().startsWith(QStringLiteral("LOGON")));
+}
+
+TEST_F(ProgramLife, WithAlertsOnTheStartAsksToConnectAndTheLogoutShowsTheActivityReport)
+{
+    writeOptions(QStringLiteral("1"), true);
+    frmWinsock::InactivityIntervalMs = 250;
+    Prompts::answerButton(0);              // "Connect"
+    Prompts::answerButton(Prompts::Cancel); // skip the system message
+    startAndLogIn();
+    ASSERT_GE(Prompts::asked().size(), 2);
+    EXPECT_EQ(Prompts::asked()[0].title, QStringLiteral("Connect to Vellamor"));
+    EXPECT_EQ(Prompts::asked()[1].title, QStringLiteral("Vellamor - Important System Message"));
+    EXPECT_TRUE(Waits::waitUntil([] { return !LoggedIn; }, 5000));
+    // No disconnect question after the countdown; the report opens modeless.
+    EXPECT_EQ(Prompts::asked().size(), 2);
+    QWidget *report = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->inherits("frmElapsedTime") && w->isVisible())
+            report = w;
+    }
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->windowTitle(), QStringLiteral("Vellamor - Session Status .."));
+    EXPECT_FALSE(report->isModal());
+    EXPECT_TRUE(folder.logLines().contains(QStringLiteral("Auto Logout Complete ..")));
+    report->close();
 }
 
 TEST_F(ProgramLife, ExitWhileLoggedInLogsOutSavesThePositionAndEnds)
