@@ -24,7 +24,9 @@ QByteArray makeReply(int frames)
     QByteArray reply;
     reply.reserve(frames * kFrameBytes);
     for (int i = 0; i < frames; ++i) {
-        QByteArray text = "WASUP\xA6RESULT\xA6SMITH, JOHN Q\xA6" + QByteArray::number(i) + "\xA6King\xA6" "Civil\xA6";
+        QByteArray text = "WASUP\xA6RESULT\xA6SMITH, JOHN Q\xA6" + QByteArray::number(i) +
+                          "\xA6King\xA6"
+                          "Civil\xA6";
         text = text.leftJustified(kFrameBytes - 2, 'x');
         reply += '|' + text + '|';
     }
@@ -95,7 +97,8 @@ void BM_BaselineSplitAndDecode(benchmark::State &state)
             const auto *open = static_cast<const char *>(std::memchr(p, '|', static_cast<size_t>(end - p)));
             if (open == nullptr)
                 break;
-            const auto *close = static_cast<const char *>(std::memchr(open + 1, '|', static_cast<size_t>(end - open - 1)));
+            const auto *close =
+                static_cast<const char *>(std::memchr(open + 1, '|', static_cast<size_t>(end - open - 1)));
             if (close == nullptr)
                 break;
             const QString text = Codepage::toUnicode(open + 1, close - open - 1);

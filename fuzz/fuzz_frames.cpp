@@ -89,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (partial.empty())
         check(tail.find('|') == std::string::npos);
     else
-        check(tail.size() >= partial.size() && tail.compare(tail.size() - partial.size(), partial.size(), partial) == 0);
+        check(tail.size() >= partial.size() &&
+              tail.compare(tail.size() - partial.size(), partial.size(), partial) == 0);
     check(buffer.totalReceived() == input.size());
     return 0;
 }

@@ -334,8 +334,7 @@ int TestServer::connectionCount() const
     int count = 0;
     if (m_worker != nullptr)
         QMetaObject::invokeMethod(
-            m_worker, [&count, worker = m_worker] { count = worker->connectionCount(); },
-            Qt::BlockingQueuedConnection);
+            m_worker, [&count, worker = m_worker] { count = worker->connectionCount(); }, Qt::BlockingQueuedConnection);
     return count;
 }
 

@@ -168,7 +168,8 @@ bool HasNetworkConnection()
     QList<NetworkInterfaceInfo> interfaces;
     for (const QNetworkInterface &iface : QNetworkInterface::allInterfaces()) {
         NetworkInterfaceInfo info;
-        info.up = iface.flags().testFlag(QNetworkInterface::IsUp) && iface.flags().testFlag(QNetworkInterface::IsRunning);
+        info.up =
+            iface.flags().testFlag(QNetworkInterface::IsUp) && iface.flags().testFlag(QNetworkInterface::IsRunning);
         info.loopback = iface.flags().testFlag(QNetworkInterface::IsLoopBack);
         for (const QNetworkAddressEntry &entry : iface.addressEntries())
             info.addresses << entry.ip();
@@ -296,9 +297,10 @@ int ReadResponse(QString &line)
         }
         if (ElapsedSeconds(start) >= timeout) {
             if (!ReceiveBuffer.isEmpty())
-                LogAppInfo(QStringLiteral("ReadResponse: no complete reply frame within the time-out; %1 bytes received "
-                                          "and not taken")
-                               .arg(ReceiveBuffer.size()));
+                LogAppInfo(
+                    QStringLiteral("ReadResponse: no complete reply frame within the time-out; %1 bytes received "
+                                   "and not taken")
+                        .arg(ReceiveBuffer.size()));
             return 1;
         }
         if (!socketConnected()) {

@@ -79,8 +79,7 @@ int ReadResponse(QString &line);
 double ReadResponseTimeoutSeconds();
 // Empties what has been received and not yet taken.
 void ClearReceiveBuffer();
-QString ReplaceNth(const QString &text, const QString &find, const QString &replacement, int compare,
-                   int occurrence);
+QString ReplaceNth(const QString &text, const QString &find, const QString &replacement, int compare, int occurrence);
 
 // The request as the log shows it: a LOGON or GET_PRIV_MSG request has its password field
 // replaced by asterisks; every other request comes back unchanged. The wire is not affected.

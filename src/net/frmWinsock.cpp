@@ -110,8 +110,8 @@ void frmWinsock::CSock_DataArrival(qint64 bytesTotal)
         ReceiveBuffer.skipScan();
     } else {
         for (int probes = ReceiveBuffer.removeProbeFrames(); probes > 0; --probes) {
-            CSock->sendData(Codepage::fromUnicode(WrapFrame(QStringLiteral("IMALIVE") + Codepage::FieldSeparator,
-                                                            QStringLiteral("|"))));
+            CSock->sendData(Codepage::fromUnicode(
+                WrapFrame(QStringLiteral("IMALIVE") + Codepage::FieldSeparator, QStringLiteral("|"))));
             LogAppInfo(QStringLiteral("Replied to Ping Request from Vellamor Server.."));
         }
     }

@@ -1,6 +1,6 @@
+#include "net/Connection.h"
 #include "core/Globals.h"
 #include "core/Log.h"
-#include "net/Connection.h"
 #include "net/frmWinsock.h"
 #include "platform/Codepage.h"
 #include "platform/IniFile.h"
@@ -135,8 +135,8 @@ TEST_F(ConnectionTest, ConnectsAndSendsTheFramedRequestInWindows1252)
     EXPECT_EQ((*server)->receivedBytes(), QByteArray("\x7CGETMSG\xA6\x7C"));
     EXPECT_EQ((*server)->receivedFrames(), QStringList{QStringLiteral("GETMSG¦")});
     EXPECT_FALSE(SendBusy);
-    EXPECT_EQ(folder.logLines(), (QStringList{"Attempting to Connect to Router", "Successfully connected to router",
-                                              "SendReq: GETMSG¦"}));
+    EXPECT_EQ(folder.logLines(),
+              (QStringList{"Attempting to Connect to Router", "Successfully connected to router", "SendReq: GETMSG¦"}));
 }
 
 TEST_F(ConnectionTest, LogonIsLoggedWithoutItsPasswordAndSentUnchanged)
@@ -147,7 +147,8 @@ TEST_F(ConnectionTest, LogonIsLoggedWithoutItsPasswordAndSentUnchanged)
     const QString privMsg = QStringLiteral("GET_PRIV_MSG¦jsmith¦s3cret¦AppVer-9.00¦");
     EXPECT_EQ(SendReq(privMsg), 0);
     ASSERT_TRUE((*server)->waitForFrames(2));
-    EXPECT_EQ((*server)->receivedBytes(), '|' + Codepage::fromUnicode(logon) + "||" + Codepage::fromUnicode(privMsg) + '|');
+    EXPECT_EQ((*server)->receivedBytes(),
+              '|' + Codepage::fromUnicode(logon) + "||" + Codepage::fromUnicode(privMsg) + '|');
     const QStringList log = folder.logLines();
     EXPECT_TRUE(log.contains(QStringLiteral("SendReq: LOGON¦jsmith¦********¦AppVer-9.00¦")));
     EXPECT_TRUE(log.contains(QStringLiteral("SendReq: GET_PRIV_MSG¦jsmith¦********¦AppVer-9.00¦")));
@@ -171,8 +172,9 @@ TEST_F(ConnectionTest, RefusedConnectionEndsAtOnceWithBothLines)
     EXPECT_EQ(SocketState, 0);
     EXPECT_EQ(SocketWindow(), nullptr);
     EXPECT_EQ(SocketRef, nullptr);
-    EXPECT_EQ(folder.logLines(), (QStringList{"Attempting to Connect to Router",
-                                              "attempting to close and reconnect to router..", "Router is not running"}));
+    EXPECT_EQ(folder.logLines(),
+              (QStringList{"Attempting to Connect to Router", "attempting to close and reconnect to router..",
+                           "Router is not running"}));
 }
 
 TEST_F(ConnectionTest, ServerThatDoesNotAnswerIsGivenUpAfterTheConnectLimit)
@@ -199,8 +201,8 @@ TEST_F(ConnectionTest, ReplyFramesSplitIntoChunksAreReadWhole)
     ScriptRule rule;
     rule.prefix = QStringLiteral("GETMSG");
     rule.reply.raw = "noise before the first delimiter";
-    rule.reply.lines = QStringList{QStringLiteral("Line one ¦ with separator"), QStringLiteral("€ 2"),
-                                   QStringLiteral("EOF~")};
+    rule.reply.lines =
+        QStringList{QStringLiteral("Line one ¦ with separator"), QStringLiteral("€ 2"), QStringLiteral("EOF~")};
     rule.reply.chunks = {1, 2, 3, 5};
     rule.reply.chunkDelayMs = 2;
     (*server)->script().add(rule);
@@ -213,7 +215,11 @@ TEST_F(ConnectionTest, EmptyFramesAreSkippedAndNulBytesSurvive)
 {
     ScriptRule rule;
     rule.prefix = QStringLiteral("X");
-    static const char wire[] = "||" "||" "|A\0B|" "|\0|" "|EOF~|";
+    static const char wire[] = "||"
+                               "||"
+                               "|A\0B|"
+                               "|\0|"
+                               "|EOF~|";
     rule.reply.raw = QByteArray(wire, sizeof wire - 1);
     (*server)->script().add(rule);
     connectClient();
@@ -273,8 +279,9 @@ TEST_F(ConnectionTest, AnUnfinishedFrameCannotHoldTheReaderForEver)
     const double start = Timer();
     EXPECT_EQ(ReadResponse(line), 1);
     EXPECT_LT(secondsSince(start), 0.3 + 0.5);
-    EXPECT_EQ(folder.logLines().last(),
-              QStringLiteral("ReadResponse: no complete reply frame within the time-out; 13 bytes received and not taken"));
+    EXPECT_EQ(
+        folder.logLines().last(),
+        QStringLiteral("ReadResponse: no complete reply frame within the time-out; 13 bytes received and not taken"));
 }
 
 TEST_F(ConnectionTest, KeepAliveProbeInsideAReplyIsAnsweredAndLosesNoFrame)
@@ -376,8 +383,8 @@ TEST_F(ConnectionTest, BadInputNeverCrashesAndEveryWaitIsBounded)
         if (SocketState != 10)
             connectClient();
         (*server)->push(reply);
-        ASSERT_TRUE(Waits::waitUntil([&bad] { return ReceiveBuffer.totalReceived() > 0 && ReceiveBuffer.size() > 0; },
-                                     3000));
+        ASSERT_TRUE(
+            Waits::waitUntil([&bad] { return ReceiveBuffer.totalReceived() > 0 && ReceiveBuffer.size() > 0; }, 3000));
         const double start = Timer();
         QString line;
         int lines = 0;

@@ -29,8 +29,8 @@ TEST(ExtractFrame, TakesTheFirstCompleteFrameAndDropsTextBeforeIt)
         QString buffer, frame, rest;
     };
     const Case cases[] = {
-        {"xy|A||B|", "A", "|B|"}, {"|A", "", "|A"},  {"abc", "", "abc"},
-        {"||B|", "", "B|"},       {"", "", ""},      {"|A|", "A", ""},
+        {"xy|A||B|", "A", "|B|"}, {"|A", "", "|A"}, {"abc", "", "abc"},
+        {"||B|", "", "B|"},       {"", "", ""},     {"|A|", "A", ""},
     };
     for (const Case &c : cases) {
         QString buffer = c.buffer;
@@ -43,7 +43,8 @@ TEST(ExtractFrame, TakesTheFirstCompleteFrameAndDropsTextBeforeIt)
 TEST(FrameBuffer, TakesFramesFromBytesInAnyChunksAndDecodesWindows1252)
 {
     // A6 is the field separator, 80 the euro sign, 93/94 curly quotes.
-    static const char bytes[] = "junk|A\xA6" "B||\x80\x93x\x94||||EOF~|tail|par";
+    static const char bytes[] = "junk|A\xA6"
+                                "B||\x80\x93x\x94||||EOF~|tail|par";
     const QByteArray wire(bytes, sizeof bytes - 1);
     const QStringList expected{QStringLiteral("A¦B"), QStringLiteral("€“x”"), QString(), QStringLiteral("EOF~")};
     for (int step = 1; step <= wire.size(); ++step) {
@@ -135,9 +136,9 @@ TEST(ReplaceNth, ReplacesEveryOrOneOccurrence)
         QString expected;
     };
     const Case cases[] = {
-        {"a-b-c", "-", "", 0, 0, "abc"},      {"a-b-c", "-", "", 0, 2, "a-bc"},   {"a-b-c", "-", "", 0, 3, "a-b-c"},
-        {"a-b-c", "-", "+", 0, -1, "a+b+c"},  {"aaaa", "aa", "b", 0, 0, "bb"},    {"xAx", "a", "b", 0, 0, "xAx"},
-        {"xAxa", "a", "b", 1, 0, "xbxb"},     {"xAxa", "a", "b", 1, 2, "xAxb"},   {"abc", "", "z", 0, 0, "abc"},
+        {"a-b-c", "-", "", 0, 0, "abc"},     {"a-b-c", "-", "", 0, 2, "a-bc"}, {"a-b-c", "-", "", 0, 3, "a-b-c"},
+        {"a-b-c", "-", "+", 0, -1, "a+b+c"}, {"aaaa", "aa", "b", 0, 0, "bb"},  {"xAx", "a", "b", 0, 0, "xAx"},
+        {"xAxa", "a", "b", 1, 0, "xbxb"},    {"xAxa", "a", "b", 1, 2, "xAxb"}, {"abc", "", "z", 0, 0, "abc"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(ReplaceNth(c.text, c.find, c.repl, c.compare, c.occurrence), c.expected)
@@ -175,12 +176,12 @@ TEST(ReadResponseTimeout, LastApplyingRuleWinsAndMinutesAreBounded)
         double seconds;
     };
     const Case cases[] = {
-        {1, false, false, false, false, false, 60},    {5, false, false, false, false, false, 300},
-        {0, false, false, false, false, false, 60},    {-1, false, false, false, false, false, 60},
+        {1, false, false, false, false, false, 60},      {5, false, false, false, false, false, 300},
+        {0, false, false, false, false, false, 60},      {-1, false, false, false, false, false, 60},
         {546, false, false, false, false, false, 32760}, {32767, false, false, false, false, false, 32760},
-        {1, true, false, false, false, false, 14},     {1, false, true, false, false, false, 14},
-        {1, true, false, true, false, false, 12},      {1, false, false, false, true, false, 12},
-        {1, false, false, false, true, true, 10},      {1, true, true, true, true, true, 10},
+        {1, true, false, false, false, false, 14},       {1, false, true, false, false, false, 14},
+        {1, true, false, true, false, false, 12},        {1, false, false, false, true, false, 12},
+        {1, false, false, false, true, true, 10},        {1, true, true, true, true, true, 10},
         {0, true, false, false, false, false, 14},
     };
     for (const Case &c : cases) {
