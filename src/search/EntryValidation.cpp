@@ -73,22 +73,24 @@ bool validateCaseNumber(const SearchEntry &entry, const NoticeSink &notice)
             const QString county = entry.selectedSingleCounty.constFirst().trimmed();
             const QString code = GetWaCountyCheckCode(county);
             if (checkCodeNumber(county, code) != 0 && ComputeScomisCheckDigit(code, n) != n.right(1))
-                return refuse(notice, QStringLiteral("The case number is invalid for the county chosen."),
-                              QStringLiteral("Washington Superior Court cases have unique case numbers in each county."),
-                              QStringLiteral("Check the case number and the county."),
-                              QStringLiteral("Case Number not found in this county."));
+                return refuse(
+                    notice, QStringLiteral("The case number is invalid for the county chosen."),
+                    QStringLiteral("Washington Superior Court cases have unique case numbers in each county."),
+                    QStringLiteral("Check the case number and the county."),
+                    QStringLiteral("Case Number not found in this county."));
         } else {
-            const int answer = Prompts::message(
-                QStringLiteral("Vellamor Form Field Validation"),
-                QStringLiteral("This case number appears to be a non-SCOMIS number.") + CrLf + CrLf +
-                    QStringLiteral("To continue the search using this number click OK."),
-                Prompts::OkCancel | Prompts::Exclamation);
+            const int answer =
+                Prompts::message(QStringLiteral("Vellamor Form Field Validation"),
+                                 QStringLiteral("This case number appears to be a non-SCOMIS number.") + CrLf + CrLf +
+                                     QStringLiteral("To continue the search using this number click OK."),
+                                 Prompts::OkCancel | Prompts::Exclamation);
             if (answer != Prompts::Ok)
-                return refuse(notice, QStringLiteral("This case number appears to be a non-SCOMIS number."),
-                              QStringLiteral("Searching of Non-Scomis Case Numbers is Supported, but you Must Answer OK "
-                                             "When Prompted to Continue Searching With a Non-Scomis Case Number."),
-                              QStringLiteral("Please Correct the Case Number or Answer OK When Prompted to Continue "
-                                             "Searching With a Non-Scomis Case Number."));
+                return refuse(
+                    notice, QStringLiteral("This case number appears to be a non-SCOMIS number."),
+                    QStringLiteral("Searching of Non-Scomis Case Numbers is Supported, but you Must Answer OK "
+                                   "When Prompted to Continue Searching With a Non-Scomis Case Number."),
+                    QStringLiteral("Please Correct the Case Number or Answer OK When Prompted to Continue "
+                                   "Searching With a Non-Scomis Case Number."));
         }
     }
     if (entry.optCourtSelection == 1 && entry.selectedDiscisCourts == 0)
@@ -254,7 +256,8 @@ bool ValidateBkFormFields(SearchEntry &entry, const NoticeSink &notice)
         if (laidOut.isEmpty())
             laidOut = FormatUbiNumber(field.trimmed());
         if (laidOut.isEmpty() || laidOut.size() > 15)
-            return refuse(notice, QStringLiteral("The Tax ID or UBI Number Entered is Invalid or Improperly Formatted!"),
+            return refuse(notice,
+                          QStringLiteral("The Tax ID or UBI Number Entered is Invalid or Improperly Formatted!"),
                           QStringLiteral("Dashes are optional but the 1st 2 numbers in a Tax ID must be between 80 and "
                                          "last 2 digits of this year. If number is a UBI THEN IT MUST BE EXACT "
                                          "INCLUDING DASHES!!"),

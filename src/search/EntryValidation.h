@@ -29,26 +29,26 @@ struct SearchEntry
 {
     QString CurrentStateKey{QStringLiteral("WA")}; // "WA", "OR", "ID", "FED"
     QString CurrentSearchType{QStringLiteral("Individual Name")};
-    int SearchScope{1};       // 1 county, 2 template, 3 statewide, 5 civil, 6 non-civil
-    int optState{1};          // selected state button: 0 Oregon, 1 Washington, 2 U.S. Courts, 3 Idaho
-    int optCourtSelection{0}; // selected court button: 0 Superior (also Oregon, Idaho), 1 District and
-                              // Municipal, 2 Federal Bankruptcy, 4 Idaho
-    int optSearchType{0};     // selected kind (the highest when several): 0 person, 1 business,
-                              // 2 number, 3 tax ID or UBI, 4 SSN
-    bool optDiscisCivil{true};     // optDiscisSearch(0) (civil) selected
-    bool optOrDistrictCourt{false}; // optOrCDcourts(1) ("District Court") selected
+    int SearchScope{1};                   // 1 county, 2 template, 3 statewide, 5 civil, 6 non-civil
+    int optState{1};                      // selected state button: 0 Oregon, 1 Washington, 2 U.S. Courts, 3 Idaho
+    int optCourtSelection{0};             // selected court button: 0 Superior (also Oregon, Idaho), 1 District and
+                                          // Municipal, 2 Federal Bankruptcy, 4 Idaho
+    int optSearchType{0};                 // selected kind (the highest when several): 0 person, 1 business,
+                                          // 2 number, 3 tax ID or UBI, 4 SSN
+    bool optDiscisCivil{true};            // optDiscisSearch(0) (civil) selected
+    bool optOrDistrictCourt{false};       // optOrCDcourts(1) ("District Court") selected
     std::array<QString, 4> txtSearchName; // 0 last name, business name or number; 1 first name;
                                           // 2 middle initial; 3 suffix. A bankruptcy case number is
                                           // rewritten in txtSearchName[0] in its standard layout.
-    QStringList selectedCounties;       // selected entries of lboxCountyOrProfile
-    QStringList selectedSingleCounty;   // selected entries of lboxMultiJurisdiction
-    QList<int> selectedCaseTypeRows;    // positions of the selected entries of lboxCaseTypes
-    int selectedDiscisCourts{0};        // number of selected entries of lboxDiscisCourtNames
-    int lstJurisdictionsRow{0};         // selected row of lstJurisdictions (-1 none)
+    QStringList selectedCounties;         // selected entries of lboxCountyOrProfile
+    QStringList selectedSingleCounty;     // selected entries of lboxMultiJurisdiction
+    QList<int> selectedCaseTypeRows;      // positions of the selected entries of lboxCaseTypes
+    int selectedDiscisCourts{0};          // number of selected entries of lboxDiscisCourtNames
+    int lstJurisdictionsRow{0};           // selected row of lstJurisdictions (-1 none)
     bool optORjgmtsONLY{false};
-    bool chkBulkSearch{false};          // batch entry on
-    QStringList batchCounties;          // texts of the ten batch county combos
-    std::array<bool, 4> chkBKcourt{};   // the four bankruptcy courts
+    bool chkBulkSearch{false};        // batch entry on
+    QStringList batchCounties;        // texts of the ten batch county combos
+    std::array<bool, 4> chkBKcourt{}; // the four bankruptcy courts
 };
 
 // The notice for an entry holding a character that cannot go into a request line.

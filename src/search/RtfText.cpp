@@ -31,10 +31,10 @@ int hexValue(char c)
 // Groups whose content is not text of the document.
 const QSet<QByteArray> &skippedDestinations()
 {
-    static const QSet<QByteArray> words{"fonttbl", "colortbl", "stylesheet", "info",     "pict",
-                                        "object",  "header",   "footer",     "headerl",  "headerr",
-                                        "footerl", "footerr",  "footnote",   "listtable", "listoverridetable",
-                                        "rsidtbl", "generator", "xmlnstbl",  "themedata", "datastore"};
+    static const QSet<QByteArray> words{"fonttbl", "colortbl",  "stylesheet", "info",      "pict",
+                                        "object",  "header",    "footer",     "headerl",   "headerr",
+                                        "footerl", "footerr",   "footnote",   "listtable", "listoverridetable",
+                                        "rsidtbl", "generator", "xmlnstbl",   "themedata", "datastore"};
     return words;
 }
 

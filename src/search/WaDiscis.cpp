@@ -30,7 +30,7 @@ int LoadDiscisCourts()
         court.setCourtCity(f.at(3).trimmed());
         court.setCourtName(f.at(4).trimmed());
         court.setCourtType(line.contains(QStringLiteral("(Municipal)")) ? QStringLiteral("Municipal")
-                                                                         : QStringLiteral("District"));
+                                                                        : QStringLiteral("District"));
         if (FindDiscisCourt(court.CourtCode()) != nullptr) {
             LogAppInfo(QStringLiteral("List file ") + fileName + QStringLiteral(": the court code ") +
                        court.CourtCode() + QStringLiteral(" is listed twice; the courts after it were not loaded."));

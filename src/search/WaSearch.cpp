@@ -139,7 +139,8 @@ std::optional<int> LoadStateCounties(const QString &stateKey)
     const int count = LoadWaCountiesFromFile();
     if (count > 0)
         return count;
-    Prompts::message(QStringLiteral("Vellamor"), QStringLiteral("Error Loading WA Counties From File."), Prompts::OkOnly);
+    Prompts::message(QStringLiteral("Vellamor"), QStringLiteral("Error Loading WA Counties From File."),
+                     Prompts::OkOnly);
     return std::nullopt;
 }
 
@@ -243,7 +244,8 @@ std::optional<QString> AddClientCodeToRequest(const QString &requestLine, const 
     if (requestLine.trimmed().isEmpty())
         return requestLine;
     if (!IsValidClientCode(code)) {
-        LogAppInfo(QStringLiteral("Client accounting code refused: it holds a character that cannot go into a request."));
+        LogAppInfo(
+            QStringLiteral("Client accounting code refused: it holds a character that cannot go into a request."));
         return std::nullopt;
     }
     const QString line = requestLine.trimmed();

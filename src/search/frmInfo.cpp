@@ -100,8 +100,7 @@ void frmInfo::showEvent(QShowEvent *event)
         move(CenteredTopLeft(screen->geometry().size(), frameGeometry().size()));
 }
 
-frmInfo *ShowValidationInfo(const QString &description, const QString &rule, const QString &suggestion,
-                            QWidget *parent)
+frmInfo *ShowValidationInfo(const QString &description, const QString &rule, const QString &suggestion, QWidget *parent)
 {
     auto *window = new frmInfo(parent);
     window->setNotice(ValidationNotice{description, rule, suggestion, {}});

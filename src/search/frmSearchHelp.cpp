@@ -156,8 +156,7 @@ SearchHelpView SearchHelpTopicView(int topic, const QString &currentSearchType)
     }
 }
 
-frmSearchHelp::frmSearchHelp(int helpTopicIndex, const QString &currentSearchType, QWidget *parent)
-    : QDialog(parent)
+frmSearchHelp::frmSearchHelp(int helpTopicIndex, const QString &currentSearchType, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmSearchHelp"));
     setWindowTitle(QStringLiteral("Vellamor - Search Help"));

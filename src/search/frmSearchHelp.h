@@ -13,8 +13,8 @@ class QPushButton;
 // Which help panels a topic brings into view, and a caption one of them takes for it.
 struct SearchHelpView
 {
-    QList<int> panels;     // in view, in this order (the last is in front)
-    int captionPanel{-1};  // the panel whose caption changes for this topic, or -1
+    QList<int> panels;    // in view, in this order (the last is in front)
+    int captionPanel{-1}; // the panel whose caption changes for this topic, or -1
     QString caption;
 };
 
@@ -34,8 +34,7 @@ public:
 
     // Shows the help for a topic: the open help window unchanged when there is one, else a new
     // one loaded for the topic. Modeless.
-    static frmSearchHelp *showTopic(int helpTopicIndex, const QString &currentSearchType,
-                                    QWidget *parent = nullptr);
+    static frmSearchHelp *showTopic(int helpTopicIndex, const QString &currentSearchType, QWidget *parent = nullptr);
 
     std::array<QGroupBox *, 6> f1{};
     QList<QLabel *> lblTopic;

@@ -18,8 +18,8 @@
 namespace {
 
 const QString kRequiredTitle{QStringLiteral("Vellamor - Required Field is Empty")};
-const QString kRequiredText{QStringLiteral(
-    "You are required to enter a client accounting code. This code appears on the invoice each month.")};
+const QString kRequiredText{
+    QStringLiteral("You are required to enter a client accounting code. This code appears on the invoice each month.")};
 
 QString line(const char *text)
 {
@@ -98,8 +98,9 @@ TEST(ClientCodeTag, TagGoesBeforeTheLastCharacter)
 TEST(ClientCodeTag, CodeThatWouldBreakTheLineBuildsNoLine)
 {
     TempProgramFolder folder;
-    const QString bad[] = {"AB|C", line("AB¦C"), "AB~C", "AB^C", "AB^^C", "AB@C", "AB\rC", "AB\nC",
-                           QStringLiteral("AB") + QChar(0) + QStringLiteral("C")};
+    const QString bad[] = {"AB|C",  line("AB¦C"), "AB~C",
+                           "AB^C",  "AB^^C",      "AB@C",
+                           "AB\rC", "AB\nC",      QStringLiteral("AB") + QChar(0) + QStringLiteral("C")};
     for (const QString &code : bad) {
         EXPECT_FALSE(IsValidClientCode(code)) << code.toStdString();
         EXPECT_FALSE(AddClientCodeToRequest(line("A¦B¦"), code).has_value()) << code.toStdString();

@@ -161,7 +161,8 @@ TEST_F(EntryValidation, EveryRefusalOfTheStateCourtsWithItsNotice)
         e.SearchScope = 3;
         e.selectedCounties = {QStringLiteral("(Statewide)")};
         e.selectedCaseTypeRows.clear();
-        cases.append({"no case type", e, "You Have Not Selected a Case Type!", "At least one Case Type Must be Selected",
+        cases.append({"no case type", e, "You Have Not Selected a Case Type!",
+                      "At least one Case Type Must be Selected",
                       "Please Select a Case Type(s) to Continue with this Search."});
     }
     {
@@ -440,7 +441,8 @@ TEST_F(EntryValidation, BankruptcyNumbersAreRewrittenOrQuestioned)
 
 TEST_F(EntryValidation, BankruptcyTaxIdAndSsnNotices)
 {
-    const QString taxDescription{QStringLiteral("The Tax ID or UBI Number Entered is Invalid or Improperly Formatted!")};
+    const QString taxDescription{
+        QStringLiteral("The Tax ID or UBI Number Entered is Invalid or Improperly Formatted!")};
     const QString taxRule{QStringLiteral("Dashes are optional but the 1st 2 numbers in a Tax ID must be between 80 and "
                                          "last 2 digits of this year. If number is a UBI THEN IT MUST BE EXACT "
                                          "INCLUDING DASHES!!")};
@@ -487,8 +489,9 @@ TEST_F(EntryValidation, BankruptcyTaxIdAndSsnNotices)
 
 TEST_F(EntryValidation, EntriesThatWouldBreakARequestLineAreRefused)
 {
-    const QString bad[] = {QStringLiteral("SMITH|JONES"), QStringLiteral("SMITH¦"), QStringLiteral("SMITH~"),
-                           QStringLiteral("SM^ITH"),      QStringLiteral("SMITH@X"), QStringLiteral("SMITH\r"),
+    const QString bad[] = {QStringLiteral("SMITH|JONES"), QStringLiteral("SMITH¦"),
+                           QStringLiteral("SMITH~"),      QStringLiteral("SM^ITH"),
+                           QStringLiteral("SMITH@X"),     QStringLiteral("SMITH\r"),
                            QStringLiteral("SMITH\nX"),    QString(QStringLiteral("SMITH")) + QChar(0)};
     for (const QString &text : bad) {
         for (int field = 0; field < 4; ++field) {

@@ -14,18 +14,18 @@ const struct
 {
     const char *name;
     const char *code;
-} kOregon[37] = {{"Baker", "BAK"},      {"Benton", "BEN"},    {"City of Hermiston", "HER"},
-                 {"Clackamas", "CLA"},  {"Clatsop", "CLT"},   {"Columbia", "COL"},
-                 {"Coos", "COO"},       {"Crook", "CRO"},     {"Curry", "CUR"},
-                 {"Deschutes", "DES"},  {"Douglas", "DOU"},   {"Gilliam", "GIL"},
-                 {"Grant", "GRA"},      {"Harney", "HAR"},    {"Hood", "HOO"},
-                 {"Jackson", "JAC"},    {"Jefferson", "JEF"}, {"Josephine", "JOS"},
-                 {"Klamath", "KLA"},    {"Lake", "LAK"},      {"Lane", "LAN"},
-                 {"Lincoln", "LNN"},    {"Linn", "LIN"},      {"Malheur", "MAL"},
-                 {"Marion", "MAR"},     {"Morrow", "MOR"},    {"Multnomah", "MCR"},
-                 {"Polk", "PLK"},       {"Sherman", "SHE"},   {"Tillamook", "TIL"},
-                 {"Umatilla", "UMA"},   {"Union", "UNI"},     {"Wallowa", "WAL"},
-                 {"Wasco", "WAS"},      {"Washington", "WSH"}, {"Wheeler", "WHE"},
+} kOregon[37] = {{"Baker", "BAK"},     {"Benton", "BEN"},     {"City of Hermiston", "HER"},
+                 {"Clackamas", "CLA"}, {"Clatsop", "CLT"},    {"Columbia", "COL"},
+                 {"Coos", "COO"},      {"Crook", "CRO"},      {"Curry", "CUR"},
+                 {"Deschutes", "DES"}, {"Douglas", "DOU"},    {"Gilliam", "GIL"},
+                 {"Grant", "GRA"},     {"Harney", "HAR"},     {"Hood", "HOO"},
+                 {"Jackson", "JAC"},   {"Jefferson", "JEF"},  {"Josephine", "JOS"},
+                 {"Klamath", "KLA"},   {"Lake", "LAK"},       {"Lane", "LAN"},
+                 {"Lincoln", "LNN"},   {"Linn", "LIN"},       {"Malheur", "MAL"},
+                 {"Marion", "MAR"},    {"Morrow", "MOR"},     {"Multnomah", "MCR"},
+                 {"Polk", "PLK"},      {"Sherman", "SHE"},    {"Tillamook", "TIL"},
+                 {"Umatilla", "UMA"},  {"Union", "UNI"},      {"Wallowa", "WAL"},
+                 {"Wasco", "WAS"},     {"Washington", "WSH"}, {"Wheeler", "WHE"},
                  {"Yamhill", "YAM"}};
 
 // An OREGON search line: command, operation, last, first, middle, empty, court, case types,
@@ -57,7 +57,8 @@ TEST(OregonTable, LookUpsAreExact)
     {
         const char *in;
         const char *code;
-    } names[] = {{"Hood River", "HOO"}, {"multnomah", ""}, {" Multnomah", ""}, {"Multnomah ", ""}, {"King", ""}, {"", ""}};
+    } names[] = {{"Hood River", "HOO"}, {"multnomah", ""}, {" Multnomah", ""},
+                 {"Multnomah ", ""},    {"King", ""},      {"", ""}};
     for (const auto &n : names)
         EXPECT_EQ(GetOrCountyCode(QString::fromLatin1(n.in)), QString::fromLatin1(n.code)) << n.in;
     const struct
@@ -88,12 +89,9 @@ TEST(OregonTable, ShippedListFileAndCountyInText)
     {
         const char *text;
         const char *county;
-    } cases[] = {{"Circuit Court Lane County", "Lane"},
-                 {"Lane County Circuit", ""},
-                 {"Circuit Lanes County", ""},
-                 {"at City of Hermiston court", "City of Hermiston"},
-                 {"Linn or Lane court", "Lane"},
-                 {"ends with Lane", ""}};
+    } cases[] = {{"Circuit Court Lane County", "Lane"}, {"Lane County Circuit", ""},
+                 {"Circuit Lanes County", ""},          {"at City of Hermiston court", "City of Hermiston"},
+                 {"Linn or Lane court", "Lane"},        {"ends with Lane", ""}};
     for (const auto &c : cases)
         EXPECT_EQ(FindOrCountyInText(QString::fromLatin1(c.text)), QString::fromLatin1(c.county)) << c.text;
     // A longer file is read whole; a shorter one afterwards leaves nothing stale.

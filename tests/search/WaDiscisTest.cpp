@@ -13,11 +13,10 @@
 TEST(DiscisCourts, LineFieldsAndCourtType)
 {
     TempProgramFolder folder;
-    folder.write(QStringLiteral("wadisciscts.txt"),
-                 "12, King , K99 , Seattle ,Example Court (Municipal)\r\n"
-                 "13,King,K98,Seattle,Example Court (municipal)\r\n"
-                 "\r\n"
-                 "14,Pierce,P01,Tacoma,Other Court,extra field\r\n");
+    folder.write(QStringLiteral("wadisciscts.txt"), "12, King , K99 , Seattle ,Example Court (Municipal)\r\n"
+                                                    "13,King,K98,Seattle,Example Court (municipal)\r\n"
+                                                    "\r\n"
+                                                    "14,Pierce,P01,Tacoma,Other Court,extra field\r\n");
     ASSERT_EQ(LoadDiscisCourts(), 3);
     const clsDiscisCourts &first = DiscisCourts.at(0);
     EXPECT_EQ(first.CourtIndex(), "12");

@@ -11,11 +11,11 @@ namespace {
 
 // The 39 counties with their server codes, in table order.
 const char *const kCounties[39] = {
-    "Adams",     "Asotin",   "Benton",    "Chelan",       "Clallam", "Clark",     "Columbia", "Cowlitz",
-    "Douglas",   "Ferry",    "Franklin",  "Garfield",     "Grant",   "Grays Harbor", "Island", "Jefferson",
-    "King",      "Kitsap",   "Kittitas",  "Klickitat",    "Lewis",   "Lincoln",   "Mason",    "Okanogan",
-    "Pacific",   "Pend Oreille", "Pierce", "San Juan",    "Skagit",  "Skamania",  "Snohomish", "Spokane",
-    "Stevens",   "Thurston", "Wahkiakum", "Walla Walla",  "Whatcom", "Whitman",   "Yakima"};
+    "Adams",   "Asotin",       "Benton",    "Chelan",      "Clallam", "Clark",        "Columbia",  "Cowlitz",
+    "Douglas", "Ferry",        "Franklin",  "Garfield",    "Grant",   "Grays Harbor", "Island",    "Jefferson",
+    "King",    "Kitsap",       "Kittitas",  "Klickitat",   "Lewis",   "Lincoln",      "Mason",     "Okanogan",
+    "Pacific", "Pend Oreille", "Pierce",    "San Juan",    "Skagit",  "Skamania",     "Snohomish", "Spokane",
+    "Stevens", "Thurston",     "Wahkiakum", "Walla Walla", "Whatcom", "Whitman",      "Yakima"};
 
 QByteArray crlfLines(int count, const char *prefix)
 {
@@ -49,8 +49,8 @@ TEST(WaCountyTable, CodesOutsideTheTableGiveNoCounty)
         const char *code;
         const char *county;
     } cases[] = {{"S17", "King"}, {"s7", "Columbia"}, {"s07", "Columbia"}, {"s31", "Snohomish"},
-                 {"s40", ""},     {"s0", ""},        {"s010", ""},       {" s01", ""},
-                 {"s01 ", ""},    {"", ""},          {"17", ""},         {"s10", "Ferry"}};
+                 {"s40", ""},     {"s0", ""},         {"s010", ""},        {" s01", ""},
+                 {"s01 ", ""},    {"", ""},           {"17", ""},          {"s10", "Ferry"}};
     for (const auto &c : cases)
         EXPECT_EQ(GetWaCountyFromCode(QString::fromLatin1(c.code)), QString::fromLatin1(c.county)) << c.code;
 }
@@ -79,7 +79,7 @@ TEST(WaCountyTable, DiscisCountyComboByScopeAndSearchType)
         int type;
         QStringList head;
     } cases[] = {{6, 0, {all, addr}}, {6, 1, {all, addr}}, {6, 2, {all}}, {6, -1, {}}, {5, 0, {all}},
-                 {5, 1, {all}},       {5, 2, {all}},       {5, -1, {}},   {1, 0, {}},   {3, 2, {}}};
+                 {5, 1, {all}},       {5, 2, {all}},       {5, -1, {}},   {1, 0, {}},  {3, 2, {}}};
     for (const auto &c : cases) {
         const QStringList entries = DiscisCountyComboEntries(c.scope, c.type);
         EXPECT_EQ(entries.size(), 39 + c.head.size()) << c.scope << "/" << c.type;
@@ -96,7 +96,8 @@ TEST(WaListFiles, ShippedFilesHoldTheCountiesAndCaseTypes)
     EXPECT_EQ(LoadWaCountiesFromFile(), 39);
     EXPECT_EQ(WaCountyList, WaCountyNames());
     EXPECT_EQ(LoadWaCaseTypesFromFile(), 6);
-    EXPECT_EQ(WaCaseTypeList, QStringList({"Civil", "Criminal", "Domestic", "Judgment", "Juvenile Offender", "Probate"}));
+    EXPECT_EQ(WaCaseTypeList,
+              QStringList({"Civil", "Criminal", "Domestic", "Judgment", "Juvenile Offender", "Probate"}));
     Prompts::beginScript();
     EXPECT_EQ(LoadStateCounties(QStringLiteral("WA")), 39);
     EXPECT_EQ(LoadStateCounties(QStringLiteral("wa.")), 39);
@@ -166,12 +167,18 @@ TEST(ScomisCaseNumber, Layout)
         const char *in;
         bool ok;
         const char *out;
-    } cases[] = {{"09-2-01234-1", true, "09-2-01234-1"}, {"092012341", true, "09-2-01234-1"},
-                 {"0-9-2-0-1-2-3-4-1", true, "09-2-01234-1"}, {"092020299", true, "09-2-02029-9"},
-                 {"09-2-0202", false, "09-2-0202"},        {"09201234", false, "09201234"},
-                 {"0920123411", false, "0920123411"},      {"09 2012341", false, "09 2012341"},
-                 {"+92012341", false, "+92012341"},        {"0920123.1", false, "0920123.1"},
-                 {"CV08060677", false, "CV08060677"},      {" 092012341", false, " 092012341"},
+    } cases[] = {{"09-2-01234-1", true, "09-2-01234-1"},
+                 {"092012341", true, "09-2-01234-1"},
+                 {"0-9-2-0-1-2-3-4-1", true, "09-2-01234-1"},
+                 {"092020299", true, "09-2-02029-9"},
+                 {"09-2-0202", false, "09-2-0202"},
+                 {"09201234", false, "09201234"},
+                 {"0920123411", false, "0920123411"},
+                 {"09 2012341", false, "09 2012341"},
+                 {"+92012341", false, "+92012341"},
+                 {"0920123.1", false, "0920123.1"},
+                 {"CV08060677", false, "CV08060677"},
+                 {" 092012341", false, " 092012341"},
                  {"", false, ""}};
     for (const auto &c : cases) {
         QString n = QString::fromLatin1(c.in);
@@ -188,8 +195,8 @@ TEST(ScomisCaseNumber, CheckDigit)
         const char *county;
         const char *number;
         const char *digit;
-    } cases[] = {{"17", "09-2-02029", "4"},   {"17", "09-2-02029-9", "4"}, {"31", "09-2-01234", "1"},
-                 {"31", "09-2-00013", "0"},   {"01", "00-1-00000", "4"},   {"39", "99-9-99999", "6"},
+    } cases[] = {{"17", "09-2-02029", "4"},  {"17", "09-2-02029-9", "4"}, {"31", "09-2-01234", "1"},
+                 {"31", "09-2-00013", "0"},  {"01", "00-1-00000", "4"},   {"39", "99-9-99999", "6"},
                  {"17", "not a number", ""}, {"", "09-2-02029", ""},      {"1x", "09-2-02029", ""}};
     for (const auto &c : cases)
         EXPECT_EQ(ComputeScomisCheckDigit(QString::fromLatin1(c.county), QString::fromLatin1(c.number)),
@@ -203,7 +210,8 @@ TEST(ScomisCaseNumber, ShippedCountyCodesAreTheCountyNumbers)
     EXPECT_EQ(GetWaCountyCheckCode(QStringLiteral("King")), "0"); // no file: no check
     folder.copyShipped(QStringLiteral("waCtyCds.ini"));
     for (int n = 1; n <= 39; ++n)
-        EXPECT_EQ(GetWaCountyCheckCode(QString::fromLatin1(kCounties[n - 1])), QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+        EXPECT_EQ(GetWaCountyCheckCode(QString::fromLatin1(kCounties[n - 1])),
+                  QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
     EXPECT_EQ(GetWaCountyCheckCode(QStringLiteral("King")), "17");
     EXPECT_EQ(GetWaCountyCheckCode(QStringLiteral("Snohomish")), "31");
     EXPECT_EQ(GetWaCountyCheckCode(QStringLiteral("Multnomah")), "0");

@@ -49,10 +49,10 @@ TEST(BankruptcyNumbers, TaxIdPrefixByYear)
         const char *in;
         bool ok2011;
         bool ok2026;
-    } cases[] = {{"85-1234567", true, true}, {"801234567", true, true},   {"991234567", true, true},
+    } cases[] = {{"85-1234567", true, true},  {"801234567", true, true},   {"991234567", true, true},
                  {"791234567", false, false}, {"201234567", false, false}, {"051234567", true, true},
                  {"111234567", true, true},   {"121234567", false, true},  {"191234567", false, true},
-                 {"851", false, false},      {" 85-1 ", true, true},      {"8a1234567", false, false},
+                 {"851", false, false},       {" 85-1 ", true, true},      {"8a1234567", false, false},
                  {"a51234567", false, false}, {"", false, false}};
     for (const auto &c : cases) {
         EXPECT_EQ(IsValidTaxIdPrefix(QString::fromLatin1(c.in), in2011), c.ok2011) << c.in;
@@ -65,8 +65,13 @@ TEST(BankruptcyNumbers, TaxIdPrefixByYear)
 TEST(BankruptcyNumbers, TaxIdAndUbiLayouts)
 {
     const QDate today(2011, 6, 1);
-    const Case taxIds[] = {{"91-2345678", "91-2345678"}, {"912345678", "91-2345678"}, {" 912-345678 ", "91-2345678"}, {"9-12345678", ""},
-                           {"212345678", ""},           {"85AB", "85-AB"},           {"851", ""}};
+    const Case taxIds[] = {{"91-2345678", "91-2345678"},
+                           {"912345678", "91-2345678"},
+                           {" 912-345678 ", "91-2345678"},
+                           {"9-12345678", ""},
+                           {"212345678", ""},
+                           {"85AB", "85-AB"},
+                           {"851", ""}};
     for (const Case &c : taxIds)
         EXPECT_EQ(FormatTaxId(QString::fromLatin1(c.in), today), QString::fromLatin1(c.out)) << c.in;
     const Case ubis[] = {{"212345678", "212-345-678"},
@@ -81,17 +86,24 @@ TEST(BankruptcyNumbers, TaxIdAndUbiLayouts)
 
 TEST(BankruptcyNumbers, SocialSecurityNumbers)
 {
-    const Case cases[] = {{"123-45-6789", "123-45-6789"}, {"123456789", "123-45-6789"}, {"1-2345678-9", "123-45-6789"},
-                          {" 123456789 ", "123-45-6789"}, {"12345678", ""},             {"12345678a", ""},
-                          {"1234567890", ""},             {"123 45 6789", ""},          {"", ""}};
+    const Case cases[] = {{"123-45-6789", "123-45-6789"},
+                          {"123456789", "123-45-6789"},
+                          {"1-2345678-9", "123-45-6789"},
+                          {" 123456789 ", "123-45-6789"},
+                          {"12345678", ""},
+                          {"12345678a", ""},
+                          {"1234567890", ""},
+                          {"123 45 6789", ""},
+                          {"", ""}};
     for (const Case &c : cases)
         EXPECT_EQ(FormatSsn(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
     const struct
     {
         const char *in;
         bool ok;
-    } patterns[] = {{"123456789", true},    {"123-45-6789", true}, {"12-345-6789", false}, {"12345678", false},
-                    {"12345678x", false},   {"123-456-789", false}, {"", false}};
+    } patterns[] = {{"123456789", true}, {"123-45-6789", true}, {"12-345-6789", false},
+                    {"12345678", false}, {"12345678x", false},  {"123-456-789", false},
+                    {"", false}};
     for (const auto &p : patterns)
         EXPECT_EQ(IsSsnPattern(QString::fromLatin1(p.in)), p.ok) << p.in;
 }
