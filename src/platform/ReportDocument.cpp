@@ -310,7 +310,10 @@ void ReportDocument::placeText(const QString &text, double x, std::optional<doub
     // A page label is measured with the widest number it may get, so that its box holds it.
     const QString measured =
         item.pageLabel ? QString(text).replace(QLatin1String("??"), QLatin1String("000 of 000")) : text;
-    item.box = QRectF{x, y.value_or(m_y), m_metrics->textWidth(measured, m_font), lineHeight()};
+    // Kept on the paper whatever position it is given.
+    const double height = lineHeight();
+    const double top = std::clamp(y.value_or(m_y), 0.0, std::max(0.0, pageHeight() - height));
+    item.box = QRectF{std::clamp(x, 0.0, pageWidth()), top, m_metrics->textWidth(measured, m_font), height};
     currentPage().items << item;
 }
 

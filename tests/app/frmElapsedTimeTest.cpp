@@ -6,8 +6,10 @@
 #include "platform/ReportDocument.h"
 #include "platform/ReportPrinter.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -186,6 +188,22 @@ TEST_F(frmElapsedTimeWindow, OkClosesWithoutPrintingAndAWindowWithoutALoginShows
     window.Command1->click();
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(printed);
+}
+
+TEST_F(frmElapsedTimeWindow, DisconnectShowsTheWindowModelessAndItGoesWhenClosed)
+{
+    frmElapsedTime::ShowSessionReport(false);
+    QPointer<frmElapsedTime> window;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<frmElapsedTime *>(w); found != nullptr && found->isVisible())
+            window = found;
+    }
+    ASSERT_FALSE(window.isNull());
+    EXPECT_FALSE(window->isModal());
+    window->Command1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(SessionTimeText.isEmpty());
 }
 
 TEST_F(frmElapsedTimeWindow, ExitShowsTheWindowModallyAndTheReportGoesToThePreview)

@@ -162,6 +162,12 @@ TEST(ReportDocument, OutputNeverRunsOffThePage)
     const ReportItem &moved = doc.pages().at(1).items.constFirst();
     EXPECT_EQ(moved.text, QStringLiteral("Moved on"));
     EXPECT_DOUBLE_EQ(moved.box.y(), 1000);
+
+    // A placed text stays on the paper whatever position it is given.
+    doc.placeText(QStringLiteral("Page ??"), 99999, 99999);
+    const ReportItem &label = doc.pages().at(1).items.constLast();
+    EXPECT_LE(label.box.bottom(), 12240);
+    EXPECT_LE(label.box.x(), 15840);
 }
 
 TEST(ReportDocument, LineBreaksInTextStartNewLinesAndLongTextsWrapQuickly)
