@@ -1,6 +1,7 @@
 #include "testserver/DemoRecords.h"
 
 #include "platform/Codepage.h"
+#include "testserver/NameSearchRecords.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ QList<ScriptRule> rules()
                {QStringLiteral("Welcome to the Vellamor demonstration server. All records are made up."),
                 QStringLiteral("EOF~")});
     out << row(QStringLiteral("GETCLIENTACCTGOPT~"), {QStringLiteral("FALSE~"), QStringLiteral("EOF~")});
+    out << NameSearchRecords::rules();
     return out;
 }
 

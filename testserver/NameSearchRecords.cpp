@@ -48,7 +48,7 @@ QStringList waLive(const QStringList &f)
         return out;
     }
     const QStringList rows = NameSearchRecords::liveRows(last, county, 3);
-    if (last == QLatin1String("ERRORTEST"))
+    if (last == QLatin1String("FAULTY"))
         return out << rows.at(0) << QStringLiteral("ERROR~The court system did not answer for part of the search~")
                    << rows.at(1) << Eof;
     if (last == QLatin1String("MANYHITS"))

@@ -9,7 +9,7 @@
 // The server's made-up name search records: live Washington Superior, weekly index (in pages),
 // Oregon, Idaho and bankruptcy searches, and the stop requests. A few last names script the
 // server's other answers:
-//   ERRORTEST   an "ERROR" line in the middle of the reply (the search is incomplete)
+//   FAULTY      an "ERROR" line in the middle of the reply (the search is incomplete)
 //   MANYHITS    "error~too many hits" (the names limit)
 //   TOOMANY     the "more than 200 results" notice after two rows, then more rows
 //   EOFNAMES    rows whose fields hold "GEOF~" and "THEREOF~" (they are data)

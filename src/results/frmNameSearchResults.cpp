@@ -779,6 +779,7 @@ void frmNameSearchResults::clearIndexState()
 void frmNameSearchResults::finish(Exit exit, const QString &county)
 {
     flushRows();
+    showRowCount();
     const int n = rowCount();
     switch (exit) {
     case Exit::Normal:

@@ -1,0 +1,505 @@
+// Name results windows against the test server: the request frames, the turns of several
+// windows, every way a search ends with its status and log texts, stopping, paging and what
+// the window leaves behind (queue, flags, receive buffer).
+
+#include "core/Globals.h"
+#include "core/RequestKey.h"
+#include "core/frmQueue.h"
+#include "net/Connection.h"
+#include "platform/Codepage.h"
+#include "platform/Prompts.h"
+#include "platform/Waits.h"
+#include "results/RequestTurn.h"
+#include "results/frmNameSearchResults.h"
+#include "support/LoopbackServer.h"
+#include "support/TempProgramFolder.h"
+#include "testserver/NameSearchRecords.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// Readable texts in failure messages.
+static void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+const QString Sep(Codepage::FieldSeparator);
+constexpr double kScale = 0.05; // a 1-minute read time-out becomes 3 s
+
+QString waLine(const QString &last, const QString &county, const QString &first = QStringLiteral("JOHN"))
+{
+    return QStringLiteral("WASUP") + Sep + QStringLiteral("SEARCH") + Sep + last + Sep + first + Sep + Sep + Sep +
+           county + QStringLiteral(",") + Sep + QStringLiteral("Criminal,Civil,") + Sep + Sep + Sep;
+}
+
+QString indexLine(const QString &last)
+{
+    return QStringLiteral("INDEX~SEARCH~%1~JANE~~~King,Pierce,~Civil,~1970~2026~LL=1~UL=500~").arg(last);
+}
+
+QColor colourOf(const QLabel *label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+
+const QColor Blue(0, 0, 192);
+const QColor Red(255, 0, 0);
+
+class ResultsSearchE2ETest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetConnectionTimeScale(kScale);
+        SearchTimeoutMins = 1;
+        ShowAlerts = false;
+        StopAllSearches = SearchInProgress = false;
+        LoggedIn = true;
+        MaxIndexResults = 500;
+        BankruptcySearchMode = false;
+        QueueForm().FIFO.clear();
+        ClearReceiveBuffer();
+        Prompts::beginScript();
+        server = std::make_unique<LoopbackServer>(folder);
+        ASSERT_TRUE(server->started());
+        (*server)->script().add(NameSearchRecords::rules());
+        ASSERT_TRUE(ConnectToRouter(QStringLiteral("127.0.0.1")));
+        ASSERT_TRUE(Waits::waitUntil([this] { return (*server)->connectionCount() == 1; }, 2000));
+    }
+
+    void TearDown() override
+    {
+        windows.clear();
+        CloseConnection();
+        server.reset();
+        SetConnectionTimeScale(1.0);
+        ClearReceiveBuffer();
+        QueueForm().FIFO.clear();
+        EXPECT_TRUE(Prompts::unexpected().isEmpty());
+        Prompts::endScript();
+        LoggedIn = false;
+        SearchInProgress = StopAllSearches = false;
+        Waits::pumpFor(5);
+    }
+
+    // A results window as the search form leaves it: filled, its key queued, shown.
+    frmNameSearchResults *open(const QStringList &lines, const QString &state = QStringLiteral("WA"),
+                               int index = 0, const QString &clientMatter = QString())
+    {
+        auto w = std::make_unique<frmNameSearchResults>();
+        w->chkIndexSearch = index;
+        w->lblState = state;
+        w->lboxQueue = lines;
+        w->ClientMatter = clientMatter;
+        w->txtCountyList->setText(QStringLiteral("King County - Washington Superior Courts"));
+        w->txtMasterKey = MakeRequestKey();
+        QueueForm().FIFO.append(w->txtMasterKey);
+        w->Timer1.setInterval(10);
+        w->Timer1.start();
+        windows.push_back(std::move(w));
+        return windows.back().get();
+    }
+
+    // Runs action once, as soon as done holds. A running request loop keeps processing events
+    // inside its own waits, so the check must run from a timer, not from the test's wait.
+    void when(std::function<bool()> done, std::function<void()> action)
+    {
+        auto *timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, done, action] {
+            if (!done())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            action();
+        });
+        timer->start();
+    }
+
+    static bool finished(const frmNameSearchResults *w)
+    {
+        return !w->loopRunning() && w->cmdSearchResults[2]->isEnabled();
+    }
+
+    bool runToEnd(frmNameSearchResults *w, int limitMs = 8000)
+    {
+        return Waits::waitUntil([w] { return finished(w); }, limitMs);
+    }
+
+    QStringList logFrom(const QString &first) const
+    {
+        const QStringList lines = folder.logLines();
+        const qsizetype at = lines.lastIndexOf(first);
+        return at < 0 ? QStringList() : lines.mid(at);
+    }
+
+    // The turn was given back: the key is gone, nothing runs, nothing is left to read.
+    void expectTurnGivenBack(const frmNameSearchResults *w)
+    {
+        EXPECT_FALSE(RequestTurn::isQueued(w->txtMasterKey));
+        EXPECT_FALSE(SearchInProgress);
+        EXPECT_FALSE(w->IsSearching);
+        EXPECT_FALSE(w->tmrBlink.isActive());
+        EXPECT_TRUE(w->lblStatus->isVisible() || !w->isVisible());
+    }
+
+    TempProgramFolder folder;
+    std::unique_ptr<LoopbackServer> server;
+    std::vector<std::unique_ptr<frmNameSearchResults>> windows;
+};
+
+TEST_F(ResultsSearchE2ETest, LiveSearchSendsEachLineAfterThePreviousReplyEnded)
+{
+    frmNameSearchResults *w = open({waLine(QStringLiteral("SMITH"), QStringLiteral("King")),
+                                    waLine(QStringLiteral("SMITH"), QStringLiteral("Pierce"))});
+    ASSERT_TRUE(runToEnd(w));
+    EXPECT_EQ((*server)->receivedFrames(),
+              (QStringList{waLine(QStringLiteral("SMITH"), QStringLiteral("King")),
+                           waLine(QStringLiteral("SMITH"), QStringLiteral("Pierce"))}));
+    EXPECT_EQ(w->rowCount(), 6);
+    EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Search Complete: 6 Cases Retrieved."));
+    EXPECT_EQ(colourOf(w->lblStatus), Blue);
+    EXPECT_EQ(w->lblSearchStatus->text(),
+              QStringLiteral("Search Completed Successfully. Double-Click on any Case to Retrieve Details."));
+    EXPECT_EQ(w->Label3->text(), QString());
+    EXPECT_FALSE(w->cmdStopSearching->isEnabled());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("SMITH, JOHN in Pierce County, Washington Superior Courts"));
+    expectTurnGivenBack(w);
+
+    const QString first = waLine(QStringLiteral("SMITH"), QStringLiteral("King"));
+    const QString second = waLine(QStringLiteral("SMITH"), QStringLiteral("Pierce"));
+    const QStringList log = logFrom(QStringLiteral("SendReq: ") + first);
+    const qsizetype endOfFirst = log.indexOf(QStringLiteral("All Responses Received For Request: ") + first);
+    const qsizetype sendSecond = log.indexOf(QStringLiteral("SendReq: ") + second);
+    ASSERT_GT(endOfFirst, 0);
+    EXPECT_EQ(log.at(endOfFirst - 1), QStringLiteral("Current Response: --> EOF~"));
+    EXPECT_EQ(log.at(endOfFirst + 1), QStringLiteral("Starting Next Request: ") + second);
+    EXPECT_GT(sendSecond, endOfFirst);
+    EXPECT_EQ(log.at(1), QStringLiteral("Current Response: --> SEARCHING~King"));
+    EXPECT_TRUE(log.at(2).startsWith(QStringLiteral("Current Response: --> SMITH, JOHN~")));
+    EXPECT_TRUE(log.at(3).startsWith(QStringLiteral("Sent response to caller: SMITH, JOHN~")));
+    EXPECT_EQ(log.constLast(), QStringLiteral("NORMAL EXIT - from ProcessSearchReqeusts."));
+}
+
+TEST_F(ResultsSearchE2ETest, ClientCodeTagGoesIntoEverySearchLine)
+{
+    frmNameSearchResults *w = open({waLine(QStringLiteral("SMITH"), QStringLiteral("King")),
+                                    waLine(QStringLiteral("SMITH"), QStringLiteral("Pierce"))},
+                                   QStringLiteral("WA"), 0, QStringLiteral("ACME-7"));
+    ASSERT_TRUE(runToEnd(w));
+    QString tagged1 = waLine(QStringLiteral("SMITH"), QStringLiteral("King"));
+    tagged1.insert(tagged1.size() - 1, QStringLiteral("^^CAC:ACME-7^^"));
+    QString tagged2 = waLine(QStringLiteral("SMITH"), QStringLiteral("Pierce"));
+    tagged2.insert(tagged2.size() - 1, QStringLiteral("^^CAC:ACME-7^^"));
+    EXPECT_EQ((*server)->receivedFrames(), (QStringList{tagged1, tagged2}));
+    EXPECT_EQ(w->rowCount(), 6);
+}
+
+TEST_F(ResultsSearchE2ETest, TwoWindowsTakeTurnsInQueueOrder)
+{
+    frmNameSearchResults *a = open({waLine(QStringLiteral("SLOW"), QStringLiteral("King"))});
+    frmNameSearchResults *b = open({waLine(QStringLiteral("JONES"), QStringLiteral("Spokane"))});
+    // While the first searches, the second waits with the slower blink and sends nothing.
+    bool seen = false;
+    when([a, b] { return a->IsSearching && b->tmrBlink.interval() == 900; },
+         [&] {
+             seen = true;
+             EXPECT_FALSE(b->IsSearching);
+             EXPECT_EQ(QueueForm().FIFO.keys(), (QStringList{a->txtMasterKey, b->txtMasterKey}));
+             EXPECT_EQ((*server)->receivedFrames().size(), 1);
+         });
+    ASSERT_TRUE(runToEnd(a));
+    EXPECT_TRUE(seen);
+    ASSERT_TRUE(runToEnd(b));
+    EXPECT_EQ((*server)->receivedFrames(), (QStringList{waLine(QStringLiteral("SLOW"), QStringLiteral("King")),
+                                                        waLine(QStringLiteral("JONES"), QStringLiteral("Spokane"))}));
+    EXPECT_EQ(a->rowCount(), 60);
+    EXPECT_EQ(b->rowCount(), 3);
+    const QStringList log = folder.logLines();
+    EXPECT_LT(log.indexOf(QStringLiteral("NORMAL EXIT - from ProcessSearchReqeusts.")),
+              log.indexOf(QStringLiteral("SendReq: ") + waLine(QStringLiteral("JONES"), QStringLiteral("Spokane"))));
+    EXPECT_TRUE(QueueForm().FIFO.isEmpty());
+}
+
+struct ExitCase
+{
+    const char *name;
+    QStringList lines;
+    int index;
+    int frames;
+    const char *status;
+    QColor statusColour;
+    const char *searchStatus;
+    const char *label3;
+    const char *logLine;
+    int rows;
+};
+
+TEST_F(ResultsSearchE2ETest, EveryExitShowsItsTexts)
+{
+    const QString king(QStringLiteral("King"));
+    const QString pierce(QStringLiteral("Pierce"));
+    const ExitCase cases[] = {
+        {"incomplete", {waLine("SMITH", king), waLine("FAULTY", pierce)}, 0, 2, "Search Incomplete!", Red,
+         "Search Incomplete. Some Results May Not Have Been Retrieved. Please Retry Search.", "Retrieved: 5",
+         "SEARCH Incomplete from ProcessSearchReqeusts.", 5},
+        {"names limit", {waLine("MANYHITS", king), waLine("SMITH", pierce)}, 0, 1, "Search Complete: 2 Cases Retrieved.",
+         Blue, "The Max. Number of Names were retrieved. More cases exist. Please refine search criteria.",
+         "Max. Names Found!", "NORMAL EXIT - from ProcessSearchReqeusts.", 2},
+        {"result limit", {waLine("TOOMANY", king), waLine("SMITH", pierce)}, 0, 1,
+         "Search Stopped - Max Results Reached: 2 Cases Retrieved.", Blue,
+         "Search Stopped on King Cty. Refine Search and Try Again.", "",
+         "NORMAL EXIT - Max Names Error Message in ProcessSearchReqeusts().", 3},
+        {"time-out", {waLine("SILENT", king)}, 0, 1, "Search Stopped - Court Connection Lost!", Red,
+         "Search Stopped. Court Connection Lost. Please Close Form and Retry", "Retrieved: 0",
+         "SEARCH FAILED - COURT CONNECTION LOST - from ProcessSearchReqeusts.", 0},
+        {"index role error", {indexLine("ROLETEST")}, 1, 1, "Error - Invalid Role Assignment!", Blue,
+         "Error. Invalid Role! Enter a Valid Role and Retry the Search.", "Retrieved: 0",
+         "Error or Warning Message Received During Index Search: ", 0},
+        {"index name warning", {indexLine("FIRSTNAME")}, 1, 1, "Warning - Too Many Results For First Name!", Blue,
+         "Too Many Results for First Name! Enter a More Specific Name and Retry the Search.", "Retrieved: 0",
+         "Error or Warning Message Received During Index Search: ", 0},
+        {"data that holds EOF~", {waLine("EOFNAMES", king)}, 0, 1, "Search Complete: 2 Cases Retrieved.", Blue,
+         "Search Completed Successfully. Double-Click on any Case to Retrieve Details.", "",
+         "NORMAL EXIT - from ProcessSearchReqeusts.", 2},
+        {"malformed row", {waLine("MALFORMED", king)}, 0, 1, "Search Complete: 2 Cases Retrieved.", Blue,
+         "Search Completed Successfully. Double-Click on any Case to Retrieve Details.", "",
+         "NORMAL EXIT - from ProcessSearchReqeusts.", 2},
+    };
+    for (const ExitCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        (*server)->clearReceived();
+        frmNameSearchResults *w = open(c.lines, QStringLiteral("WA"), c.index);
+        ASSERT_TRUE(runToEnd(w));
+        EXPECT_EQ((*server)->receivedFrames().size(), c.frames);
+        EXPECT_EQ(w->lblStatus->text(), QString::fromUtf8(c.status));
+        EXPECT_EQ(colourOf(w->lblStatus), c.statusColour);
+        EXPECT_EQ(w->lblSearchStatus->text(), QString::fromUtf8(c.searchStatus));
+        EXPECT_EQ(w->Label3->text(), QString::fromUtf8(c.label3));
+        EXPECT_EQ(w->rowCount(), c.rows);
+        EXPECT_TRUE(folder.logLines().contains(QString::fromUtf8(c.logLine)));
+        expectTurnGivenBack(w);
+        // Nothing of the reply is left for the next window.
+        Waits::pumpFor(30);
+        EXPECT_TRUE(ReceiveBuffer.isEmpty());
+    }
+    const QStringList log = folder.logLines();
+    EXPECT_TRUE(log.contains(QStringLiteral("Search Error! Reason: Timed Out Waiting For Response from Server.")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Error Response Received in Task Processor..")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Malformed Result Row Skipped: BROKEN ROW~09-2-1~")));
+}
+
+TEST_F(ResultsSearchE2ETest, ResultLimitNoticeRowAndWindowStaysUsable)
+{
+    frmNameSearchResults *w = open({waLine(QStringLiteral("TOOMANY"), QStringLiteral("King"))});
+    ASSERT_TRUE(runToEnd(w));
+    const QVector<QStringList> rows = w->rows();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows.constLast(), (QStringList{"**Warning**", "**Warning**", "**Warning**",
+                                             "Too many results. Refine criteria and search again.", "King Cty",
+                                             "**Warning**"}));
+    // The rest of the reply (a row after the notice and its end) was read off before the turn ended.
+    frmNameSearchResults *next = open({waLine(QStringLiteral("JONES"), QStringLiteral("Pierce"))});
+    ASSERT_TRUE(runToEnd(next));
+    EXPECT_EQ(next->rowCount(), 3);
+    EXPECT_TRUE(next->rows().constFirst().constFirst().startsWith(QStringLiteral("JONES")));
+}
+
+TEST_F(ResultsSearchE2ETest, LostConnectionEndsTheSearch)
+{
+    ScriptRule drop;
+    drop.prefix = QStringLiteral("WASUP") + Sep + QStringLiteral("SEARCH") + Sep + QStringLiteral("DROPPED") + Sep;
+    drop.reply.lines = NameSearchRecords::liveRows(QStringLiteral("DROPPED"), QStringLiteral("King"), 5);
+    drop.reply.dropAfterBytes = 150;
+    (*server)->script().add(drop);
+    frmNameSearchResults *w = open({waLine(QStringLiteral("DROPPED"), QStringLiteral("King"))});
+    ASSERT_TRUE(runToEnd(w));
+    EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Search Stopped - Court Connection Lost!"));
+    EXPECT_TRUE(w->SearchIncomplete);
+    EXPECT_GE(w->rowCount(), 1);
+    expectTurnGivenBack(w);
+    EXPECT_TRUE(folder.logLines().contains(
+        QStringLiteral("Connection Lost While Waiting for Response. Exiting Process ReadResponse()")));
+}
+
+TEST_F(ResultsSearchE2ETest, IndexSearchPagesThroughAllResults)
+{
+    frmNameSearchResults *w = open({indexLine(QStringLiteral("DOE"))}, QStringLiteral("WA"), 1);
+    ASSERT_TRUE(runToEnd(w));
+    EXPECT_EQ(w->kind(), ResultKind::Index);
+    EXPECT_EQ(w->rowCount(), 500);
+    EXPECT_EQ(w->cmdSearchResults[4]->text(), QStringLiteral("Get Next 500 Cases"));
+    EXPECT_TRUE(w->cmdSearchResults[4]->isVisibleTo(w));
+    EXPECT_FALSE(w->cmdSearchResults[6]->isVisibleTo(w));
+    EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Complete - 734 More Results Available"));
+    EXPECT_EQ(w->lblSearchStatus->text(), QStringLiteral("734 more results are available for retrieval."));
+    EXPECT_EQ(w->Label3->text(), QStringLiteral("Retrieved: 500"));
+    EXPECT_EQ(w->lboxQueue, (QStringList{QStringLiteral(
+                                "INDEX~SEARCH~DOE~JANE~~~King,Pierce,~Civil,~1970~2026~LL=501~UL=1000~")}));
+    expectTurnGivenBack(w);
+
+    w->cmdSearchResults[4]->click();
+    EXPECT_FALSE(w->cmdSearchResults[4]->isEnabled());
+    ASSERT_TRUE(Waits::waitUntil([w] { return w->rowCount() == 1000 && finished(w); }, 8000));
+    EXPECT_EQ(w->cmdSearchResults[4]->text(), QStringLiteral("Get Next 234 Cases"));
+    EXPECT_EQ(w->lboxQueue.constFirst(),
+              QStringLiteral("INDEX~SEARCH~DOE~JANE~~~King,Pierce,~Civil,~1970~2026~LL=1001~UL=1234~"));
+
+    w->cmdSearchResults[4]->click();
+    ASSERT_TRUE(Waits::waitUntil([w] { return w->rowCount() == 1234 && finished(w); }, 8000));
+    EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Search Complete: 1234 Cases Retrieved."));
+    EXPECT_FALSE(w->cmdSearchResults[4]->isVisibleTo(w));
+    EXPECT_TRUE(w->cmdSearchResults[6]->isVisibleTo(w));
+    EXPECT_EQ((*server)->receivedFrames(),
+              (QStringList{indexLine(QStringLiteral("DOE")),
+                           QStringLiteral("INDEX~SEARCH~DOE~JANE~~~King,Pierce,~Civil,~1970~2026~LL=501~UL=1000~"),
+                           QStringLiteral("INDEX~SEARCH~DOE~JANE~~~King,Pierce,~Civil,~1970~2026~LL=1001~UL=1234~")}));
+    EXPECT_EQ(w->rows().at(1233).at(1), QStringLiteral("34-2-01234-1"));
+}
+
+TEST_F(ResultsSearchE2ETest, StopDuringALiveSearchSendsStopAndKeepsTheRows)
+{
+    frmNameSearchResults *w = open({waLine(QStringLiteral("SLOW"), QStringLiteral("King")),
+                                    waLine(QStringLiteral("SMITH"), QStringLiteral("Pierce"))});
+    bool stopped = false;
+    when([w] { return w->rowCount() >= 5; },
+         [&] {
+             w->cmdStopSearching->click();
+             stopped = true;
+             EXPECT_TRUE(w->StopRequested);
+             EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Search Stopped By User .. "));
+         });
+    ASSERT_TRUE(runToEnd(w));
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ((*server)->receivedFrames(),
+              (QStringList{waLine(QStringLiteral("SLOW"), QStringLiteral("King")), QStringLiteral("STOP") + Sep}));
+    // The rows that came after the stop and before the reply's end are in the list.
+    EXPECT_EQ(w->rowCount(), 60);
+    EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Search Stopped By User: 60 Cases Retrieved."));
+    EXPECT_EQ(colourOf(w->lblStatus), Red);
+    EXPECT_EQ(w->lblSearchStatus->text(),
+              QStringLiteral("Search Stopped By User. Some results may not have been retrieved."));
+    const QStringList log = folder.logLines();
+    EXPECT_TRUE(log.contains(QStringLiteral("Searching Stopped by User. Request Was: ") +
+                             waLine(QStringLiteral("SLOW"), QStringLiteral("King"))));
+    EXPECT_EQ(log.constLast(), QStringLiteral("EXITED - SEARCH STOPPED BY USER  - from ProcessSearchReqeusts."));
+    expectTurnGivenBack(w);
+}
+
+TEST_F(ResultsSearchE2ETest, BankruptcyStopSendsItsOwnStop)
+{
+    ScriptRule slow;
+    slow.prefix = QStringLiteral("BKRPT~SEARCHBUS~SLOWBK~");
+    QStringList rows;
+    for (int i = 0; i < 40; ++i)
+        rows << QStringLiteral("SLOWBK LLC¦09-%1¦RETRIEVECOMMAND=BKRPT~SUMMARY~09-%1~WAW~¦1/2/2009¦CH 7¦Seattle¦Debtor¦1¦")
+                    .arg(10000 + i);
+    slow.reply.lines = QStringList{QStringLiteral("SEARCHING")} + rows + QStringList{QStringLiteral("EOF~")};
+    slow.reply.chunks = {64};
+    slow.reply.chunkDelayMs = 20;
+    (*server)->script().add(slow);
+    BankruptcySearchMode = true;
+    frmNameSearchResults *w = open({QStringLiteral("BKRPT~SEARCHBUS~SLOWBK~WAW~*ALL~1980~2026~")},
+                                   QStringLiteral("WAWBK"));
+    BankruptcySearchMode = false;
+    w->lblNameVal->setText(QStringLiteral("SLOWBK"));
+    when([w] { return w->rowCount() >= 3; }, [w] { w->cmdStopSearching->click(); });
+    ASSERT_TRUE(runToEnd(w));
+    EXPECT_EQ((*server)->receivedFrames().constLast(), QStringLiteral("BKRPT~STOP~"));
+    EXPECT_EQ(w->rowCount(), 40);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("SLOWBK in King County - Washington Superior Courts"));
+}
+
+TEST_F(ResultsSearchE2ETest, StoppingAWaitingWindowOnlyWithdrawsItsKey)
+{
+    frmNameSearchResults *a = open({waLine(QStringLiteral("SLOW"), QStringLiteral("King"))});
+    frmNameSearchResults *b = open({waLine(QStringLiteral("JONES"), QStringLiteral("Pierce"))});
+    frmNameSearchResults *c = open({waLine(QStringLiteral("BROWN"), QStringLiteral("Pierce"))});
+    when([a] { return a->IsSearching; },
+         [&] {
+             c->cmdStopSearching->click();
+             EXPECT_EQ(QueueForm().FIFO.keys(), (QStringList{a->txtMasterKey, b->txtMasterKey}));
+             EXPECT_EQ(c->lblSearchStatus->text(),
+                       QStringLiteral("Search Stopped By User. No Results Were Retrieved."));
+             EXPECT_TRUE(a->IsSearching);
+         });
+    ASSERT_TRUE(runToEnd(a));
+    ASSERT_TRUE(runToEnd(b));
+    EXPECT_EQ((*server)->receivedFrames(), (QStringList{waLine(QStringLiteral("SLOW"), QStringLiteral("King")),
+                                                        waLine(QStringLiteral("JONES"), QStringLiteral("Pierce"))}));
+    EXPECT_EQ(c->rowCount(), 0);
+}
+
+TEST_F(ResultsSearchE2ETest, StoppingAWindowWaitingForItsNextPageSendsNothing)
+{
+    frmNameSearchResults *index = open({indexLine(QStringLiteral("DOE"))}, QStringLiteral("WA"), 1);
+    ASSERT_TRUE(runToEnd(index));
+    frmNameSearchResults *slow = open({waLine(QStringLiteral("SLOW"), QStringLiteral("King"))});
+    when([slow] { return slow->IsSearching; },
+         [&] {
+             index->cmdSearchResults[4]->click();
+             EXPECT_TRUE(RequestTurn::isQueued(index->txtMasterKey));
+             index->cmdStopSearching->click();
+             EXPECT_FALSE(RequestTurn::isQueued(index->txtMasterKey));
+             EXPECT_EQ(QueueForm().FIFO.keys(), QStringList{slow->txtMasterKey});
+         });
+    ASSERT_TRUE(runToEnd(slow));
+    // The running window was not stopped and no stop went to the server.
+    EXPECT_EQ(slow->rowCount(), 60);
+    EXPECT_FALSE((*server)->receivedFrames().contains(QStringLiteral("STOP") + Sep));
+    EXPECT_EQ(index->rowCount(), 500);
+}
+
+TEST_F(ResultsSearchE2ETest, LogoutReachesAWaitingWindowAtItsNextTick)
+{
+    frmNameSearchResults *a = open({waLine(QStringLiteral("SLOW"), QStringLiteral("King"))});
+    frmNameSearchResults *b = open({waLine(QStringLiteral("JONES"), QStringLiteral("Pierce"))});
+    when([a] { return a->IsSearching; }, [] { StopAllSearches = true; });
+    ASSERT_TRUE(runToEnd(a));
+    ASSERT_TRUE(Waits::waitUntil([b] { return !RequestTurn::isQueued(b->txtMasterKey); }, 3000));
+    EXPECT_FALSE(b->cmdSearchResults[2]->isEnabled());
+    EXPECT_EQ(b->lblStatus->text(), QStringLiteral("Search Stopped By User .. "));
+    EXPECT_EQ(b->lblSearchStatus->text(), QStringLiteral("Search Stopped By User: 0 Cases Retrieved."));
+    EXPECT_TRUE(folder.logLines().contains(QStringLiteral("INCOMPLETE EXIT - from Timer1 - Name Search Results.")));
+    EXPECT_EQ((*server)->receivedFrames().size(), 1);
+}
+
+TEST_F(ResultsSearchE2ETest, CloseDuringTheWindowsOwnLoopIsRefused)
+{
+    frmNameSearchResults *a = open({waLine(QStringLiteral("SLOW"), QStringLiteral("King"))});
+    Prompts::answerButton(Prompts::Ok);
+    bool tried = false;
+    when([a] { return a->IsSearching; },
+         [&] {
+             tried = true;
+             EXPECT_FALSE(a->requestClose(frmNameSearchResults::FormControlMenu));
+             ASSERT_EQ(Prompts::asked().size(), 1);
+             EXPECT_EQ(Prompts::asked().constLast().title, QStringLiteral("Stop Current Search .."));
+             EXPECT_EQ(Prompts::asked().constLast().text,
+                       QStringLiteral("This form cannot be closed until the current search completes."));
+             // A close from outside (the main window) is deferred until the loop has returned.
+             EXPECT_TRUE(a->requestClose(frmNameSearchResults::AppWindows));
+             EXPECT_TRUE(a->IsSearching);
+         });
+    QPointer<frmNameSearchResults> alive(a);
+    windows.back().release(); // the window deletes itself once its loop has ended
+    ASSERT_TRUE(Waits::waitUntil([&alive] { return alive.isNull(); }, 8000));
+    EXPECT_TRUE(tried);
+    EXPECT_FALSE(SearchInProgress);
+    EXPECT_TRUE(QueueForm().FIFO.isEmpty());
+    windows.pop_back();
+}
+
+} // namespace
