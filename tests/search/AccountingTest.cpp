@@ -7,8 +7,11 @@
 #include "platform/Prompts.h"
 #include "support/TempProgramFolder.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -237,6 +240,13 @@ TEST_F(AccountingPrompt, RequiredCodeCannotBeBypassed)
         EXPECT_FALSE(p->finishedByButton());
         // The close box with a recent code shown but none chosen yet: refused too.
         EXPECT_FALSE(p->Form_QueryUnload());
+        // Nor does the close box itself, or the Escape key.
+        QCloseEvent close;
+        QApplication::sendEvent(p, &close);
+        EXPECT_FALSE(close.isAccepted());
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(p, &escape);
+        EXPECT_FALSE(p->finishedByButton());
         // OK with a blank code: the option is written, the warning shown, the window stays.
         p->cboxClientID->setEditText(QStringLiteral("  "));
         p->cmdOK->click();
@@ -250,11 +260,11 @@ TEST_F(AccountingPrompt, RequiredCodeCannotBeBypassed)
         EXPECT_TRUE(p->finishedByButton());
         return p->result();
     });
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 5; ++i)
         Prompts::answerButton(Prompts::Ok);
     EXPECT_EQ(frmAccounting::ask(&m_button), QDialog::Accepted);
-    ASSERT_EQ(Prompts::asked().size(), 5);
-    for (int i = 1; i < 5; ++i) {
+    ASSERT_EQ(Prompts::asked().size(), 6);
+    for (int i = 1; i < 6; ++i) {
         EXPECT_EQ(Prompts::asked().at(i).title, kRequiredTitle);
         EXPECT_EQ(Prompts::asked().at(i).text, kRequiredText);
         EXPECT_EQ(Prompts::asked().at(i).style, Prompts::OkOnly | Prompts::Exclamation);
