@@ -460,6 +460,7 @@ void frmLogin::uncoverMessages()
 
 int frmLogin::Login(const QString &userName, const QString &password, const QString &versionTag)
 {
+    BusyScope busy(this);
     const int result = ::Login(userName, password, versionTag, statusSink());
     if (result == LoginFault)
         unloadDialog();
