@@ -1,0 +1,334 @@
+#include "app/MainWindowCommands.h"
+
+#include "app/IReportWindow.h"
+#include "app/Program.h"
+#include "app/frmMain.h"
+#include "core/Globals.h"
+#include "platform/Controls.h"
+#include "platform/Prompts.h"
+#include "platform/Shell.h"
+#include "search/frmSearchWA.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrinter>
+
+namespace {
+
+MainWindowCommands *g_current{nullptr};
+
+QMdiSubWindow *subWindowOf(QWidget *widget)
+{
+    for (QWidget *w = widget; w != nullptr; w = w->parentWidget()) {
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(w))
+            return sub;
+    }
+    return nullptr;
+}
+
+IReportWindow *reportOf(QMdiSubWindow *sub)
+{
+    if (sub == nullptr)
+        return nullptr;
+    if (auto *report = dynamic_cast<IReportWindow *>(sub->widget()))
+        return report;
+    return dynamic_cast<IReportWindow *>(sub);
+}
+
+} // namespace
+
+MainWindowCommands::MainWindowCommands(QMdiArea *area, ActionLookup actions, QWidget *owner)
+    : QObject(owner), m_area(area), m_actions(std::move(actions)), m_owner(owner)
+{
+    g_current = this;
+    if (m_area)
+        connect(m_area, &QMdiArea::subWindowActivated, this, &MainWindowCommands::onSubWindowActivated);
+}
+
+MainWindowCommands::~MainWindowCommands()
+{
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+MainWindowCommands *MainWindowCommands::install(frmMain *main)
+{
+    auto *commands = new MainWindowCommands(
+        main->mdiArea(), [main](const QString &name) { return main->action(name); }, main);
+    commands->connectMenus();
+    commands->registerSearchFormStart();
+    return commands;
+}
+
+MainWindowCommands *MainWindowCommands::current()
+{
+    return g_current;
+}
+
+QAction *MainWindowCommands::menu(const char *name) const
+{
+    return m_actions ? m_actions(QString::fromLatin1(name)) : nullptr;
+}
+
+void MainWindowCommands::connectMenus()
+{
+    const std::pair<const char *, void (MainWindowCommands::*)()> items[] = {
+        {"mnuCourtsWaSuperior", &MainWindowCommands::mnuCourtsWaSuperior_Click},
+        {"mnuCourtsWaDiscis", &MainWindowCommands::mnuCourtsWaDiscis_Click},
+        {"mnuOrCourts", &MainWindowCommands::mnuOrCourts_Click},
+        {"mnuIdahoSupremeCourt", &MainWindowCommands::mnuIdahoSupremeCourt_Click},
+        {"mnuFedBK", &MainWindowCommands::mnuFedBK_Click},
+        {"mnuStartSearch", &MainWindowCommands::mnuStartSearch_Click},
+        {"mnuViewOptions", &MainWindowCommands::mnuViewOptions_Click},
+        {"mnuFilePrint", &MainWindowCommands::mnuFilePrint_Click},
+        {"mnuFilePageSetup", &MainWindowCommands::mnuFilePageSetup_Click},
+        {"mnuFileSave", &MainWindowCommands::mnuFileSave_Click},
+        {"mnuHelpOnline", &MainWindowCommands::mnuHelpOnline_Click},
+        {"mnuCourtDates", &MainWindowCommands::mnuCourtDates_Click},
+    };
+    for (const auto &[name, handler] : items) {
+        if (QAction *action = menu(name))
+            connect(action, &QAction::triggered, this, handler);
+    }
+}
+
+void MainWindowCommands::registerSearchFormStart()
+{
+    Program::SearchFormStart hooks;
+    hooks.show = [this] { showSearchForm(); };
+    hooks.focusFirstName = [this] { focusFirstName(); };
+    hooks.selectCourtOption = [](int index) {
+        if (frmSearchWA *form = frmSearchWA::instance(); form != nullptr && index >= 0 && index < 5)
+            Controls::setOption(form->optCourtSelection[static_cast<std::size_t>(index)]);
+    };
+    hooks.selectStateOption = [](int index) {
+        if (frmSearchWA *form = frmSearchWA::instance(); form != nullptr && index >= 0 && index < 4)
+            Controls::setOption(form->optState[static_cast<std::size_t>(index)]);
+    };
+    hooks.selectJurisdiction = [](int row) {
+        if (frmSearchWA *form = frmSearchWA::instance())
+            Controls::setListIndex(form->lstJurisdictions, row);
+    };
+    hooks.repaint = [] {
+        if (frmSearchWA *form = frmSearchWA::instance())
+            form->update();
+    };
+    Program::registerSearchFormStart(hooks);
+}
+
+frmSearchWA *MainWindowCommands::showSearchForm()
+{
+    frmSearchWA *form = frmSearchWA::instance();
+    if (form == nullptr) {
+        form = new frmSearchWA({menu("mnuCourtsWaSuperior"), menu("mnuCourtsWaDiscis"), menu("mnuOrCourts"),
+                                menu("mnuIdahoSupremeCourt"), menu("mnuFedBK"), menu("mnuFileSave")});
+        if (m_area)
+            m_area->addSubWindow(form);
+    }
+    if (QMdiSubWindow *sub = subWindowOf(form)) {
+        sub->show();
+        if (m_area)
+            m_area->setActiveSubWindow(sub);
+    } else {
+        form->show();
+    }
+    form->activateWindow();
+    return form;
+}
+
+void MainWindowCommands::focusFirstName() const
+{
+    if (frmSearchWA *form = frmSearchWA::instance())
+        form->txtSearchName[0]->setFocus();
+}
+
+void MainWindowCommands::setCheck(const char *name, bool checked) const
+{
+    if (QAction *action = menu(name)) {
+        action->setCheckable(true);
+        action->setChecked(checked);
+    }
+}
+
+// --- Court menus ------------------------------------------------------------------------------------
+
+void MainWindowCommands::mnuCourtsWaSuperior_Click()
+{
+    frmSearchWA *form = showSearchForm();
+    form->optCourtSelection_Click(0);
+    Controls::setOption(form->optState[1]);
+    setCheck("mnuCourtsWaDiscis", false);
+    setCheck("mnuCourtsWaSuperior", true);
+    setCheck("mnuOrCourts", false);
+    setCheck("mnuFedBK", false);
+    Controls::setListIndex(form->lstJurisdictions, 0);
+    setCheck("mnuIdahoSupremeCourt", false);
+    focusFirstName();
+}
+
+void MainWindowCommands::mnuCourtsWaDiscis_Click()
+{
+    frmSearchWA *form = showSearchForm();
+    Controls::setOption(form->optState[1]);
+    form->optCourtSelection_Click(1);
+    setCheck("mnuCourtsWaDiscis", true);
+    setCheck("mnuCourtsWaSuperior", false);
+    setCheck("mnuOrCourts", false);
+    setCheck("mnuFedBK", false);
+    setCheck("mnuIdahoSupremeCourt", false);
+    Controls::setListIndex(form->lstJurisdictions, 1);
+    focusFirstName();
+}
+
+void MainWindowCommands::mnuOrCourts_Click()
+{
+    frmSearchWA *form = showSearchForm();
+    Controls::setOption(form->optState[0]);
+    Controls::setOption(form->optOrCDcourts[0]);
+    setCheck("mnuOrCourts", true);
+    setCheck("mnuFedBK", false);
+    setCheck("mnuCourtsWaDiscis", false);
+    setCheck("mnuCourtsWaSuperior", false);
+    setCheck("mnuIdahoSupremeCourt", false);
+    Controls::setListIndex(form->lstJurisdictions, 2);
+    focusFirstName();
+}
+
+void MainWindowCommands::mnuIdahoSupremeCourt_Click()
+{
+    setCheck("mnuIdahoSupremeCourt", true);
+    frmSearchWA *form = showSearchForm();
+    setCheck("mnuOrCourts", false);
+    setCheck("mnuFedBK", false);
+    setCheck("mnuCourtsWaDiscis", false);
+    setCheck("mnuCourtsWaSuperior", false);
+    // The list's handler selects the Idaho state option and court.
+    Controls::setListIndex(form->lstJurisdictions, 3);
+    focusFirstName();
+}
+
+void MainWindowCommands::mnuFedBK_Click()
+{
+    frmSearchWA *form = showSearchForm();
+    Controls::setOption(form->optState[2]);
+    setCheck("mnuCourtsWaDiscis", false);
+    setCheck("mnuCourtsWaSuperior", false);
+    setCheck("mnuOrCourts", false);
+    setCheck("mnuFedBK", true);
+    Controls::setListIndex(form->lstJurisdictions, 4);
+    setCheck("mnuIdahoSupremeCourt", false);
+    focusFirstName();
+}
+
+// --- Search, options, print, page set-up, save, help ---------------------------------------------------
+
+void MainWindowCommands::mnuStartSearch_Click()
+{
+    frmSearchWA *form = showSearchForm();
+    focusFirstName();
+    if (CurrentStateKey == QLatin1String("WA"))
+        Controls::setOption(form->optState[1]);
+    else if (CurrentStateKey == QLatin1String("OR"))
+        Controls::setOption(form->optState[0]);
+    else if (CurrentStateKey == QLatin1String("ID"))
+        Controls::setOption(form->optState[3]);
+    form->update();
+    form->lstJurisdictions->update();
+}
+
+void MainWindowCommands::mnuViewOptions_Click()
+{
+    if (showOptionsDialog)
+        showOptionsDialog();
+}
+
+void MainWindowCommands::mnuFilePrint_Click()
+{
+    // Every failure is ignored: the command reports nothing.
+    try {
+        if (m_area == nullptr)
+            return;
+        if (IReportWindow *report = reportOf(m_area->activeSubWindow()))
+            report->PrintDirect();
+    } catch (...) {
+    }
+}
+
+void MainWindowCommands::mnuFilePageSetup_Click()
+{
+    try {
+        QPrinter printer;
+        Prompts::pageSetup(&printer, m_owner);
+    } catch (...) {
+    }
+}
+
+QString MainWindowCommands::ReportFileNameForCaption(const QString &caption)
+{
+    QString name = caption;
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    for (QChar &c : name) {
+        if (c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('-');
+    }
+    constexpr int MaxBaseLength = 200;
+    if (name.size() > MaxBaseLength)
+        name.truncate(MaxBaseLength);
+    return name + QStringLiteral(".Txt");
+}
+
+void MainWindowCommands::mnuFileSave_Click()
+{
+    // Any failure ends the command silently; the windows report a file they cannot write.
+    try {
+        if (m_area == nullptr)
+            return;
+        QMdiSubWindow *active = m_area->activeSubWindow();
+        if (active == nullptr)
+            return;
+        const QString caption = active->windowTitle();
+        if (caption.contains(QStringLiteral("Search Entry Form"), Qt::CaseInsensitive))
+            return;
+        IReportWindow *report = reportOf(active);
+        QString path = Prompts::saveFile(QStringLiteral("Save Vellamor Report"), ReportFolderPath,
+                                         ReportFileNameForCaption(caption),
+                                         QStringLiteral("Text Files (*.txt);;All Files (*.*)"), m_owner);
+        if (path.isEmpty() || report == nullptr)
+            return;
+        if (QFileInfo(path).suffix().isEmpty())
+            path += QStringLiteral(".txt");
+        report->PrintToFile(path);
+    } catch (...) {
+    }
+}
+
+void MainWindowCommands::mnuHelpOnline_Click()
+{
+    if (openWebPage)
+        openWebPage(SupportPageUrl);
+    else
+        Shell::openUrl(SupportPageUrl);
+}
+
+void MainWindowCommands::mnuCourtDates_Click()
+{
+    mnuHelpOnline_Click();
+}
+
+void MainWindowCommands::onSubWindowActivated(QMdiSubWindow *window)
+{
+    // The search form keeps Save disabled while it is the active window.
+    if (m_lastActive && m_lastActive != window) {
+        if (auto *form = qobject_cast<frmSearchWA *>(m_lastActive->widget()))
+            form->Form_Deactivate();
+    }
+    if (window != nullptr) {
+        if (auto *form = qobject_cast<frmSearchWA *>(window->widget()))
+            form->Form_Activate();
+    }
+    m_lastActive = window;
+}
