@@ -58,7 +58,11 @@ bool paint(const ReportDocument &document, QPrinter *printer)
     const double dpi = printer->resolution();
     for (qsizetype n = 0; n < pages.size(); ++n) {
         if (n > 0) {
-            printer->setPageLayout(layoutOf(pages.at(n)));
+            // A page laid out on other paper than the one before gets its own; otherwise the
+            // printer keeps what the user may have chosen in the preview.
+            const ReportPage &previous = pages.at(n - 1);
+            if (pages.at(n).paper != previous.paper || pages.at(n).landscape != previous.landscape)
+                printer->setPageLayout(layoutOf(pages.at(n)));
             printer->newPage();
         }
         paintPage(&painter, pages.at(n), dpi);

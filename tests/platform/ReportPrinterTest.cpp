@@ -163,6 +163,33 @@ TEST(ReportPrinter, SeveralPagesGoToPdfWithMarginsFontsRowsAndFootersInPlace)
     EXPECT_TRUE(fonts.contains(QRegularExpression(QStringLiteral("(Regular|Book|Sans )")))) << fonts.toStdString();
 }
 
+TEST(ReportPrinter, EachPageKeepsThePaperItWasLaidOutOn)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+    ReportDocument doc;
+    doc.beginReport();
+    doc.printLine(QStringLiteral("Portrait page"));
+    doc.newPage();
+    doc.setOrientation(ReportDocument::Orientation::Landscape); // the fresh page turns
+    doc.printLine(QStringLiteral("Landscape page"));
+    doc.setOrientation(ReportDocument::Orientation::Portrait); // from the next page on
+    doc.newPage();
+    doc.printLine(QStringLiteral("Portrait again"));
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("mixed.pdf"));
+    ASSERT_TRUE(ReportPrinter::writePdf(doc, pdf));
+    const QString info = poppler(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                                             QStringLiteral("-l"), QStringLiteral("3"), pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral(R"(Page\s+1 size:\s+612 x 792)"))))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral(R"(Page\s+2 size:\s+792 x 612)"))))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral(R"(Page\s+3 size:\s+612 x 792)"))))
+        << info.toStdString();
+}
+
 TEST(ReportPrinter, PreviewGoesToTheRecorderOrThroughThePromptsNeverHangingATest)
 {
     ReportDocument doc;
