@@ -31,8 +31,9 @@ struct SearchEntry
     QString CurrentSearchType{QStringLiteral("Individual Name")};
     int SearchScope{1};                   // 1 county, 2 template, 3 statewide, 5 civil, 6 non-civil
     int optState{1};                      // selected state button: 0 Oregon, 1 Washington, 2 U.S. Courts, 3 Idaho
-    int optCourtSelection{0};             // selected court button: 0 Superior (also Oregon, Idaho), 1 District and
-                                          // Municipal, 2 Federal Bankruptcy, 4 Idaho
+    int optCourtSelection{0};             // selected court button: 0 Superior (Oregon and Idaho
+                                          // select it too), 1 District and Municipal, 2 Federal
+                                          // Bankruptcy
     int optSearchType{0};                 // selected kind (the highest when several): 0 person, 1 business,
                                           // 2 number, 3 tax ID or UBI, 4 SSN
     bool optDiscisCivil{true};            // optDiscisSearch(0) (civil) selected
