@@ -77,8 +77,8 @@ void commitPendingIniSetting()
         return;
     const QStringList pieces = PendingIniSetting.split(QLatin1Char('='));
     if (pieces.size() < 3) {
-        LogAppInfo(QStringLiteral("Refused a settings line from VM Server: ") + printable(PendingIniSetting)
-                   + QStringLiteral(" (it does not name a section, a key and a value)"));
+        LogAppInfo(QStringLiteral("Refused a settings line from VM Server: ") + printable(PendingIniSetting) +
+                   QStringLiteral(" (it does not name a section, a key and a value)"));
         return;
     }
     const QString section = pieces.at(0).trimmed();
@@ -86,8 +86,8 @@ void commitPendingIniSetting()
     const QString value = pieces.at(2).trimmed();
     QString why;
     if (!IsAcceptableIniSetting(section, key, value, &why)) {
-        LogAppInfo(QStringLiteral("Refused a settings line from VM Server: ") + printable(PendingIniSetting)
-                   + QStringLiteral(" (") + why + QLatin1Char(')'));
+        LogAppInfo(QStringLiteral("Refused a settings line from VM Server: ") + printable(PendingIniSetting) +
+                   QStringLiteral(" (") + why + QLatin1Char(')'));
         return;
     }
     SaveOption(section, key, value);
@@ -153,8 +153,8 @@ QString VersionTag()
 bool IsSendableCredential(const QString &text)
 {
     for (const QChar c : text) {
-        if (c == QLatin1Char('|') || c == Codepage::FieldSeparator || c == QLatin1Char('\r') || c == QLatin1Char('\n')
-            || c == QChar(0))
+        if (c == QLatin1Char('|') || c == Codepage::FieldSeparator || c == QLatin1Char('\r') ||
+            c == QLatin1Char('\n') || c == QChar(0))
             return false;
     }
     return true;
@@ -181,8 +181,7 @@ bool ConnectToServerAddresses(const std::function<bool()> &cancelled, const Logi
         if (ConnectToRouter(address)) {
             Waits::plainSleep(100);
             say(status, QStringLiteral("Server Contacted .."));
-            SaveOption(QStringLiteral("Communications"), QStringLiteral("VMServerPort"),
-                            QString::number(ServerPort));
+            SaveOption(QStringLiteral("Communications"), QStringLiteral("VMServerPort"), QString::number(ServerPort));
             break;
         }
         Waits::pumpEvents();
@@ -203,7 +202,8 @@ int Login(const QString &userName, const QString &password, const QString &versi
         CurrentUserName = userName.trimmed();
         CurrentPassword = password.trimmed();
         if (!IsSendableCredential(CurrentUserName) || !IsSendableCredential(CurrentPassword)) {
-            LogAppInfo(QStringLiteral("Login request not built: the user name or password holds a character that cannot be sent."));
+            LogAppInfo(QStringLiteral(
+                "Login request not built: the user name or password holds a character that cannot be sent."));
             LoggedIn = false;
             LoginInProgress = false;
             return LoginNotSent;
@@ -238,8 +238,8 @@ int Login(const QString &userName, const QString &password, const QString &versi
                 break;
             if (line.left(5) == QLatin1String("ERROR") || line == QLatin1String("Invalid User Name and/or PW")) {
                 refused = true;
-                LogAppInfo(QStringLiteral("Got an Error in Login! The Result Code was: ")
-                           + QStringLiteral("Invalid User Name or Password."));
+                LogAppInfo(QStringLiteral("Got an Error in Login! The Result Code was: ") +
+                           QStringLiteral("Invalid User Name or Password."));
             }
             Waits::pumpEvents();
         }
@@ -272,12 +272,13 @@ QString GetPrivateMessage(const QString &userName, const QString &password, cons
         LogAppInfo(QStringLiteral("******** Retrieving Private Messages ********"));
         say(status, QStringLiteral("Please Wait. Retrieving Important Private Message(s) .."));
         if (!IsSendableCredential(userName) || !IsSendableCredential(password)) {
-            LogAppInfo(QStringLiteral("Private message request not built: the user name or password holds a character that cannot be sent."));
+            LogAppInfo(QStringLiteral(
+                "Private message request not built: the user name or password holds a character that cannot be sent."));
             return NoMessagesFound;
         }
         ClearReceiveBuffer();
-        const int sent = SendReq(field(QStringLiteral("GET_PRIV_MSG")) + field(userName) + field(password)
-                                 + field(versionTag));
+        const int sent =
+            SendReq(field(QStringLiteral("GET_PRIV_MSG")) + field(userName) + field(password) + field(versionTag));
         LogAppInfo(QStringLiteral("Sent Private Message request and result was: ") + QString::number(sent));
         while (true) {
             QString line;
@@ -288,8 +289,8 @@ QString GetPrivateMessage(const QString &userName, const QString &password, cons
                     readToEndLine();
                 return NoMessagesFound;
             }
-            LogAppInfo(QStringLiteral("Read private message broadcast from VM Server. Reply was: ")
-                       + QString::number(read));
+            LogAppInfo(QStringLiteral("Read private message broadcast from VM Server. Reply was: ") +
+                       QString::number(read));
             if (read != 0) {
                 LogAppInfo(QStringLiteral("No Response From Server during system message retrieval! Skipping."));
                 PrivateMessages.clear();
@@ -321,8 +322,8 @@ bool GetIniVal(const LoginStatusSink &status)
         while (true) {
             QString line;
             const int read = ReadResponse(line);
-            LogAppInfo(QStringLiteral("Read INI file change request from VM Server. Reply was: ")
-                       + QString::number(read));
+            LogAppInfo(QStringLiteral("Read INI file change request from VM Server. Reply was: ") +
+                       QString::number(read));
             if (read != 0) {
                 LogAppInfo(QStringLiteral("Server Timeout - No Response From Server during GetINIval retrieval!!"));
                 return false;
@@ -359,7 +360,8 @@ QString GetSystemMessage(const LoginStatusSink &status)
             LogAppInfo(QStringLiteral("Read message broadcast from VM Server. Reply was: ") + QString::number(read));
             if (read != 0) {
                 ReadingSystemMessage = false;
-                LogAppInfo(QStringLiteral("Server Timeout - No Response From Server during system message retrieval!!"));
+                LogAppInfo(
+                    QStringLiteral("Server Timeout - No Response From Server during system message retrieval!!"));
                 SystemMessage.clear();
                 return {};
             }
@@ -386,8 +388,8 @@ void GetClientAcctgOption()
         while (true) {
             QString line;
             const int read = ReadResponse(line);
-            LogAppInfo(QStringLiteral("Read Client Accounting Option from VM Server. Reply was: ")
-                       + QString::number(read));
+            LogAppInfo(QStringLiteral("Read Client Accounting Option from VM Server. Reply was: ") +
+                       QString::number(read));
             if (read != 0) {
                 LogAppInfo(
                     QStringLiteral("Server Timeout - No Response From Server during GETCLIENTACCTGOPT retrieval!!"));
@@ -436,7 +438,8 @@ bool IsAcceptableIniSetting(const QString &section, const QString &key, const QS
 RememberedCredentials LoadRememberedCredentials()
 {
     RememberedCredentials credentials;
-    credentials.rememberPassword = GetOption(QStringLiteral("Security"), QStringLiteral("RememberPwd")) != QLatin1String("0");
+    credentials.rememberPassword =
+        GetOption(QStringLiteral("Security"), QStringLiteral("RememberPwd")) != QLatin1String("0");
 
     bool ok = true;
     credentials.userName = DecodeAsciiO(GetOption(QStringLiteral("Security"), QStringLiteral("UserName")), &ok);
@@ -475,12 +478,13 @@ bool SaveCredentials(bool rememberPassword, const QString &userName, const QStri
     if (rememberPassword) {
         kept = SecretStore::write(kPasswordSecret, password.trimmed()) == SecretStore::Status::Ok;
         if (!kept)
-            LogAppInfo(QStringLiteral("The password could not be kept in the desktop keyring; only the user name is remembered."));
+            LogAppInfo(QStringLiteral(
+                "The password could not be kept in the desktop keyring; only the user name is remembered."));
     } else if (SecretStore::available()) {
         SecretStore::remove(kPasswordSecret);
     }
     SaveOption(QStringLiteral("security"), QStringLiteral("RememberPwd"),
-                    rememberPassword && kept ? QStringLiteral("1") : QStringLiteral("0"));
+               rememberPassword && kept ? QStringLiteral("1") : QStringLiteral("0"));
     SaveOption(QStringLiteral("security"), QStringLiteral("UserName"), EncodeAsciiO(userName.trimmed()));
     SaveOption(QStringLiteral("security"), QStringLiteral("UserPwd"), QString());
     return kept;

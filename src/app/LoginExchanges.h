@@ -13,11 +13,11 @@
 using LoginStatusSink = std::function<void(const QString &)>;
 
 // --- Login results ---------------------------------------------------------------------------
-constexpr int LoginSucceeded = 901;     // logged in
-constexpr int LoginFault = 902;         // an unexpected fault inside Login
-constexpr int LoginRefused = 904;       // user name or password refused
-constexpr int LoginTimedOut = 922;      // no reply in time, or the connection lost while waiting
-constexpr int LoginNotSent = 954;       // the request could not be sent
+constexpr int LoginSucceeded = 901; // logged in
+constexpr int LoginFault = 902;     // an unexpected fault inside Login
+constexpr int LoginRefused = 904;   // user name or password refused
+constexpr int LoginTimedOut = 922;  // no reply in time, or the connection lost while waiting
+constexpr int LoginNotSent = 954;   // the request could not be sent
 
 // The reply of the private-message exchange that means there are none.
 inline const QString NoMessagesFound = QStringLiteral("No messages found.");
@@ -76,8 +76,7 @@ void GetClientAcctgOption();
 // Whether a settings line pushed by the server may be written into options.ini: no control
 // character anywhere, no bracket in the section, a key that reads back as a key. why says
 // what is wrong when it may not.
-bool IsAcceptableIniSetting(const QString &section, const QString &key, const QString &value,
-                            QString *why = nullptr);
+bool IsAcceptableIniSetting(const QString &section, const QString &key, const QString &value, QString *why = nullptr);
 
 // --- Remembered credentials ([Security] of options.ini, the password in the keyring) ---------
 

@@ -281,8 +281,8 @@ void frmLogin::Form_Load()
     if (LoggedIn) {
         cmdLogin->setEnabled(false);
         Prompts::message(QStringLiteral("Login Not Allowed .."),
-                         QStringLiteral("Login Not Allowed. There is already one user logged in: [ ") + CurrentUserName
-                             + QStringLiteral(" ]"),
+                         QStringLiteral("Login Not Allowed. There is already one user logged in: [ ") +
+                             CurrentUserName + QStringLiteral(" ]"),
                          Prompts::OkOnly | Prompts::Exclamation, this);
         LogAppInfo(QStringLiteral("Login rejected. A user is already logged in!"));
         return;
@@ -480,8 +480,9 @@ void frmLogin::cmdLogin_Click()
     if (!IsSendableCredential(txtUsername->text()) || !IsSendableCredential(txtPassword->text())) {
         setHourglass(false);
         Prompts::message(QStringLiteral("Vellamor - Login"),
-                         QStringLiteral("The User Name and Password cannot contain the characters | or ") + Codepage::FieldSeparator
-                             + QStringLiteral(", or line breaks. Please correct your entry and then select Login."),
+                         QStringLiteral("The User Name and Password cannot contain the characters | or ") +
+                             Codepage::FieldSeparator +
+                             QStringLiteral(", or line breaks. Please correct your entry and then select Login."),
                          Prompts::OkOnly | Prompts::Exclamation, this);
         cmdLogin->setEnabled(true);
         return;
@@ -538,8 +539,9 @@ void frmLogin::cmdLogin_Click()
         setHourglass(false);
         hide();
         Prompts::message(QStringLiteral("Invalid User Name or Password .."),
-                         QStringLiteral("Either the User Name and/or Password you entered is Invalid!") + QStringLiteral("\n\n")
-                             + QStringLiteral("Please Re-Enter Your User Name and Password and then select Login."),
+                         QStringLiteral("Either the User Name and/or Password you entered is Invalid!") +
+                             QStringLiteral("\n\n") +
+                             QStringLiteral("Please Re-Enter Your User Name and Password and then select Login."),
                          Prompts::OkOnly | Prompts::Exclamation, this);
         showAgain(false);
         cmdLogin->setEnabled(true);
@@ -556,8 +558,8 @@ void frmLogin::cmdLogin_Click()
     else if (result == LoginNotSent)
         response = QStringLiteral("Vellamor Server Connection was Dropped!");
     else
-        response = QStringLiteral("Invalid User Name or Password.") + QStringLiteral("\n\n")
-                   + QStringLiteral("Please Re-Enter Your User Name and Password and then select Login.");
+        response = QStringLiteral("Invalid User Name or Password.") + QStringLiteral("\n\n") +
+                   QStringLiteral("Please Re-Enter Your User Name and Password and then select Login.");
     Prompts::message(QStringLiteral("Login Error .."),
                      QStringLiteral("A Login Error was Encountered! Error Response: ") + response,
                      Prompts::OkOnly | Prompts::Exclamation, this);

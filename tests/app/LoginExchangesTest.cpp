@@ -10,8 +10,8 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QPointer>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,8 @@ const QString Sep(Codepage::FieldSeparator);
 
 QString security(const TempProgramFolder &folder, const QString &key)
 {
-    return IniFile(folder.file(QStringLiteral("options.ini"))).readString(QStringLiteral("Security"), key, QStringLiteral("<missing>"));
+    return IniFile(folder.file(QStringLiteral("options.ini")))
+        .readString(QStringLiteral("Security"), key, QStringLiteral("<missing>"));
 }
 
 TEST(CredentialText, EncodesEachCharacterAsOAndItsCode)
@@ -55,7 +56,7 @@ TEST(CredentialText, DecodesTheMissingKeyDefaultAndRefusesWhatIsNotACode)
         bool ok;
     };
     const Case cases[] = {
-        {QStringLiteral("0"), QString(), true},        // the default of a missing key
+        {QStringLiteral("0"), QString(), true},               // the default of a missing key
         {QStringLiteral("xyO97"), QStringLiteral("a"), true}, // what stands before the first O is ignored
         {QStringLiteral("O97O"), QString(), false},
         {QStringLiteral("O9x"), QString(), false},
@@ -135,9 +136,10 @@ TEST_F(RememberedCredentialsTest, PasswordGoesToTheKeyringAndOptionsKeepTheirFor
     EXPECT_EQ(security(folder, QStringLiteral("UserName")), QStringLiteral("O97O98O99"));
     EXPECT_EQ(security(folder, QStringLiteral("UserPwd")), QString());
     EXPECT_FALSE(folder.read(QStringLiteral("options.ini")).contains("s3cret"));
-    EXPECT_FALSE(folder.read(QStringLiteral("options.ini")).contains(EncodeAsciiO(QStringLiteral("s3cret")).toLatin1()));
-    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-                                      | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_FALSE(
+        folder.read(QStringLiteral("options.ini")).contains(EncodeAsciiO(QStringLiteral("s3cret")).toLatin1()));
+    const QFile::Permissions others =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     EXPECT_EQ(QFile::permissions(folder.file(QStringLiteral("options.ini"))) & others, QFile::Permissions());
 
     const RememberedCredentials loaded = LoadRememberedCredentials();

@@ -123,8 +123,8 @@ protected:
         QPointer<frmLogin> dialog = frmLogin::ShowLogin();
         EXPECT_TRUE(Waits::waitUntil(
             [&dialog] {
-                return dialog.isNull() || dialog->cmdLogin->isEnabled()
-                       || dialog->lblStatus->text() == QStringLiteral("Server Not Available ..");
+                return dialog.isNull() || dialog->cmdLogin->isEnabled() ||
+                       dialog->lblStatus->text() == QStringLiteral("Server Not Available ..");
             },
             5000));
         return dialog;
@@ -138,7 +138,8 @@ protected:
 
     QString option(const QString &section, const QString &key) const
     {
-        return IniFile(folder.file(QStringLiteral("options.ini"))).readString(section, key, QStringLiteral("<missing>"));
+        return IniFile(folder.file(QStringLiteral("options.ini")))
+            .readString(section, key, QStringLiteral("<missing>"));
     }
 
     TempProgramFolder folder;
@@ -177,9 +178,10 @@ TEST_F(LoginDialogE2ETest, RememberedLoginRunsEveryExchangeInOrder)
     dialog->cmdLogin->click();
     Waits::pumpFor(10);
 
-    EXPECT_EQ((*server)->receivedFrames(),
-              (QStringList{QStringLiteral("GET_PRIV_MSG¦demo¦pw¦AppVer-9.00¦"), QStringLiteral("LOGON¦demo¦pw¦AppVer-9.00¦"),
-                           QStringLiteral("GETINIVAL¦"), QStringLiteral("GETMSG¦"), QStringLiteral("GETCLIENTACCTGOPT~")}));
+    EXPECT_EQ(
+        (*server)->receivedFrames(),
+        (QStringList{QStringLiteral("GET_PRIV_MSG¦demo¦pw¦AppVer-9.00¦"), QStringLiteral("LOGON¦demo¦pw¦AppVer-9.00¦"),
+                     QStringLiteral("GETINIVAL¦"), QStringLiteral("GETMSG¦"), QStringLiteral("GETCLIENTACCTGOPT~")}));
     EXPECT_TRUE(LoggedIn);
     EXPECT_FALSE(LoginInProgress);
     EXPECT_FALSE(ReadingSystemParams);
@@ -193,8 +195,10 @@ TEST_F(LoginDialogE2ETest, RememberedLoginRunsEveryExchangeInOrder)
 
     ASSERT_EQ(Prompts::asked().size(), 1);
     EXPECT_EQ(Prompts::asked().at(0).title, QStringLiteral("Vellamor - Important System Message"));
-    EXPECT_EQ(Prompts::asked().at(0).text,
-              QStringLiteral("There is an important system message for you. Click OK to view it now or Cancel to skip viewing it."));
+    EXPECT_EQ(
+        Prompts::asked().at(0).text,
+        QStringLiteral(
+            "There is an important system message for you. Click OK to view it now or Cancel to skip viewing it."));
     EXPECT_EQ(Prompts::asked().at(0).style, Prompts::OkCancel | Prompts::Information);
     ASSERT_NE(frmMsg::sharedInstance(), nullptr);
     EXPECT_EQ(frmMsg::sharedInstance()->Text1->toPlainText(), QStringLiteral("Maintenance tonight."));
@@ -206,7 +210,8 @@ TEST_F(LoginDialogE2ETest, RememberedLoginRunsEveryExchangeInOrder)
     EXPECT_EQ(searchShown, 1);
     const QStringList log = folder.logLines();
     EXPECT_TRUE(log.contains(QStringLiteral("Login Returned: 901")));
-    EXPECT_FALSE(folder.read(QStringLiteral("AppInfo.txt")).contains(Codepage::fromUnicode(Sep + QStringLiteral("pw") + Sep)));
+    EXPECT_FALSE(
+        folder.read(QStringLiteral("AppInfo.txt")).contains(Codepage::fromUnicode(Sep + QStringLiteral("pw") + Sep)));
 }
 
 TEST_F(LoginDialogE2ETest, SystemMessageIsOfferedOnlyWhenAlertsAreOn)
@@ -331,7 +336,8 @@ TEST_F(LoginDialogE2ETest, LoginErrorsAreReportedAndTheDialogComesBack)
 
         ASSERT_EQ(Prompts::asked().size(), 1);
         EXPECT_EQ(Prompts::asked().at(0).title, QStringLiteral("Login Error .."));
-        EXPECT_EQ(Prompts::asked().at(0).text, QStringLiteral("A Login Error was Encountered! Error Response: ") + c.response);
+        EXPECT_EQ(Prompts::asked().at(0).text,
+                  QStringLiteral("A Login Error was Encountered! Error Response: ") + c.response);
         EXPECT_EQ(Prompts::asked().at(0).style, Prompts::OkOnly | Prompts::Exclamation);
         ASSERT_FALSE(dialog.isNull());
         EXPECT_TRUE(dialog->isVisible());
@@ -373,7 +379,8 @@ TEST_F(LoginDialogE2ETest, AUserAlreadyLoggedInIsNotLoggedInAgain)
     Waits::pumpFor(100);
     ASSERT_EQ(Prompts::asked().size(), 1);
     EXPECT_EQ(Prompts::asked().at(0).title, QStringLiteral("Login Not Allowed .."));
-    EXPECT_EQ(Prompts::asked().at(0).text, QStringLiteral("Login Not Allowed. There is already one user logged in: [ jdoe ]"));
+    EXPECT_EQ(Prompts::asked().at(0).text,
+              QStringLiteral("Login Not Allowed. There is already one user logged in: [ jdoe ]"));
     EXPECT_EQ(Prompts::asked().at(0).style, Prompts::OkOnly | Prompts::Exclamation);
     EXPECT_TRUE(folder.logLines().contains(QStringLiteral("Login rejected. A user is already logged in!")));
     ASSERT_FALSE(dialog.isNull());
@@ -417,7 +424,8 @@ TEST_F(LoginDialogE2ETest, NoServerAnsweringLeavesLoginDisabled)
 {
     IniFile options(folder.file(QStringLiteral("options.ini")));
     for (int i = 1; i <= 5; ++i)
-        options.writeString(QStringLiteral("Communications"), QStringLiteral("VMServerIP%1").arg(i), QStringLiteral("0"));
+        options.writeString(QStringLiteral("Communications"), QStringLiteral("VMServerIP%1").arg(i),
+                            QStringLiteral("0"));
     ServerPort = 80;
     Prompts::answerButton(Prompts::Ok);
     QPointer<frmLogin> dialog = openAndConnect();

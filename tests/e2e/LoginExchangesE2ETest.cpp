@@ -98,7 +98,8 @@ protected:
 
     QString option(const QString &section, const QString &key) const
     {
-        return IniFile(folder.file(QStringLiteral("options.ini"))).readString(section, key, QStringLiteral("<missing>"));
+        return IniFile(folder.file(QStringLiteral("options.ini")))
+            .readString(section, key, QStringLiteral("<missing>"));
     }
 
     // Nothing of the last reply is left for the next reader.
@@ -134,7 +135,8 @@ TEST_F(LoginExchangesE2ETest, LogonSendsTrimmedCredentialsAndLogsWithoutThePassw
                            QStringLiteral("SendReq: LOGON¦demo¦********¦AppVer-9.00¦"),
                            QStringLiteral("Sent login request to Vellamor. Result: 0"),
                            QStringLiteral("read response reply: 0"), QStringLiteral("Login Successful")}));
-    EXPECT_FALSE(folder.read(QStringLiteral("AppInfo.txt")).contains(Codepage::fromUnicode(Sep + QStringLiteral("pw") + Sep)));
+    EXPECT_FALSE(
+        folder.read(QStringLiteral("AppInfo.txt")).contains(Codepage::fromUnicode(Sep + QStringLiteral("pw") + Sep)));
 }
 
 TEST_F(LoginExchangesE2ETest, LogonReplyDecidesTheResult)
@@ -148,7 +150,8 @@ TEST_F(LoginExchangesE2ETest, LogonReplyDecidesTheResult)
         {{QStringLiteral("EOF~")}, LoginSucceeded},
         {{QStringLiteral("ERROR - account locked"), QStringLiteral("EOF~")}, LoginRefused},
         {{QStringLiteral("Invalid User Name and/or PW"), QStringLiteral("EOF~")}, LoginRefused},
-        {{QStringLiteral("Welcome"), QStringLiteral("ERROR"), QStringLiteral("More"), QStringLiteral("EOF~")}, LoginRefused},
+        {{QStringLiteral("Welcome"), QStringLiteral("ERROR"), QStringLiteral("More"), QStringLiteral("EOF~")},
+         LoginRefused},
         {{QStringLiteral("error - lower case is no refusal"), QStringLiteral("EOF~")}, LoginSucceeded},
         {{QStringLiteral("Invalid User Name and/or PW."), QStringLiteral("EOF~")}, LoginSucceeded},
         {{QStringLiteral("Welcome"), QStringLiteral("EOFX")}, LoginSucceeded},
@@ -157,13 +160,15 @@ TEST_F(LoginExchangesE2ETest, LogonReplyDecidesTheResult)
     for (const Case &c : cases) {
         (*server)->script().add(once(QStringLiteral("LOGON") + Sep, c.reply));
         LoggedIn = c.result != LoginSucceeded;
-        EXPECT_EQ(Login(QStringLiteral("demo"), QStringLiteral("pw"), VersionTag()), c.result) << c.reply.join('|').toStdString();
+        EXPECT_EQ(Login(QStringLiteral("demo"), QStringLiteral("pw"), VersionTag()), c.result)
+            << c.reply.join('|').toStdString();
         EXPECT_EQ(LoggedIn, c.result == LoginSucceeded);
         EXPECT_FALSE(LoginInProgress);
         EXPECT_TRUE(bufferStaysEmpty());
     }
     const QStringList lines = folder.logLines();
-    EXPECT_TRUE(lines.contains(QStringLiteral("Got an Error in Login! The Result Code was: Invalid User Name or Password.")));
+    EXPECT_TRUE(
+        lines.contains(QStringLiteral("Got an Error in Login! The Result Code was: Invalid User Name or Password.")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Login Failed Due to Invalid User Name and/or Password!")));
 }
 
@@ -183,7 +188,8 @@ TEST_F(LoginExchangesE2ETest, LogonFailuresGiveTheirCodes)
     EXPECT_EQ(Login(QStringLiteral("demo"), QStringLiteral("pw"), VersionTag()), LoginTimedOut);
     EXPECT_LT(Timer() - start, 3.0);
     EXPECT_EQ(logFrom(QStringLiteral("read response reply: 1")),
-              (QStringList{QStringLiteral("read response reply: 1"), QStringLiteral("Server Timeout - No Response From Server!")}));
+              (QStringList{QStringLiteral("read response reply: 1"),
+                           QStringLiteral("Server Timeout - No Response From Server!")}));
 
     // The connection dropped while waiting.
     ScriptRule drop = once(QStringLiteral("LOGON") + Sep, {QStringLiteral("EOF~")});
@@ -221,8 +227,8 @@ TEST_F(LoginExchangesE2ETest, CredentialsThatWouldBreakTheLineAreNotSent)
 TEST_F(LoginExchangesE2ETest, NoStaleEndLineIsTakenForTheLoginAnswer)
 {
     connectClient();
-    (*server)->script().add(once(QStringLiteral("GET_PRIV_MSG") + Sep,
-                                 {QStringLiteral("ERROR - no mailbox"), QStringLiteral("EOF~")}));
+    (*server)->script().add(
+        once(QStringLiteral("GET_PRIV_MSG") + Sep, {QStringLiteral("ERROR - no mailbox"), QStringLiteral("EOF~")}));
     EXPECT_EQ(GetPrivateMessage(QStringLiteral("demo"), QStringLiteral("wrong"), VersionTag()), NoMessagesFound);
     EXPECT_EQ(PrivateMessages, QString());
     EXPECT_EQ(Login(QStringLiteral("demo"), QStringLiteral("wrong"), VersionTag()), LoginRefused);
@@ -240,8 +246,9 @@ TEST_F(LoginExchangesE2ETest, PrivateMessagesGoAsTheBoxesHoldThemAndAreJoined)
 {
     connectClient();
     QStringList statuses;
-    (*server)->script().add(once(QStringLiteral("GET_PRIV_MSG") + Sep,
-                                 {QStringLiteral(" Your invoice is ready. "), QStringLiteral("Call us."), QStringLiteral("EOF~")}));
+    (*server)->script().add(
+        once(QStringLiteral("GET_PRIV_MSG") + Sep,
+             {QStringLiteral(" Your invoice is ready. "), QStringLiteral("Call us."), QStringLiteral("EOF~")}));
     const QString result = GetPrivateMessage(QStringLiteral(" demo "), QStringLiteral("pw "), VersionTag(),
                                              [&statuses](const QString &text) { statuses << text; });
     EXPECT_EQ(result, QStringLiteral("Your invoice is ready.Call us."));
@@ -265,7 +272,9 @@ TEST_F(LoginExchangesE2ETest, PrivateMessageRepliesThatMeanNone)
     };
     const Case cases[] = {
         {{QStringLiteral("No messages found."), QStringLiteral("EOF~")}, QString(), NoMessagesFound},
-        {{QStringLiteral("Mailbox error, try later"), QStringLiteral("More text"), QStringLiteral("EOF~")}, NoMessagesFound, QString()},
+        {{QStringLiteral("Mailbox error, try later"), QStringLiteral("More text"), QStringLiteral("EOF~")},
+         NoMessagesFound,
+         QString()},
         {{QStringLiteral("Hello"), QStringLiteral("ERROR"), QStringLiteral("EOF~")}, NoMessagesFound, QString()},
         {{}, NoMessagesFound, QString()},
     };
@@ -280,25 +289,27 @@ TEST_F(LoginExchangesE2ETest, PrivateMessageRepliesThatMeanNone)
         EXPECT_EQ(PrivateMessages, c.privateMessages);
         EXPECT_TRUE(bufferStaysEmpty());
     }
-    EXPECT_TRUE(folder.logLines().contains(QStringLiteral("No Response From Server during system message retrieval! Skipping.")));
+    EXPECT_TRUE(folder.logLines().contains(
+        QStringLiteral("No Response From Server during system message retrieval! Skipping.")));
 }
 
 TEST_F(LoginExchangesE2ETest, SettingsAreWrittenOnlyWhenCommittedAndOnlyWhenSafe)
 {
     connectClient();
-    (*server)->script().add(once(
-        QStringLiteral("GETINIVAL") + Sep,
-        {QStringLiteral("Communications=ShowAlerts=1"), QStringLiteral("EOS~"), QStringLiteral("A=B=C=D"), QStringLiteral("EOS~"),
-         QStringLiteral("AA=BB"), QStringLiteral("EOS~"), QStringLiteral("abcd"), QStringLiteral("EOS~"),
-         QStringLiteral("Sec[x]=K=V"), QStringLiteral("EOS~"), QStringLiteral("S=K=V") + QChar(1) + QStringLiteral("x"),
-         QStringLiteral("EOS~"), QStringLiteral("S=;K=V"), QStringLiteral("EOS~"),
-         QStringLiteral(" Searching = MaxIndexResults = 250 "), QStringLiteral("EOS~ "), QStringLiteral("X=Y=Z"),
-         QStringLiteral("EOF~")}));
+    (*server)->script().add(
+        once(QStringLiteral("GETINIVAL") + Sep,
+             {QStringLiteral("Communications=ShowAlerts=1"), QStringLiteral("EOS~"), QStringLiteral("A=B=C=D"),
+              QStringLiteral("EOS~"), QStringLiteral("AA=BB"), QStringLiteral("EOS~"), QStringLiteral("abcd"),
+              QStringLiteral("EOS~"), QStringLiteral("Sec[x]=K=V"), QStringLiteral("EOS~"),
+              QStringLiteral("S=K=V") + QChar(1) + QStringLiteral("x"), QStringLiteral("EOS~"),
+              QStringLiteral("S=;K=V"), QStringLiteral("EOS~"), QStringLiteral(" Searching = MaxIndexResults = 250 "),
+              QStringLiteral("EOS~ "), QStringLiteral("X=Y=Z"), QStringLiteral("EOF~")}));
     QStringList statuses;
     ReadingSystemParams = false;
     EXPECT_TRUE(GetIniVal([&statuses](const QString &text) { statuses << text; }));
     EXPECT_FALSE(ReadingSystemParams);
-    EXPECT_EQ(statuses, QStringList{QStringLiteral("Please Wait.. Retrieving Important System Update(s) From Server ..")});
+    EXPECT_EQ(statuses,
+              QStringList{QStringLiteral("Please Wait.. Retrieving Important System Update(s) From Server ..")});
     EXPECT_EQ((*server)->receivedFrames(), QStringList{QStringLiteral("GETINIVAL¦")});
 
     EXPECT_EQ(option(QStringLiteral("Communications"), QStringLiteral("ShowAlerts")), QStringLiteral("1"));
@@ -315,14 +326,16 @@ TEST_F(LoginExchangesE2ETest, SettingsAreWrittenOnlyWhenCommittedAndOnlyWhenSafe
 
     const QStringList log = folder.logLines();
     for (const QString &refusal :
-         {QStringLiteral("Refused a settings line from VM Server: AA=BB (it does not name a section, a key and a value)"),
+         {QStringLiteral(
+              "Refused a settings line from VM Server: AA=BB (it does not name a section, a key and a value)"),
           QStringLiteral("Refused a settings line from VM Server: Sec[x]=K=V (a bracket in the section)"),
           QStringLiteral("Refused a settings line from VM Server: S=K=V<01>x (a control character)"),
           QStringLiteral("Refused a settings line from VM Server: S=;K=V (a key that would not read back as a key)")})
         EXPECT_TRUE(log.contains(refusal)) << refusal.toStdString();
     const QStringList head = logFrom(QStringLiteral("******** Retrieving System Parameter Updates ********")).mid(0, 4);
     EXPECT_EQ(head, (QStringList{QStringLiteral("******** Retrieving System Parameter Updates ********"),
-                                 QStringLiteral("SendReq: GETINIVAL¦"), QStringLiteral("Sent GetIniVal request and result was: 0"),
+                                 QStringLiteral("SendReq: GETINIVAL¦"),
+                                 QStringLiteral("Sent GetIniVal request and result was: 0"),
                                  QStringLiteral("Read INI file change request from VM Server. Reply was: 0")}));
 }
 
@@ -335,7 +348,8 @@ TEST_F(LoginExchangesE2ETest, HeldSettingOfAnEarlierPushIsNotCommittedAgain)
     EXPECT_EQ(option(QStringLiteral("Communications"), QStringLiteral("VMServerIP1")), QStringLiteral("127.0.0.1"));
 
     // A push cut off midway keeps what it committed and reports the failure.
-    ScriptRule cut = once(QStringLiteral("GETINIVAL") + Sep, {QStringLiteral("A=B=C"), QStringLiteral("EOS~"), QStringLiteral("EOF~")});
+    ScriptRule cut = once(QStringLiteral("GETINIVAL") + Sep,
+                          {QStringLiteral("A=B=C"), QStringLiteral("EOS~"), QStringLiteral("EOF~")});
     cut.reply.dropAfterBytes = QByteArray("|A=B=C||EOS~|").size();
     (*server)->script().add(cut);
     ReadingSystemParams = true;
@@ -348,8 +362,9 @@ TEST_F(LoginExchangesE2ETest, HeldSettingOfAnEarlierPushIsNotCommittedAgain)
 TEST_F(LoginExchangesE2ETest, SystemMessageLinesAreTrimmedAndJoined)
 {
     connectClient();
-    (*server)->script().add(once(QStringLiteral("GETMSG") + Sep,
-                                 {QStringLiteral("  Maintenance tonight. "), QStringLiteral("Searches pause at 10 PM."), QStringLiteral("EOF~")}));
+    (*server)->script().add(
+        once(QStringLiteral("GETMSG") + Sep, {QStringLiteral("  Maintenance tonight. "),
+                                              QStringLiteral("Searches pause at 10 PM."), QStringLiteral("EOF~")}));
     EXPECT_EQ(GetSystemMessage(), QStringLiteral("Maintenance tonight.Searches pause at 10 PM."));
     EXPECT_EQ(SystemMessage, QStringLiteral("Maintenance tonight.Searches pause at 10 PM."));
     EXPECT_FALSE(ReadingSystemMessage);
