@@ -410,6 +410,11 @@ TEST_F(ConnectionTest, ServerClosingInTheMiddleOfAFrameEndsTheReadWithTheLostLin
     EXPECT_EQ(ReadResponse(line), 1);
     EXPECT_LT(secondsSince(start), 1.0);
     EXPECT_EQ(folder.logLines().last(), ConnectionLost);
+    // The window stays loaded; a request it cannot send stops the idle count.
+    ASSERT_NE(SocketWindow(), nullptr);
+    EXPECT_TRUE(SocketWindow()->inactivityTimerActive());
+    EXPECT_EQ(SendReq(QStringLiteral("GETMSG") + Sep), -1);
+    EXPECT_FALSE(SocketWindow()->inactivityTimerActive());
 }
 
 TEST_F(ConnectionTest, DroppedSendDoesNotBlockLaterSends)
@@ -469,10 +474,21 @@ TEST_F(ConnectionTest, IdleTicksCountToTheLimitThenRunAutologout)
     EXPECT_TRUE(window->inactivityTimerActive());
     EXPECT_EQ(window->idleMinutes(), 0);
 
+    // Received data restarts the count too, also after a warning stopped the timer.
+    ASSERT_TRUE(Waits::waitUntil([&autologouts] { return autologouts > 1; }, 3000));
+    EXPECT_FALSE(window->inactivityTimerActive());
+    Reply reply;
+    reply.lines = QStringList{"SEARCHING"};
+    (*server)->push(reply);
+    ASSERT_TRUE(Waits::waitUntil([] { return !ReceiveBuffer.isEmpty(); }, 2000));
+    EXPECT_TRUE(window->inactivityTimerActive());
+    EXPECT_LE(window->idleMinutes(), 1); // a tick may follow the arrival in the same pass
+    ClearReceiveBuffer();
+
     // A limit that is not a whole number from 0 to 30 is 5.
     IniFile(folder.file(QStringLiteral("options.ini")))
         .writeString(QStringLiteral("General"), QStringLiteral("InactivityTimeOut"), QStringLiteral("45"));
-    ASSERT_TRUE(Waits::waitUntil([&autologouts] { return autologouts > 1; }, 5000));
+    ASSERT_TRUE(Waits::waitUntil([&autologouts] { return autologouts > 2; }, 5000));
     EXPECT_EQ(window->idleMinutes(), 5);
     EXPECT_EQ(InactivityTimeoutMins, QStringLiteral("5"));
 }
