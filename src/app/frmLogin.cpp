@@ -40,6 +40,7 @@ struct LoginHooks
     std::function<void(const QString &)> connectStatus;
     frmLogin::SearchFormHooks searchForm;
     std::function<bool()> networkCheck;
+    std::function<void(const QString &)> statusObserver;
     frmLogin::Timings timings;
 };
 
@@ -264,6 +265,11 @@ frmLogin::Timings &frmLogin::timings()
 void frmLogin::setNetworkCheck(std::function<bool()> check)
 {
     hooks().networkCheck = std::move(check);
+}
+
+void frmLogin::setStatusObserver(std::function<void(const QString &)> observer)
+{
+    hooks().statusObserver = std::move(observer);
 }
 
 bool frmLogin::messagesShown() const
@@ -607,6 +613,8 @@ void frmLogin::SetStatusText(const QString &text)
 {
     lblStatus->setText(text.trimmed());
     lblStatus->repaint();
+    if (hooks().statusObserver)
+        hooks().statusObserver(lblStatus->text());
 }
 
 LoginStatusSink frmLogin::statusSink()

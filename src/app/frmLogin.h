@@ -68,6 +68,8 @@ public:
     static Timings &timings();
     // Whether the computer has a network; HasNetworkConnection until replaced (tests).
     static void setNetworkCheck(std::function<bool()> check);
+    // Told every text the status line is given, in order (tests follow the dialog's progress).
+    static void setStatusObserver(std::function<void(const QString &)> observer);
 
     // --- The LOGON exchange ---------------------------------------------------------------------
     // Login with the dialog's status line; a fault closes the dialog (result LoginFault).

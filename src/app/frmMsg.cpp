@@ -88,6 +88,14 @@ void frmMsg::Form_Load()
     SetTopMostWindow(true);
 }
 
+void frmMsg::closeEvent(QCloseEvent *event)
+{
+    // A closed window is on its way out: the next login's message gets a new one.
+    if (sharedWindow().data() == this)
+        sharedWindow().clear();
+    QDialog::closeEvent(event);
+}
+
 void frmMsg::Command1_Click()
 {
     close();

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QCloseEvent;
 class QGroupBox;
 class QPlainTextEdit;
 class QPushButton;
@@ -34,6 +35,9 @@ public:
     int SetTopMostWindow(bool topMost);
     void Form_Load();
     void Command1_Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     explicit frmMsg(QWidget *parent);

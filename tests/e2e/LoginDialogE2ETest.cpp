@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -91,6 +92,7 @@ protected:
             dialog->close();
         closeMessageWindows();
         Waits::pumpFor(10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Prompts::endScript();
         CloseConnection();
         SetConnectionTimeScale(1.0);
@@ -98,6 +100,7 @@ protected:
         frmLogin::setConnectStatusWriter({});
         frmLogin::setSearchFormHooks({});
         frmLogin::setNetworkCheck({});
+        frmLogin::setStatusObserver({});
         frmLogin::timings() = frmLogin::Timings{};
         server.reset();
         resetSession();
@@ -159,6 +162,8 @@ TEST_F(LoginDialogE2ETest, RememberedLoginRunsEveryExchangeInOrder)
     serve();
     remember(QStringLiteral("demo"), QStringLiteral("pw"));
     ShowAlerts = true;
+    QStringList statuses;
+    frmLogin::setStatusObserver([&statuses](const QString &text) { statuses << text; });
 
     QPointer<frmLogin> dialog = openAndConnect();
     ASSERT_FALSE(dialog.isNull());
@@ -187,6 +192,16 @@ TEST_F(LoginDialogE2ETest, RememberedLoginRunsEveryExchangeInOrder)
     EXPECT_FALSE(ReadingSystemParams);
     EXPECT_EQ(connectStatus, QStringList{QStringLiteral("Connected")});
     EXPECT_TRUE(AcctCodeRequired);
+    EXPECT_EQ(statuses,
+              (QStringList{QStringLiteral("Contacting Vellamor .."), QStringLiteral("Contacting Vellamor .."),
+                           QStringLiteral("Server Contacted .."), QStringLiteral("Checking for messages .."),
+                           QStringLiteral("Please Wait. Retrieving Important Private Message(s) .."),
+                           QStringLiteral("Enter User Name and Password to Continue .."),
+                           QStringLiteral("Logging On .."), QStringLiteral("Updating Vellamor System Parameters .."),
+                           QStringLiteral("Please Wait.. Retrieving Important System Update(s) From Server .."),
+                           QStringLiteral("Updating Vellamor System Parameters. Complete."),
+                           QStringLiteral("Checking for Vellamor System Messages .."),
+                           QStringLiteral("Please Wait.. Retrieving Important System Message(s) From Server ..")}));
     EXPECT_EQ(option(QStringLiteral("Searching"), QStringLiteral("MaxIndexResults")), QStringLiteral("250"));
     EXPECT_EQ(option(QStringLiteral("Security"), QStringLiteral("RememberPwd")), QStringLiteral("1"));
     EXPECT_EQ(option(QStringLiteral("Security"), QStringLiteral("UserName")), QStringLiteral("O100O101O109O111"));
@@ -351,6 +366,49 @@ TEST_F(LoginDialogE2ETest, LoginErrorsAreReportedAndTheDialogComesBack)
         dialog->cmdCancel->click();
         Waits::pumpFor(10);
     }
+}
+
+TEST_F(LoginDialogE2ETest, AFaultInsideLoginReopensTheDialogAfresh)
+{
+    serve();
+    remember(QStringLiteral("demo"), QString());
+    QPointer<frmLogin> dialog = openAndConnect();
+    ASSERT_FALSE(dialog.isNull());
+    type(dialog, QStringLiteral("demo"), QStringLiteral("pw"));
+    bool faulted = false;
+    frmLogin::setStatusObserver([&faulted](const QString &text) {
+        if (!faulted && text == QStringLiteral("Logging On ..")) {
+            faulted = true;
+            throw std::runtime_error("status line gone");
+        }
+    });
+    Prompts::answerButton(Prompts::Ok);
+    dialog->cmdLogin->click();
+    Waits::pumpFor(10);
+
+    ASSERT_EQ(Prompts::asked().size(), 1);
+    EXPECT_EQ(Prompts::asked().at(0).title, QStringLiteral("Login Error .."));
+    EXPECT_EQ(Prompts::asked().at(0).text,
+              QStringLiteral("A Login Error was Encountered! Error Response: Invalid User Name or Password.\n\n") +
+                  kRetry);
+    const QStringList log = folder.logLines();
+    EXPECT_TRUE(log.contains(QStringLiteral("Error in Login! The Result Code was: Login Failure.")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Login Returned: 902")));
+    EXPECT_FALSE(LoggedIn);
+    EXPECT_FALSE(LoginInProgress);
+    EXPECT_EQ(searchShown, 1);
+
+    // The closed dialog is replaced by a new one that runs its load steps and connect steps.
+    EXPECT_TRUE(gone(dialog));
+    QPointer<frmLogin> fresh = frmLogin::instance();
+    ASSERT_FALSE(fresh.isNull());
+    ASSERT_TRUE(Waits::waitUntil([&fresh] { return !fresh.isNull() && fresh->cmdLogin->isEnabled(); }, 5000));
+    EXPECT_EQ(fresh->txtUsername->text(), QStringLiteral("demo"));
+    EXPECT_EQ(fresh->lblStatus->text(), QStringLiteral("Enter User Name and Password to Continue .."));
+    type(fresh, QStringLiteral("demo"), QStringLiteral("pw"));
+    fresh->cmdLogin->click();
+    Waits::pumpFor(10);
+    EXPECT_TRUE(LoggedIn);
 }
 
 TEST_F(LoginDialogE2ETest, CredentialsThatCannotBeSentAreRefusedBeforeSending)
