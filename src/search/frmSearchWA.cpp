@@ -299,6 +299,10 @@ void frmSearchWA::buildControls()
     bk2->addWidget(Label11, 2, 0);
     bk2->addWidget(cboxSearchEndYear1, 2, 1);
     bk2->addWidget(makeHelp(7), 3, 0, 1, 2);
+    // "All Available" is chosen at design, with its year boxes greyed out.
+    optSearchYears1[0]->setChecked(true);
+    for (QWidget *w : std::initializer_list<QWidget *>{cboxSearchStartYear1, cboxSearchEndYear1, Label10, Label11})
+        w->setEnabled(false);
     right->addWidget(frameBK1);
     right->addWidget(frameBK2);
     Controls::parkFrame(frameBK1, true);
@@ -409,6 +413,9 @@ void frmSearchWA::buildControls()
     where->addWidget(Label7, 14, 0);
     where->addWidget(cboxSearchEndYear, 14, 1);
     where->addWidget(makeHelp(4), 15, 0, 1, 3);
+    optSearchYears[0]->setChecked(true);
+    for (QWidget *w : std::initializer_list<QWidget *>{cboxSearchStartYear, cboxSearchEndYear, Label6, Label7})
+        w->setEnabled(false);
     right->addWidget(Frame11);
 
     // Step 4 for number searches.
