@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/MainWindowCommands.h"
 #include "app/frmAbout.h"
 #include "app/frmConnect.h"
 #include "app/frmElapsedTime.h"
@@ -43,9 +44,14 @@ void defaultEndProgram()
     QCoreApplication::quit();
 }
 
+void defaultInstallMainWindowCommands(frmMain *main)
+{
+    MainWindowCommands::install(main);
+}
+
 Program::Services defaultServices()
 {
-    return {defaultShowLoginDialog, defaultShowSessionReport, defaultEndProgram};
+    return {defaultShowLoginDialog, defaultShowSessionReport, defaultEndProgram, defaultInstallMainWindowCommands};
 }
 
 // The hidden queue window loads with an empty list.

@@ -59,6 +59,9 @@ struct Services
     std::function<void()> showLoginDialog;           // open frmLogin modeless, without waiting
     std::function<void(bool modal)> showSessionReport; // the online-activity report frmElapsedTime
     std::function<void()> endProgram;                // leave the event loop: the program ends
+    // Connects the main window's court, search, options, print, save and help commands and
+    // registers the search form's part of the start; run once the main window is built.
+    std::function<void(frmMain *)> installMainWindowCommands;
 };
 Services &services();
 // Puts every service back to its default.

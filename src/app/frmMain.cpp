@@ -154,6 +154,8 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     // A successful login writes "Connected" into the connection status.
     frmLogin::setConnectStatusWriter([this](const QString &text) { setTxtConnectStatus(text); });
     Form_Load();
+    if (Program::services().installMainWindowCommands)
+        Program::services().installMainWindowCommands(this);
 }
 
 frmMain::~frmMain()

@@ -28,6 +28,8 @@ protected:
         Program::services().showLoginDialog = [this] { ++loginOpened; };
         Program::services().showSessionReport = [this](bool modal) { reports << modal; };
         Program::services().endProgram = [this] { ++programEnded; };
+        // The search form and the commands on other windows are not part of these tests.
+        Program::services().installMainWindowCommands = {};
     }
 
     void TearDown() override
