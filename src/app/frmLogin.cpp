@@ -337,6 +337,7 @@ void frmLogin::unloadDialog()
         return;
     m_unloaded = true;
     tmrUI.stop();
+    setHourglass(false);
     if (loadedDialog().data() == this)
         loadedDialog().clear();
     hide();
@@ -378,6 +379,18 @@ void frmLogin::tmrUI_Timer()
     tmrUI.stop();
     if (LoginCancelled)
         return;
+    try {
+        firstTick();
+    } catch (...) {
+        // Nothing may escape a timer: the dialog stays usable, Cancel still closes it.
+        LogAppInfo(QStringLiteral("Error while contacting the Vellamor Server from the login dialog."));
+        QuickReplyWait = false;
+        setHourglass(false);
+    }
+}
+
+void frmLogin::firstTick()
+{
     hideSearchForm();
 
     const RememberedCredentials remembered = LoadRememberedCredentials();
@@ -476,6 +489,21 @@ int frmLogin::Login(const QString &userName, const QString &password, const QStr
 void frmLogin::cmdLogin_Click()
 {
     BusyScope busy(this);
+    try {
+        loginClicked();
+    } catch (...) {
+        // Nothing may escape a button: the user can try again or cancel.
+        LogAppInfo(QStringLiteral("Error while logging in from the login dialog."));
+        LoginInProgress = false;
+        ReadingSystemParams = false;
+        setHourglass(false);
+        if (!m_unloaded)
+            cmdLogin->setEnabled(true);
+    }
+}
+
+void frmLogin::loginClicked()
+{
     setHourglass(true);
     cmdLogin->setEnabled(false);
     if (LoginInProgress) {

@@ -113,6 +113,8 @@ private:
     void buildControls();
     void Form_Load();
     void Form_Unload();
+    void firstTick();
+    void loginClicked();
     void ConnectToServer();
     void startConnecting();
     void uncoverMessages();
