@@ -35,9 +35,10 @@ QByteArray makeReply(int frames)
 
 const QByteArray &reply(int frames)
 {
-    static const QByteArray small = makeReply(100000);
-    static const QByteArray large = makeReply(200000);
-    return frames == 100000 ? small : large;
+    // The 20 MB reply of 200,000 frames, and twice that to show the cost grows in proportion.
+    static const QByteArray single = makeReply(200000);
+    static const QByteArray twice = makeReply(400000);
+    return frames == 200000 ? single : twice;
 }
 
 void BM_ReadResponseFrames(benchmark::State &state)
@@ -112,8 +113,8 @@ void BM_BaselineSplitAndDecode(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_BaselineSplitAndDecode)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadResponseFrames)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadResponseTakeBuffered)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaselineSplitAndDecode)->Arg(200000)->Arg(400000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadResponseFrames)->Arg(200000)->Arg(400000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadResponseTakeBuffered)->Arg(200000)->Arg(400000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
