@@ -16,6 +16,7 @@
 #include "search/modOregon.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -535,6 +536,13 @@ bool frmSearchWA::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmSearchWA::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted() && g_instance == this)
+        g_instance = nullptr;
 }
 
 // --- Load and state set-up --------------------------------------------------------------------------

@@ -237,6 +237,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Closing the form's window unloads it: the next use loads it afresh.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildControls();
