@@ -80,7 +80,8 @@ void frmWinsock::Form_Unload()
 void frmWinsock::CSock_Connect()
 {
     SocketState = 10;
-    SendBusy = false; // a send of an earlier connection can no longer complete
+    SendBusy = false;     // a send of an earlier connection can no longer complete
+    SocketClosed = false; // the close of an earlier connection is over
 }
 
 void frmWinsock::CSock_Close()

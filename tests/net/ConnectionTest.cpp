@@ -439,6 +439,20 @@ TEST_F(ConnectionTest, DroppedSendDoesNotBlockLaterSends)
     EXPECT_EQ((*server)->receivedFrames(), QStringList{QStringLiteral("GETMSG¦")});
 }
 
+TEST_F(ConnectionTest, ReconnectingAfterTheServerClosedStartsAFreshConnection)
+{
+    connectClient();
+    (*server)->dropClients();
+    ASSERT_TRUE(Waits::waitUntil([] { return SocketClosed; }, 2000));
+    ASSERT_NE(SocketWindow(), nullptr); // the window stays loaded after the server's close
+    EXPECT_EQ(SendReq(QStringLiteral("GETMSG") + Sep), -1);
+    ASSERT_TRUE(ConnectToRouter(QStringLiteral("127.0.0.1")));
+    EXPECT_FALSE(SocketClosed);
+    EXPECT_EQ(SendReq(QStringLiteral("GETMSG") + Sep), 0);
+    ASSERT_TRUE((*server)->waitForFrames(1));
+    EXPECT_EQ((*server)->acceptedCount(), 2);
+}
+
 TEST_F(ConnectionTest, CloseConnectionKeepsWhatWasReceived)
 {
     connectClient();
