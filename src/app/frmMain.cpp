@@ -16,6 +16,7 @@
 #include "platform/Prompts.h"
 #include "platform/UserStore.h"
 #include "platform/Waits.h"
+#include "search/frmSearchWA.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -156,12 +157,22 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     Form_Load();
     if (Program::services().installMainWindowCommands)
         Program::services().installMainWindowCommands(this);
+    // The login dialog hides the search form while it is open; closing it shows the form again
+    // through the search form's start hooks.
+    frmLogin::setSearchFormHooks({[] {
+                                      if (frmSearchWA *form = frmSearchWA::instance()) {
+                                          QWidget *frame = form->parentWidget();
+                                          (qobject_cast<QMdiSubWindow *>(frame) != nullptr ? frame : form)->hide();
+                                      }
+                                  },
+                                  {}});
 }
 
 frmMain::~frmMain()
 {
     SetAutologoutHandler({});
     frmLogin::setConnectStatusWriter({});
+    frmLogin::setSearchFormHooks({});
     if (MainForm == this)
         MainForm = nullptr;
 }

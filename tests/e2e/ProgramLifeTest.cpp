@@ -14,6 +14,7 @@
 #include "platform/Prompts.h"
 #include "platform/UserStore.h"
 #include "platform/Waits.h"
+#include "search/frmSearchWA.h"
 #include "support/LoopbackServer.h"
 #include "support/TempProgramFolder.h"
 
@@ -24,6 +25,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -172,6 +175,29 @@ TEST_F(ProgramLife, IdlePastTheLimitCountsDownAndLogsOutWithoutSendingAnything)
     EXPECT_TRUE(Waits::waitUntil([&] { return server->connectionCount() == 0; }, 2000));
     EXPECT_EQ(server->receivedFrames(), framesAtLogin);
     EXPECT_TRUE(framesAtLogin.first().startsWith(QStringLiteral("LOGON")));
+}
+
+TEST_F(ProgramLife, StartShowsTheSearchFormOnTheDefaultStateAndTheLoginHidesItMeanwhile)
+{
+    writeOptions(QStringLiteral("30"));
+    IniFile(folder.file(QStringLiteral("options.ini")))
+        .writeString(QStringLiteral("Searching"), QStringLiteral("DefaultView"), QStringLiteral("ID"));
+    ASSERT_TRUE(Main());
+    frmSearchWA *form = frmSearchWA::instance();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(CurrentStateKey, QStringLiteral("ID"));
+    EXPECT_EQ(form->lstJurisdictions->currentRow(), 3);
+    EXPECT_TRUE(form->optState[3]->isChecked());
+    EXPECT_TRUE(form->isVisible());
+    // The login dialog's first tick hides the form until the dialog closes.
+    ASSERT_TRUE(Waits::waitUntil([] { return frmLogin::instance() != nullptr; }, 2000));
+    frmLogin *login = frmLogin::instance();
+    ASSERT_TRUE(Waits::waitUntil([login] { return login->cmdLogin->isEnabled(); }, 5000));
+    EXPECT_FALSE(form->isVisible());
+    login->cmdCancel->click();
+    ASSERT_TRUE(Waits::waitUntil([] { return frmLogin::instance() == nullptr; }, 2000));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(LoggedIn);
 }
 
 TEST_F(ProgramLife, WithAlertsOnTheStartAsksToConnectAndTheLogoutShowsTheActivityReport)
