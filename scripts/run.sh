@@ -29,14 +29,24 @@ for _ in $(seq 1 50); do
   sleep 0.1
 done
 
-# Point the program at the demo server (other settings of an existing options.ini stay).
+# Point the program at the demo server; other settings of an existing options.ini stay.
 options="$home/options.ini"
-if [ ! -f "$options" ]; then
-  printf '[Communications]\r\nVMServerIP1=127.0.0.1\r\nVMServerPort=%s\r\n' "$port" > "$options"
-  chmod 600 "$options"
-else
-  sed -i -e "s/^VMServerIP1=.*/VMServerIP1=127.0.0.1\r/" -e "s/^VMServerPort=.*/VMServerPort=$port\r/" "$options"
-fi
+set_option() { # key value, in [Communications]
+  if [ ! -f "$options" ]; then
+    printf '[Communications]\r\n' > "$options"
+    chmod 600 "$options"
+  fi
+  if grep -qi "^$1=" "$options"; then
+    sed -i "s/^$1=.*/$1=$2\r/I" "$options"
+  elif grep -qi '^\[Communications\]' "$options"; then
+    sed -i "0,/^\[Communications\]/I{/^\[Communications\]/Ia $1=$2\r
+}" "$options"
+  else
+    printf '[Communications]\r\n%s=%s\r\n' "$1" "$2" >> "$options"
+  fi
+}
+set_option VMServerIP1 127.0.0.1
+set_option VMServerPort "$port"
 
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   xvfb-run -a build/vellamor
