@@ -64,3 +64,5 @@ inline QStringList MruINameList;
 inline QStringList MruBNameList;
 inline QStringList MruCaseList;
 inline QStringList AcctgMruList;
+// The help label clicked last on the search form (the help windows show its topic).
+inline int HelpTopicIndex{0};

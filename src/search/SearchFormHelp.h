@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 // The windows the search form opens from its help labels and its Client ID button.
 
 // The help of step 2 (search types): frmHelp with no file named, so that it shows
@@ -9,5 +11,6 @@ void ShowStepTwoHelp();
 // The search help for a help label's topic: HelpTopicIndex = topic, then frmSearchHelp, modeless.
 void ShowSearchHelp(int topic);
 
-// The client accounting code dialog frmAccounting, modal; returns when it has closed.
-void ShowAccountingDialog();
+// The client accounting code dialog frmAccounting, modal; returns when it has closed. OK
+// enables or disables the form's Client ID button.
+void ShowAccountingDialog(QWidget *clientIdButton, QWidget *parent);

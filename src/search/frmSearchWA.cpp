@@ -6,6 +6,7 @@
 #include "core/SearchTemplates.h"
 #include "platform/Controls.h"
 #include "platform/Prompts.h"
+#include "search/BatchSearch.h"
 #include "search/SearchFormHelp.h"
 #include "search/SearchFormLists.h"
 #include "search/SearchYears.h"
@@ -1327,7 +1328,7 @@ void frmSearchWA::cmdSelBk_Click(int Index)
 
 void frmSearchWA::cmdEditAcctID_Click()
 {
-    ShowAccountingDialog();
+    ShowAccountingDialog(cmdEditAcctID, this);
 }
 
 void frmSearchWA::cmdCancel_Click()
@@ -1660,6 +1661,8 @@ void frmSearchWA::cmdBatchSearch_Click(int Index)
         return;
     if (batchSearchButton)
         batchSearchButton(*this, Index);
+    else
+        BatchSearchButton(*this, Index);
 }
 
 void frmSearchWA::cmdBeginSearch_Click()

@@ -358,3 +358,40 @@ TEST_F(SearchFormTest, HelpLabelsOfStepOneAndTheBankruptcyCourtsShowTheirMessage
 }
 
 } // namespace
+
+#include "search/frmHelp.h"
+#include "search/frmSearchHelp.h"
+
+#include <QApplication>
+
+namespace {
+
+template <typename Window>
+QList<Window *> openWindows()
+{
+    QList<Window *> windows;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<Window *>(w); window != nullptr && window->isVisible())
+            windows << window;
+    }
+    return windows;
+}
+
+TEST_F(SearchFormTest, HelpLabelsOpenTheHelpWindowsAndClientIdTheAccountingPrompt)
+{
+    frmSearchWA &f = load();
+    f.lblHelp_Click(3);
+    EXPECT_EQ(HelpTopicIndex, 3);
+    EXPECT_EQ(openWindows<frmSearchHelp>().size(), 1);
+    f.lblHelp_Click(0);
+    EXPECT_EQ(openWindows<frmHelp>().size(), 1);
+    qDeleteAll(openWindows<frmSearchHelp>());
+    qDeleteAll(openWindows<frmHelp>());
+
+    Prompts::answerDialog([](QDialog *) { return 0; });
+    f.cmdEditAcctID_Click();
+    ASSERT_EQ(Prompts::asked().size(), 1);
+    EXPECT_EQ(Prompts::asked().first().kind, QStringLiteral("dialog"));
+}
+
+} // namespace
