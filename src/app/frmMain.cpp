@@ -1,6 +1,7 @@
 #include "app/frmMain.h"
 
 #include "app/IReportWindow.h"
+#include "app/MainWindowCommands.h"
 #include "app/Program.h"
 #include "app/frmAbout.h"
 #include "app/frmConnectionStatus.h"
@@ -565,9 +566,11 @@ void frmMain::tbToolBar_ButtonClick(const QString &key)
 {
     // A failing command is ignored: the toolbar reports nothing.
     try {
+        MainWindowCommands *commands = MainWindowCommands::current();
         if (key == QLatin1String("Save")) {
-            if (QAction *a = action(QStringLiteral("mnuFileSave")); a != nullptr && a->isEnabled())
-                a->trigger();
+            // Save skips the search form itself, also when its menu item is disabled.
+            if (commands != nullptr)
+                commands->mnuFileSave_Click();
         } else if (key == QLatin1String("Cut")) {
             mnuEditCut_Click();
         } else if (key == QLatin1String("Copy")) {
@@ -575,11 +578,11 @@ void frmMain::tbToolBar_ButtonClick(const QString &key)
         } else if (key == QLatin1String("Paste")) {
             mnuEditPaste_Click();
         } else if (key == QLatin1String("Print")) {
-            if (QAction *a = action(QStringLiteral("mnuFilePrint")))
-                a->trigger();
+            if (commands != nullptr)
+                commands->mnuFilePrint_Click();
         } else if (key == QLatin1String("Search")) {
-            if (QAction *a = action(QStringLiteral("mnuStartSearch")))
-                a->trigger();
+            if (commands != nullptr)
+                commands->mnuStartSearch_Click();
         } else if (key == QLatin1String("Back")) {
             // The list holds the captions of the open child windows in the order they opened.
             lstActiveWindows.clear();
