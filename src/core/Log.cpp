@@ -46,14 +46,34 @@ void LogAppInfo(const QString &text)
 
 void LogAppInfoLines(const QStringList &texts)
 {
-    if (texts.isEmpty())
+    QList<LogLine> lines;
+    lines.reserve(texts.size());
+    for (const QString &text : texts)
+        lines.append(LogLine{"", text});
+    LogAppInfoLines(lines);
+}
+
+void LogAppInfoLines(const QList<LogLine> &lines)
+{
+    if (lines.isEmpty())
         return;
     const QString logPath = ProgramFolder::filePath(QStringLiteral("AppInfo.txt"));
-    const QString stamp = FormatLogLine(QString(), QDateTime::currentDateTime()) + QStringLiteral("\r\n");
+    const QByteArray stamp =
+        Codepage::fromUnicode(FormatLogLine(QString(), QDateTime::currentDateTime()) + QStringLiteral("\r\n"));
     QFile file;
     qint64 size = 0;
-    for (const QString &text : texts) {
+    // The lines go out in blocks, one write per block; the size rule is checked before each
+    // line, as LogAppInfo would check it.
+    QByteArray block;
+    block.reserve(kRotateAt + 4096);
+    const auto writeBlock = [&file, &block] {
+        if (!block.isEmpty() && file.isOpen())
+            file.write(block);
+        block.clear();
+    };
+    for (const LogLine &line : lines) {
         if (!file.isOpen() || size >= kRotateAt) {
+            writeBlock();
             file.close();
             const QFileInfo info(logPath);
             if (info.exists() && info.size() >= kRotateAt) {
@@ -70,10 +90,13 @@ void LogAppInfoLines(const QStringList &texts)
                 file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             size = file.size();
         }
-        const QByteArray bytes = Codepage::fromUnicode(text + stamp);
-        file.write(bytes);
-        size += bytes.size();
+        const qsizetype before = block.size();
+        block.append(line.prefix);
+        Codepage::appendFromUnicode(block, line.text);
+        block.append(stamp);
+        size += block.size() - before;
     }
+    writeBlock();
 }
 
 double Timer()

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 // The running log AppInfo.txt in the program folder: one line per call, the caller's text,
@@ -13,6 +14,15 @@ void LogAppInfo(const QString &text);
 // with the same date and time, the size rule checked before each line), opening the log once.
 // For callers that log every line of a long reply.
 void LogAppInfoLines(const QStringList &texts);
+
+// One line of such a batch: a fixed ASCII prefix and a text, logged as prefix + text. The text
+// is kept as it is (shared, not copied), so a loop can note a line per reply frame cheaply.
+struct LogLine
+{
+    const char *prefix{""};
+    QString text;
+};
+void LogAppInfoLines(const QList<LogLine> &lines);
 
 // One log line without its line end: text, " -- " and the date and time as the United States
 // general date format writes them (8/31/2011 2:05:07 PM).

@@ -51,4 +51,14 @@ QByteArray fromUnicode(const QString &text)
     return out;
 }
 
+void appendFromUnicode(QByteArray &out, QStringView text)
+{
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
+    char *dst = out.data() + at;
+    const QChar *src = text.constData();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        dst[i] = encodeOne(src[i].unicode());
+}
+
 } // namespace Codepage

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 // The program's text on the wire and in its files is Windows-1252: one byte per character,
 // the field separator "¦" is byte A6. These convert between those bytes and QString.
@@ -14,6 +15,8 @@ QString toUnicode(const char *data, qsizetype size);
 
 // Text to bytes; a character with no Windows-1252 byte becomes "?".
 QByteArray fromUnicode(const QString &text);
+// The same, appended to out (no buffer of its own: for writers that join many texts).
+void appendFromUnicode(QByteArray &out, QStringView text);
 
 // The separator characters the program uses, as text.
 inline const QChar FieldSeparator{0x00A6}; // "¦"

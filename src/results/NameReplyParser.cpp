@@ -22,7 +22,9 @@ LineKind classifyLiveLine(const QString &line)
         return LineKind::Error;
     if (line.startsWith(QLatin1String("SEARCHING"), Qt::CaseInsensitive))
         return LineKind::Progress;
-    if (line.contains(QLatin1String("This search resulted in more than 200 results."), Qt::CaseInsensitive))
+    // The notice holds "200", which has no letter case: a quick exact look first.
+    if (line.contains(QLatin1String("200")) &&
+        line.contains(QLatin1String("This search resulted in more than 200 results."), Qt::CaseInsensitive))
         return LineKind::ResultLimit;
     return LineKind::Data;
 }
@@ -52,25 +54,36 @@ int requiredFields(ResultKind kind)
 
 std::optional<QStringList> parseRow(const QString &line, ResultKind kind)
 {
-    const QString text = line.trimmed();
+    const QStringView text = QStringView(line).trimmed();
     if (text.isEmpty())
         return std::nullopt;
     const QChar separator = text.back();
-    // Every field, the last included, is followed by the separator: the last piece is empty.
-    QStringList f = text.split(separator);
-    f.removeLast();
-    if (f.size() < requiredFields(kind))
-        return std::nullopt;
+    // Every field, the last included, is followed by the separator; only the fields a row of
+    // this kind uses are cut out.
+    const int needed = requiredFields(kind);
+    QStringView f[8];
+    qsizetype from = 0;
+    for (int i = 0; i < needed; ++i) {
+        const qsizetype at = text.indexOf(separator, from);
+        if (at < 0)
+            return std::nullopt;
+        f[i] = text.mid(from, at - from);
+        from = at + 1;
+    }
 
     switch (kind) {
     case ResultKind::Live:
-        return QStringList{f[0], f[1], f[2], f[3], f[4], f[5]};
+        return QStringList{f[0].toString(), f[1].toString(), f[2].toString(),
+                           f[3].toString(), f[4].toString(), f[5].toString()};
     case ResultKind::Index:
-        return QStringList{f[0], f[1], f[2], f[3], f[6], f[4], f[5], f[7]};
+        return QStringList{f[0].toString(), f[1].toString(), f[2].toString(), f[3].toString(),
+                           f[6].toString(), f[4].toString(), f[5].toString(), f[7].toString()};
     case ResultKind::Bankruptcy: {
-        QString command = f[2];
+        QString command = f[2].toString();
         command.remove(RetrieveMarker, Qt::CaseSensitive);
-        return QStringList{f[0], f[1], f[3], f[4], f[5], f[6] + QLatin1String(" / ") + f[7], command};
+        return QStringList{f[0].toString(), f[1].toString(), f[3].toString(),
+                           f[4].toString(), f[5].toString(), f[6].toString() + QLatin1String(" / ") + f[7].toString(),
+                           command};
     }
     }
     return std::nullopt;

@@ -35,8 +35,7 @@ bool drainToEndOfReply(double graceSeconds)
         if (!connected())
             return false;
         const quint64 seen = ReceiveBuffer.totalReceived();
-        if (!Waits::waitUntil([seen] { return ReceiveBuffer.totalReceived() != seen || !connected(); },
-                              graceMs))
+        if (!Waits::waitUntil([seen] { return ReceiveBuffer.totalReceived() != seen || !connected(); }, graceMs))
             return false;
     }
 }

@@ -3,8 +3,7 @@
 #include "core/Globals.h"
 #include "results/RequestTurn.h"
 
-RequestLoopGuard::RequestLoopGuard(const QString &key, bool &isSearching)
-    : m_key{key}, m_isSearching{isSearching}
+RequestLoopGuard::RequestLoopGuard(const QString &key, bool &isSearching) : m_key{key}, m_isSearching{isSearching}
 {
 }
 

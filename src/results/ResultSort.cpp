@@ -134,7 +134,8 @@ QString numberKey(const QString &text)
     fraction = fraction.left(KeyDigits);
     fraction.append(QString(KeyDigits - fraction.size(), QLatin1Char('0')));
     const QString key = whole + QLatin1Char('.') + fraction;
-    const bool zero = std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('.'); });
+    const bool zero =
+        std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('.'); });
     if (negative && !zero)
         return QLatin1Char('&') + InvertDigits(key);
     return key;
@@ -164,7 +165,7 @@ QString dateKey(const QString &cell)
     if (!date.isValid()) {
         // Written-out months: "Jan 15, 2009", "15-Jan-2009", "January 15 2009".
         static const char *const formats[] = {"MMM d, yyyy", "MMM d yyyy", "MMMM d, yyyy", "MMMM d yyyy",
-                                              "d-MMM-yyyy", "d MMM yyyy", "d-MMM-yy"};
+                                              "d-MMM-yyyy",  "d MMM yyyy", "d-MMM-yy"};
         for (const char *format : formats) {
             date = QLocale::c().toDate(text, QLatin1String(format));
             if (date.isValid()) {

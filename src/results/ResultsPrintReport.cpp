@@ -56,8 +56,10 @@ public:
                          : QStringLiteral("Vellamor Search Results for: ")) +
                   m_data.nameVal;
         m_archived = m_data.anyArchived();
-        m_headings = QStringList{QStringLiteral("Participant Name"), QStringLiteral("Case Number"),
-                                 QStringLiteral("Date Filed"),       QStringLiteral("Description"),
+        m_headings = QStringList{QStringLiteral("Participant Name"),
+                                 QStringLiteral("Case Number"),
+                                 QStringLiteral("Date Filed"),
+                                 QStringLiteral("Description"),
                                  QStringLiteral("Location"),
                                  m_data.kind == ResultKind::Bankruptcy ? QStringLiteral("Role/Parties")
                                                                        : QStringLiteral("Role")};
@@ -104,13 +106,13 @@ public:
         }
         m_doc.printLine(QString());
 
-        m_specs = QStringList{QStringLiteral("l 3000;50"),
-                              m_data.state == QLatin1String("ID") ? QStringLiteral("l 1800;50")
-                                                                  : QStringLiteral("l 1400;50"),
-                              QStringLiteral("l 1250;25"),
-                              measuredSpec(m_doc, m_data, ResultColumns::Description, 2001),
-                              measuredSpec(m_doc, m_data, ResultColumns::location(m_data.kind), 2000),
-                              QStringLiteral("l 1500;50")};
+        m_specs =
+            QStringList{QStringLiteral("l 3000;50"),
+                        m_data.state == QLatin1String("ID") ? QStringLiteral("l 1800;50") : QStringLiteral("l 1400;50"),
+                        QStringLiteral("l 1250;25"),
+                        measuredSpec(m_doc, m_data, ResultColumns::Description, 2001),
+                        measuredSpec(m_doc, m_data, ResultColumns::location(m_data.kind), 2000),
+                        QStringLiteral("l 1500;50")};
         m_doc.setFontBold(true);
         m_doc.setFontAccent(true);
         m_doc.printTableRow(m_headings, m_specs, true);
@@ -126,9 +128,10 @@ public:
 
         pageSetup(m_doc);
         m_doc.printLine(QString());
-        m_doc.printLine(m_data.stopRequested ? QStringLiteral("<------ End of Report: User Stopped Search. Some Results "
-                                                              "may not have been retrieved! ------>")
-                                             : QStringLiteral("<------ End of Report ------>"));
+        m_doc.printLine(m_data.stopRequested
+                            ? QStringLiteral("<------ End of Report: User Stopped Search. Some Results "
+                                             "may not have been retrieved! ------>")
+                            : QStringLiteral("<------ End of Report ------>"));
         m_doc.setFontBold(false);
         m_doc.placeText(QStringLiteral("Page ??"), m_doc.pageWidth() / 2 - 350, m_doc.pageBottom() - 2000);
         pageSetup(m_doc);
@@ -202,8 +205,8 @@ private:
                 pieces << QString();
             tableRow({pieces.first(), ResultsReportData::cell(row, ResultColumns::CaseNumber),
                       ResultsReportData::cell(row, ResultColumns::DateFiled),
-                      ResultsReportData::cell(row, ResultColumns::Description),
-                      ResultsReportData::cell(row, location), ResultsReportData::cell(row, role)});
+                      ResultsReportData::cell(row, ResultColumns::Description), ResultsReportData::cell(row, location),
+                      ResultsReportData::cell(row, role)});
             for (int i = 1; i < pieces.size(); ++i)
                 tableRow({pieces.at(i), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "),
                           QStringLiteral(" "), QStringLiteral(" ")});
@@ -219,9 +222,10 @@ private:
 
     void countLine()
     {
-        const QString count = m_data.searchIncomplete
-                                  ? QStringLiteral("This Incomplete Search Found %1 Matching Records").arg(m_data.rows.size())
-                                  : QStringLiteral("This search found %1 Matching Records").arg(m_data.rows.size());
+        const QString count =
+            m_data.searchIncomplete
+                ? QStringLiteral("This Incomplete Search Found %1 Matching Records").arg(m_data.rows.size())
+                : QStringLiteral("This search found %1 Matching Records").arg(m_data.rows.size());
         if (!needsBreak()) {
             m_doc.printLine(QString());
             m_doc.printLine(count);

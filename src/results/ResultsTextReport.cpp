@@ -14,8 +14,8 @@ int widestCell(const ResultsReportData &data, int column)
     return std::max(0, GetMaxColumnTextLength(data.rows, column));
 }
 
-const QString Disclaimer1 =
-    QStringLiteral("This output may contain results from the Federal, Idaho, Oregon or Washington State Courts. Please Note:");
+const QString Disclaimer1 = QStringLiteral(
+    "This output may contain results from the Federal, Idaho, Oregon or Washington State Courts. Please Note:");
 
 } // namespace
 
@@ -25,7 +25,8 @@ QStringList lines(const ResultsReportData &data)
 {
     const bool index = data.kind == ResultKind::Index;
     QStringList out;
-    out << data.appTitle + (index ? QLatin1String(" Search Index Results for: ") : QLatin1String(" Search Results for: ")) +
+    out << data.appTitle +
+               (index ? QLatin1String(" Search Index Results for: ") : QLatin1String(" Search Results for: ")) +
                data.nameVal;
     out << QStringLiteral(" ");
     out << QStringLiteral(" Date Printed: ") + GeneralDateText(data.printed);
@@ -51,9 +52,9 @@ QStringList lines(const ResultsReportData &data)
 
     // The six printed columns in report order; an index list's case title and effective date
     // follow each row on a line of their own.
-    const int columns[] = {ResultColumns::ParticipantName, ResultColumns::CaseNumber, ResultColumns::DateFiled,
-                           ResultColumns::Description,     ResultColumns::location(data.kind),
-                           ResultColumns::role(data.kind)};
+    const int columns[] = {ResultColumns::ParticipantName,     ResultColumns::CaseNumber,
+                           ResultColumns::DateFiled,           ResultColumns::Description,
+                           ResultColumns::location(data.kind), ResultColumns::role(data.kind)};
     static const char *const labels[] = {"Participant Name", "Case Number", "Date Filed",
                                          "Description",      "Location",    "Role"};
     int widths[6];

@@ -29,7 +29,7 @@ std::optional<QString> caseTypesText(const QString &field)
         return std::nullopt;
     QString text = field.left(field.size() - 1).split(QLatin1Char(',')).join(QLatin1String(", "));
     static const std::pair<const char *, const char *> codes[] = {
-        {"OF", "Offense"},  {"CV", "Civil"},         {"DO", "Domestic"}, {"JU", "Juvenile Offender"},
+        {"OF", "Offense"},           {"CV", "Civil"},   {"DO", "Domestic"},     {"JU", "Juvenile Offender"},
         {"JV", "Juvenile Offender"}, {"PB", "Probate"}, {"SC", "Small Claims"}, {"JG", "Judgment"},
         {"CR", "Criminal"},
     };

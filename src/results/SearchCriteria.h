@@ -23,10 +23,10 @@ struct SearchCriteriaInput
 {
     QString requestLine;
     ResultKind kind{ResultKind::Live};
-    QString state;         // "WA", "OR", "ID" or a bankruptcy code
-    QString countyList;    // the courts text the search form wrote
-    QString shownNameVal;  // the name the search form wrote (bankruptcy windows)
-    bool maskName{false};  // the name is a social security or tax identification number
+    QString state;        // "WA", "OR", "ID" or a bankruptcy code
+    QString countyList;   // the courts text the search form wrote
+    QString shownNameVal; // the name the search form wrote (bankruptcy windows)
+    bool maskName{false}; // the name is a social security or tax identification number
     // Oregon county name of a three-letter code; empty for a code it does not know.
     std::function<QString(const QString &)> orCountyName;
 };

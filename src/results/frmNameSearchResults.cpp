@@ -20,6 +20,7 @@
 #include "results/RequestLoopGuard.h"
 #include "results/RequestTurn.h"
 #include "results/ResultColumns.h"
+#include "results/ResultRowItem.h"
 #include "results/ResultsPrintReport.h"
 #include "results/ResultsTextReport.h"
 #include "results/SearchCriteria.h"
@@ -232,7 +233,7 @@ void frmNameSearchResults::buildWindow()
     status->addWidget(lblHelp[1]);
     main->addLayout(status);
 
-    static const char *const captions[] = {"Retrieve Case &Details", "&Close Results",    "&Print Results",
+    static const char *const captions[] = {"Retrieve Case &Details", "&Close Results",      "&Print Results",
                                            "Create New &Search",     "Get &Next 500 Cases", "&Email Results",
                                            "Save Results to File"};
     static const char *const tips[] = {"Starts Retrieving the Case Details for the Hightlighted Row",
@@ -290,8 +291,8 @@ bool frmNameSearchResults::eventFilter(QObject *watched, QEvent *event)
 
 void frmNameSearchResults::Form_Load()
 {
-    setStatus(lblSearchStatus, QStringLiteral(" Search In Progress. Select Stop Search Button to Cancel Current Search .."),
-              false);
+    setStatus(lblSearchStatus,
+              QStringLiteral(" Search In Progress. Select Stop Search Button to Cancel Current Search .."), false);
     if (frmSearchWA *form = frmSearchWA::instance(); form != nullptr && form->chkUseIndex != nullptr)
         chkIndexSearch = Controls::checkValue(form->chkUseIndex);
     InitListView();
@@ -361,7 +362,7 @@ bool frmNameSearchResults::AddCaseRow(const QString &line)
         log(QStringLiteral("Malformed Result Row Skipped: ") + line);
         return false;
     }
-    m_pendingRows.append(new QTreeWidgetItem(*cells));
+    m_pendingRows.append(new ResultRowItem(*cells));
     if (lblState == QLatin1String("ID") && !m_idahoWidthsSet) {
         m_idahoWidthsSet = true;
         listview1->setColumnWidth(ResultColumns::CaseNumber, twipsToPixels(this, ResultColumns::IdahoCaseNumberWidth));
@@ -446,7 +447,7 @@ void frmNameSearchResults::Timer1_Timer()
         if (!CriteriaShown) {
             CriteriaShown = true;
             // The opener may write the kind flags after the load; an empty list takes them over.
-            const ResultKind wanted = chkBK == 1           ? ResultKind::Bankruptcy
+            const ResultKind wanted = chkBK == 1            ? ResultKind::Bankruptcy
                                       : chkIndexSearch == 1 ? ResultKind::Index
                                                             : ResultKind::Live;
             if (wanted != m_kind && rowCount() == 0) {
@@ -570,81 +571,8 @@ void frmNameSearchResults::runRequests()
         if (const QStringList f = rawLine.split(QChar(0x00A6)); f.size() >= 7)
             county = f.at(6).trimmed().remove(QLatin1Char(','));
 
-        // Reads the reply to its end.
-        while (true) {
-            if (!ReceiveBuffer.hasCompleteFrame()) {
-                flushRows();
-                showRowCount();
-                flushLog();
-            }
-            QString line;
-            const int rc = ReadResponse(line);
-            if (m_kind != ResultKind::Index)
-                log(QStringLiteral("Current Response: --> ") + line);
-            if (rc != 0) {
-                log(QStringLiteral("Search Error! Reason: ") +
-                    QStringLiteral("Timed Out Waiting For Response from Server."));
-                flushLog();
-                ReplyDrain::drainToEndOfReply();
-                finish(Exit::ConnectionLost);
-                return;
-            }
-            if (m_kind == ResultKind::Index) {
-                const NameReplyParser::LineKind what = NameReplyParser::classifyIndexLine(line);
-                if (what == NameReplyParser::LineKind::EndOfReply)
-                    break;
-                switch (what) {
-                case NameReplyParser::LineKind::Error:
-                    IndexErrorFound = true;
-                    IndexErrorText = line.trimmed();
-                    break;
-                case NameReplyParser::LineKind::Warning:
-                    IndexWarningFound = true;
-                    IndexWarningText = line.trimmed();
-                    // The rest of the reply is read and dropped before the turn is given up.
-                    flushLog();
-                    ReplyDrain::drainToEndOfReply();
-                    HandleIndexWarning();
-                    return;
-                case NameReplyParser::LineKind::Data:
-                    AddCaseRow(line.trimmed());
-                    break;
-                default:
-                    break;
-                }
-                continue;
-            }
-            const NameReplyParser::LineKind what = NameReplyParser::classifyLiveLine(line);
-            if (what == NameReplyParser::LineKind::EndOfReply)
-                break;
-            switch (what) {
-            case NameReplyParser::LineKind::Error:
-                if (NameReplyParser::isNamesLimitError(line)) {
-                    namesLimit = true;
-                } else {
-                    SearchIncomplete = true;
-                    log(QStringLiteral("Error Response Received in Task Processor.."));
-                }
-                break;
-            case NameReplyParser::LineKind::Progress:
-                if (line.size() >= 10)
-                    setStatusText(lblSearchStatus, QString(line).replace(QLatin1Char('~'), QLatin1Char(' ')));
-                break;
-            case NameReplyParser::LineKind::ResultLimit:
-                flushLog();
-                ReplyDrain::drainToEndOfReply();
-                finish(Exit::ResultLimit, county);
-                return;
-            case NameReplyParser::LineKind::Data:
-                if (AddCaseRow(line)) {
-                    ++requestCount;
-                    log(QStringLiteral("Sent response to caller: ") + line);
-                }
-                break;
-            default:
-                break;
-            }
-        }
+        if (readReply(requestCount, namesLimit, county) == ReplyEnd::Exited)
+            return;
 
         // End of the reply.
         if (StopRequested) {
@@ -676,6 +604,98 @@ void frmNameSearchResults::runRequests()
     }
     // The list shrank under the loop: nothing is left to send.
     finish(Exit::Normal);
+}
+
+frmNameSearchResults::ReplyEnd frmNameSearchResults::readReply(qint64 &requestCount, bool &namesLimit,
+                                                               const QString &county)
+{
+    while (true) {
+        if (!ReceiveBuffer.hasCompleteFrame()) {
+            flushRows();
+            showRowCount();
+            flushLog();
+        }
+        QString line;
+        const int rc = ReadResponse(line);
+        if (m_kind != ResultKind::Index)
+            logLine("Current Response: --> ", line);
+        if (rc != 0) {
+            log(QStringLiteral("Search Error! Reason: ") +
+                QStringLiteral("Timed Out Waiting For Response from Server."));
+            flushLog();
+            ReplyDrain::drainToEndOfReply();
+            finish(Exit::ConnectionLost);
+            return ReplyEnd::Exited;
+        }
+        if (m_kind == ResultKind::Index) {
+            const NameReplyParser::LineKind what = NameReplyParser::classifyIndexLine(line);
+            if (what == NameReplyParser::LineKind::EndOfReply)
+                break;
+            switch (what) {
+            case NameReplyParser::LineKind::Error:
+                IndexErrorFound = true;
+                IndexErrorText = line.trimmed();
+                break;
+            case NameReplyParser::LineKind::Warning:
+                IndexWarningFound = true;
+                IndexWarningText = line.trimmed();
+                // The rest of the reply is read and dropped before the turn is given up.
+                flushLog();
+                ReplyDrain::drainToEndOfReply();
+                HandleIndexWarning();
+                return ReplyEnd::Exited;
+            case NameReplyParser::LineKind::Data:
+                AddCaseRow(line.trimmed());
+                break;
+            default:
+                break;
+            }
+            continue;
+        }
+        const NameReplyParser::LineKind what = NameReplyParser::classifyLiveLine(line);
+        if (what == NameReplyParser::LineKind::EndOfReply)
+            break;
+        switch (what) {
+        case NameReplyParser::LineKind::Error:
+            if (NameReplyParser::isNamesLimitError(line)) {
+                namesLimit = true;
+            } else {
+                SearchIncomplete = true;
+                log(QStringLiteral("Error Response Received in Task Processor.."));
+            }
+            break;
+        case NameReplyParser::LineKind::Progress:
+            if (line.size() >= 10)
+                setStatusText(lblSearchStatus, QString(line).replace(QLatin1Char('~'), QLatin1Char(' ')));
+            break;
+        case NameReplyParser::LineKind::ResultLimit:
+            flushLog();
+            ReplyDrain::drainToEndOfReply();
+            finish(Exit::ResultLimit, county);
+            return ReplyEnd::Exited;
+        case NameReplyParser::LineKind::Data:
+            if (AddCaseRow(line)) {
+                ++requestCount;
+                logLine("Sent response to caller: ", line);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return ReplyEnd::EndOfReply;
+}
+
+int frmNameSearchResults::readBufferedReply()
+{
+    ++m_loopDepth;
+    qint64 requestCount = 0;
+    bool namesLimit = false;
+    readReply(requestCount, namesLimit, QString());
+    flushRows();
+    flushLog();
+    --m_loopDepth;
+    return rowCount();
 }
 
 void frmNameSearchResults::HandleIndexWarning()
@@ -786,7 +806,8 @@ void frmNameSearchResults::finish(Exit exit, const QString &county)
         log(QStringLiteral("NORMAL EXIT - from ProcessSearchReqeusts."));
         setStatus(lblStatus, QStringLiteral("Search Complete: %1 Cases Retrieved.").arg(n), false);
         setStatus(lblSearchStatus,
-                  QStringLiteral("Search Completed Successfully. Double-Click on any Case to Retrieve Details."), false);
+                  QStringLiteral("Search Completed Successfully. Double-Click on any Case to Retrieve Details."),
+                  false);
         cmdStopSearching->setEnabled(false);
         Label3->clear();
         endLayout();
@@ -816,19 +837,20 @@ void frmNameSearchResults::finish(Exit exit, const QString &county)
             listview1->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral(
                 "Tip: Be sure to include a full first name and/or middle initial in the search criteria.")}));
         } else {
-            QStringList cells{QStringLiteral("**Warning**"), QStringLiteral("**Warning**"), QStringLiteral("**Warning**"),
-                              QStringLiteral("Too many results. Refine criteria and search again."),
-                              county + QStringLiteral(" Cty"), QStringLiteral("**Warning**")};
+            QStringList cells{
+                QStringLiteral("**Warning**"),   QStringLiteral("**Warning**"),
+                QStringLiteral("**Warning**"),   QStringLiteral("Too many results. Refine criteria and search again."),
+                county + QStringLiteral(" Cty"), QStringLiteral("**Warning**")};
             listview1->addTopLevelItem(new QTreeWidgetItem(cells));
         }
         break;
     case Exit::NamesLimit:
         log(QStringLiteral("NORMAL EXIT - from ProcessSearchReqeusts."));
         setStatus(lblStatus, QStringLiteral("Search Complete: %1 Cases Retrieved.").arg(n), false);
-        setStatus(lblSearchStatus,
-                  QStringLiteral(
-                      "The Max. Number of Names were retrieved. More cases exist. Please refine search criteria."),
-                  false);
+        setStatus(
+            lblSearchStatus,
+            QStringLiteral("The Max. Number of Names were retrieved. More cases exist. Please refine search criteria."),
+            false);
         cmdStopSearching->setEnabled(false);
         Label3->setText(QStringLiteral("Max. Names Found!"));
         endLayout();
@@ -855,7 +877,8 @@ void frmNameSearchResults::finish(Exit exit, const QString &county)
     case Exit::ConnectionLost:
         log(QStringLiteral("SEARCH FAILED - COURT CONNECTION LOST - from ProcessSearchReqeusts."));
         setStatus(lblStatus, QStringLiteral("Search Stopped - Court Connection Lost!"), true);
-        setStatusText(lblSearchStatus, QStringLiteral("Search Stopped. Court Connection Lost. Please Close Form and Retry"));
+        setStatusText(lblSearchStatus,
+                      QStringLiteral("Search Stopped. Court Connection Lost. Please Close Form and Retry"));
         cmdStopSearching->setEnabled(false);
         SearchIncomplete = true;
         break;
@@ -899,8 +922,13 @@ void frmNameSearchResults::setStatusText(QLabel *label, const QString &text)
 
 void frmNameSearchResults::log(const QString &text)
 {
-    m_pendingLog << text;
-    if (!loopRunning() || m_pendingLog.size() >= 4096)
+    logLine("", text);
+}
+
+void frmNameSearchResults::logLine(const char *prefix, const QString &text)
+{
+    m_pendingLog.append(LogLine{prefix, text});
+    if (!loopRunning() || m_pendingLog.size() >= 16384)
         flushLog();
 }
 
@@ -1243,8 +1271,8 @@ frmCaseDetails *frmNameSearchResults::RetrieveCaseSummary(QTreeWidgetItem *row)
         w->lblState = QStringLiteral("OR");
         w->lblCaseTitle->setText(QStringLiteral("Pending .."));
         w->lblOrCourtTypeParked = true;
-        w->lblOrCourtType = location.toLower().contains(QLatin1String("co cir ct")) ? QStringLiteral("C")
-                                                                                     : QStringLiteral("D");
+        w->lblOrCourtType =
+            location.toLower().contains(QLatin1String("co cir ct")) ? QStringLiteral("C") : QStringLiteral("D");
         LogAppInfo(QStringLiteral("Oregon Summary Request: ") + QStringLiteral("OREGON@SUMMARY,NAMES,DOCKET,@") +
                    caseNumber + QLatin1Char('@') + code + QLatin1Char(' ') + w->lblOrCourtType + QLatin1Char('@'));
         w->lblDateFiled->setText(dateFiled);
@@ -1346,9 +1374,8 @@ bool frmNameSearchResults::writeTextReport(const QString &path)
 
 void frmNameSearchResults::SaveResultsToFile()
 {
-    const QString path =
-        Prompts::saveFile(QStringLiteral("Save Vellamor Report"), ReportFolderPath, reportFileName(),
-                          QStringLiteral("Text Files (*.txt);;All Files (*.*)"), this);
+    const QString path = Prompts::saveFile(QStringLiteral("Save Vellamor Report"), ReportFolderPath, reportFileName(),
+                                           QStringLiteral("Text Files (*.txt);;All Files (*.*)"), this);
     if (!path.isEmpty())
         PrintToFile(path);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/IReportWindow.h"
+#include "core/Log.h"
 #include "results/ResultKind.h"
 #include "results/ResultSortState.h"
 #include "results/ResultsReportData.h"
@@ -46,17 +47,17 @@ public:
     ~frmNameSearchResults() override;
 
     // --- Written by the opener -----------------------------------------------------------------
-    QStringList lboxQueue;                      // the request lines of this search
-    int chkIndexSearch{0};                      // 1: a weekly-index search (copied at load)
-    int chkBK{0};                               // 1: a bankruptcy search
-    QString lblState{QStringLiteral("WA")};     // "WA", "OR", "ID", "IDBK", "WAEBK", "WAWBK", "ORBK"
-    QString lbl911{QStringLiteral("F")};        // "T": close without any question
-    QString ClientMatter;                       // the client accounting code of the search
-    QString txtMasterKey;                       // the window's request key
-    QLabel *lblName{nullptr};                   // "Name:", or "Tax ID#:" / "SSN#" for bankruptcy
-    QLabel *lblNameVal{nullptr};                // the searched name
-    QLabel *lblCaseTypeVals{nullptr};           // the case types
-    QLineEdit *txtCountyList{nullptr};          // the courts searched
+    QStringList lboxQueue;                  // the request lines of this search
+    int chkIndexSearch{0};                  // 1: a weekly-index search (copied at load)
+    int chkBK{0};                           // 1: a bankruptcy search
+    QString lblState{QStringLiteral("WA")}; // "WA", "OR", "ID", "IDBK", "WAEBK", "WAWBK", "ORBK"
+    QString lbl911{QStringLiteral("F")};    // "T": close without any question
+    QString ClientMatter;                   // the client accounting code of the search
+    QString txtMasterKey;                   // the window's request key
+    QLabel *lblName{nullptr};               // "Name:", or "Tax ID#:" / "SSN#" for bankruptcy
+    QLabel *lblNameVal{nullptr};            // the searched name
+    QLabel *lblCaseTypeVals{nullptr};       // the case types
+    QLineEdit *txtCountyList{nullptr};      // the courts searched
 
     // --- Shown ---------------------------------------------------------------------------------
     QLabel *Label2{nullptr}; // "Index Results" in a weekly-index window
@@ -123,6 +124,9 @@ public:
     ResultsReportData reportData() const;
     // The file name a saved or e-mailed report gets: the caption made safe, with ".Txt".
     QString reportFileName() const;
+    // Reads one live reply that is already in ReceiveBuffer into the list, as the request loop
+    // does, and returns the number of rows (benchmarks of the list filling).
+    int readBufferedReply();
     // Whether this window's request loop is running now.
     bool loopRunning() const { return m_loopDepth > 0; }
     // Shows the window in the main window's area when there is one.
@@ -134,11 +138,14 @@ protected:
 
 private:
     enum class Exit { Normal, ResultLimit, NamesLimit, Incomplete, UserStop, ConnectionLost, IndexWarning };
+    enum class ReplyEnd { EndOfReply, Exited };
 
     void Form_Load();
     void buildWindow();
     void ProcessSearchReqeusts();
     void runRequests();
+    // Reads one reply to its "EOF~" line; Exited when the reply ended the search.
+    ReplyEnd readReply(qint64 &requestCount, bool &namesLimit, const QString &county);
     bool StopPendingSearch();
     bool StopActiveSearch();
     void StopCurrentSearch();
@@ -155,6 +162,7 @@ private:
     void flushRows();
     void flushLog();
     void log(const QString &text);
+    void logLine(const char *prefix, const QString &text);
     void PrintSearchResultsReport();
     void SaveResultsToFile();
     bool writeTextReport(const QString &path);
@@ -166,7 +174,7 @@ private:
     ResultKind m_kind{ResultKind::Live};
     ResultSortState m_sort;
     QList<QTreeWidgetItem *> m_pendingRows;
-    QStringList m_pendingLog;
+    QList<LogLine> m_pendingLog;
     qint64 m_rowsInList{0};
     double m_lastCountShown{0};
     int m_loopDepth{0};

@@ -1,0 +1,148 @@
+// Filling and sorting the result list of a name results window.
+//
+// Fill: a live reply of 10,000 or 50,000 rows (framed, Windows-1252, as the server sends it) is
+// put into ReceiveBuffer and read into the list by the window's own reply loop (classifying,
+// parsing, logging, adding rows). The floor is a bare list widget of the same kind filled with
+// the same rows already split into cells, one row at a time, updates off.
+// Sort: the window's header click on Case Number and on Date Filed.
+
+#include "core/Globals.h"
+#include "core/Log.h"
+#include "net/Connection.h"
+#include "platform/Codepage.h"
+#include "platform/ProgramFolder.h"
+#include "results/NameReplyParser.h"
+#include "results/frmNameSearchResults.h"
+#include "testserver/NameSearchRecords.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+#include <memory>
+
+namespace {
+
+QByteArray framedReply(int rows)
+{
+    QByteArray bytes;
+    const QStringList lines = NameSearchRecords::liveRows(QStringLiteral("BENCH"), QStringLiteral("King"), rows);
+    bytes.reserve(rows * 90);
+    bytes += "|SEARCHING~King|";
+    for (const QString &line : lines)
+        bytes += '|' + Codepage::fromUnicode(line) + '|';
+    bytes += "|EOF~|";
+    return bytes;
+}
+
+QList<QStringList> preparedRows(int rows)
+{
+    QList<QStringList> out;
+    for (const QString &line : NameSearchRecords::liveRows(QStringLiteral("BENCH"), QStringLiteral("King"), rows))
+        out << *NameReplyParser::parseRow(line, ResultKind::Live);
+    return out;
+}
+
+std::unique_ptr<frmNameSearchResults> newWindow()
+{
+    auto w = std::make_unique<frmNameSearchResults>();
+    w->Timer1.stop();
+    w->tmrBlink.stop();
+    w->show();
+    return w;
+}
+
+void BM_FillFromBuffer(benchmark::State &state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    const QByteArray reply = framedReply(rows);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = newWindow();
+        ClearReceiveBuffer();
+        ReceiveBuffer.append(reply);
+        state.ResumeTiming();
+        const int filled = w->readBufferedReply();
+        state.PauseTiming();
+        if (filled != rows)
+            state.SkipWithError("not every row reached the list");
+        w.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
+void BM_FloorBareList(benchmark::State &state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    const QList<QStringList> prepared = preparedRows(rows);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto list = std::make_unique<QTreeWidget>();
+        // Set up as the results window sets its list up.
+        list->setColumnCount(6);
+        list->setRootIsDecorated(false);
+        list->setUniformRowHeights(true);
+        list->show();
+        list->setUpdatesEnabled(false);
+        state.ResumeTiming();
+        for (const QStringList &cells : prepared)
+            list->addTopLevelItem(new QTreeWidgetItem(cells));
+        list->setUpdatesEnabled(true);
+        state.PauseTiming();
+        list.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
+void sortBench(benchmark::State &state, int column)
+{
+    const int rows = static_cast<int>(state.range(0));
+    const QByteArray reply = framedReply(rows);
+    auto w = newWindow();
+    ClearReceiveBuffer();
+    ReceiveBuffer.append(reply);
+    w->readBufferedReply();
+    for (auto _ : state)
+        w->listview1_ColumnClick(column);
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
+void BM_SortByCaseNumber(benchmark::State &state)
+{
+    sortBench(state, 1);
+}
+
+void BM_SortByDateFiled(benchmark::State &state)
+{
+    sortBench(state, 2);
+}
+
+} // namespace
+
+BENCHMARK(BM_FloorBareList)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillFromBuffer)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortByCaseNumber)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortByDateFiled)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    // Freed memory stays with the process, so that every run (floor and fill alike) works on
+    // memory it has touched before instead of paying the system's page faults anew.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir home;
+    ProgramFolder::setPath(home.path());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    ProgramFolder::setPath(QString());
+    return 0;
+}
