@@ -42,12 +42,12 @@ Timings &timings();
 // may be empty; the start then skips that step.
 struct SearchFormStart
 {
-    std::function<void()> show;                   // show the search form modeless (its load runs)
-    std::function<void()> focusFirstName;         // focus on txtSearchName(0)
-    std::function<void(int)> selectCourtOption;   // select optCourtSelection(index) (runs its handler)
-    std::function<void(int)> selectStateOption;   // select optState(index) (runs its handler)
-    std::function<void(int)> selectJurisdiction;  // select row of lstJurisdictions (runs its handler)
-    std::function<void()> repaint;                // repaint the search form
+    std::function<void()> show;                  // show the search form modeless (its load runs)
+    std::function<void()> focusFirstName;        // focus on txtSearchName(0)
+    std::function<void(int)> selectCourtOption;  // select optCourtSelection(index) (runs its handler)
+    std::function<void(int)> selectStateOption;  // select optState(index) (runs its handler)
+    std::function<void(int)> selectJurisdiction; // select row of lstJurisdictions (runs its handler)
+    std::function<void()> repaint;               // repaint the search form
 };
 void registerSearchFormStart(const SearchFormStart &hooks);
 const SearchFormStart &searchFormStart();
@@ -56,9 +56,9 @@ const SearchFormStart &searchFormStart();
 // real thing; tests replace them with recorders.
 struct Services
 {
-    std::function<void()> showLoginDialog;           // open frmLogin modeless, without waiting
+    std::function<void()> showLoginDialog;             // open frmLogin modeless, without waiting
     std::function<void(bool modal)> showSessionReport; // the online-activity report frmElapsedTime
-    std::function<void()> endProgram;                // leave the event loop: the program ends
+    std::function<void()> endProgram;                  // leave the event loop: the program ends
     // Connects the main window's court, search, options, print, save and help commands and
     // registers the search form's part of the start; run once the main window is built.
     std::function<void(frmMain *)> installMainWindowCommands;

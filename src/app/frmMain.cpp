@@ -214,8 +214,8 @@ void frmMain::buildMenus()
     QMenu *edit = top("mnuEdit", QStringLiteral("&Edit"));
     connect(item(edit, "mnuEditCut", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X)), &QAction::triggered,
             this, &frmMain::mnuEditCut_Click);
-    connect(item(edit, "mnuEditCopy", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C)),
-            &QAction::triggered, this, &frmMain::mnuEditCopy_Click);
+    connect(item(edit, "mnuEditCopy", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C)), &QAction::triggered,
+            this, &frmMain::mnuEditCopy_Click);
     connect(item(edit, "mnuEditPaste", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V)),
             &QAction::triggered, this, &frmMain::mnuEditPaste_Click);
 
@@ -469,12 +469,11 @@ void frmMain::restorePosition()
     for (int i = 0; i < 4; ++i)
         v[i] = storedTwips(QLatin1String(kPosition[i].key), kPosition[i].fallback);
     const double perTwip = screenDpi(this) / 1440.0;
-    const QMargins frame = frameGeometry().isValid() && isVisible()
-                               ? QMargins(geometry().left() - frameGeometry().left(),
-                                          geometry().top() - frameGeometry().top(),
-                                          frameGeometry().right() - geometry().right(),
-                                          frameGeometry().bottom() - geometry().bottom())
-                               : QMargins();
+    const QMargins frame =
+        frameGeometry().isValid() && isVisible()
+            ? QMargins(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                       frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom())
+            : QMargins();
     move(qRound(v[0] * perTwip), qRound(v[1] * perTwip));
     resize(qMax(1, qRound(v[2] * perTwip) - frame.left() - frame.right()),
            qMax(1, qRound(v[3] * perTwip) - frame.top() - frame.bottom()));
@@ -486,8 +485,8 @@ void frmMain::savePosition()
         return;
     const double twipsPerPixel = 1440.0 / screenDpi(this);
     const QRect outer = frameGeometry();
-    const double values[4] = {outer.left() * twipsPerPixel, outer.top() * twipsPerPixel,
-                              outer.width() * twipsPerPixel, outer.height() * twipsPerPixel};
+    const double values[4] = {outer.left() * twipsPerPixel, outer.top() * twipsPerPixel, outer.width() * twipsPerPixel,
+                              outer.height() * twipsPerPixel};
     for (int i = 0; i < 4; ++i)
         UserStore::write(kSettings, QLatin1String(kPosition[i].key), singleText(values[i]));
 }

@@ -82,7 +82,9 @@ QString runtimeFolder()
 
 } // namespace Desktop
 
-SingleInstance::SingleInstance(const QString &folder, QObject *parent) : QObject(parent), m_folder(folder) {}
+SingleInstance::SingleInstance(const QString &folder, QObject *parent) : QObject(parent), m_folder(folder)
+{
+}
 
 SingleInstance::~SingleInstance()
 {

@@ -81,8 +81,7 @@ TEST_F(ConnectionStatus, LogoutClosesTheConnectionAndReturns907)
     EXPECT_EQ(CurrentUserName, QStringLiteral("jdoe"));
     EXPECT_EQ(SocketState, 0);
     const QStringList log = folder.logLines();
-    EXPECT_EQ(log.mid(log.size() - 2),
-              QStringList({"Closed connection to Vellamor Server", "Logout Successful"}));
+    EXPECT_EQ(log.mid(log.size() - 2), QStringList({"Closed connection to Vellamor Server", "Logout Successful"}));
 }
 
 TEST_F(ConnectionStatus, ConnectAsksWhenAlertsAreOnAndOpensTheLoginOnlyForConnect)
@@ -137,7 +136,8 @@ TEST_F(ConnectionStatus, DisconnectFollowsTheSearchAndAlertRules)
     ShowAlerts = true;
     Prompts::answerButton(Prompts::No);
     mw.mnuConnectionDisConnect_Click();
-    EXPECT_EQ(Prompts::asked().last().text, QStringLiteral("Are you sure you want to disconnect from the Vellamor Server?"));
+    EXPECT_EQ(Prompts::asked().last().text,
+              QStringLiteral("Are you sure you want to disconnect from the Vellamor Server?"));
     EXPECT_EQ(Prompts::asked().last().style, Prompts::YesNo | Prompts::Question);
     EXPECT_TRUE(LoggedIn);
 
@@ -216,8 +216,9 @@ TEST_F(ExitSequence, ExitWaitsForARunningSearch)
     mw.mnuFileExit_Click();
     ASSERT_EQ(Prompts::asked().size(), 1);
     EXPECT_EQ(Prompts::asked()[0].title, QStringLiteral("Exit Vellamor .."));
-    EXPECT_EQ(Prompts::asked()[0].text, QStringLiteral("You must wait for the current search to complete or be "
-                                                       "stopped before Exiting. All Pending Searches will be stopped."));
+    EXPECT_EQ(Prompts::asked()[0].text,
+              QStringLiteral("You must wait for the current search to complete or be "
+                             "stopped before Exiting. All Pending Searches will be stopped."));
     EXPECT_TRUE(StopAllSearches);
     EXPECT_FALSE(mw.ExitPending);
 

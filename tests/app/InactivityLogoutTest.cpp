@@ -58,8 +58,8 @@ TEST_F(InactivityLogout, UnansweredWarningLogsOutWithoutTheQuestion)
     EXPECT_TRUE(Prompts::asked().isEmpty());
     EXPECT_EQ(reports, QList<bool>({false}));
     const QStringList log = folder.logLines();
-    EXPECT_EQ(log.mid(log.size() - 3), QStringList({"Closed connection to Vellamor Server", "Logout Successful",
-                                                    "Auto Logout Complete .."}));
+    EXPECT_EQ(log.mid(log.size() - 3),
+              QStringList({"Closed connection to Vellamor Server", "Logout Successful", "Auto Logout Complete .."}));
 }
 
 TEST_F(InactivityLogout, StayLoggedInKeepsTheUserAndWaitsOutTheLimit)

@@ -95,8 +95,8 @@ TEST_F(MainWindowFrame, MenuTreeHasTheExactCaptionsShortcutsAndStartStates)
     QStringList top;
     for (QAction *a : mw.menuBar()->actions())
         top << a->text();
-    EXPECT_EQ(top, QStringList({"&File", "&Edit", "&View", "&Courts", "Con&nection", "&Search", "&Messages",
-                                "&Window", "&Help"}));
+    EXPECT_EQ(top, QStringList({"&File", "&Edit", "&View", "&Courts", "Con&nection", "&Search", "&Messages", "&Window",
+                                "&Help"}));
 }
 
 TEST_F(MainWindowFrame, ToolbarButtonsInOrderWithTheirTooltips)

@@ -7,9 +7,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QTemporaryDir>
 
 namespace {
@@ -150,7 +150,8 @@ TEST_F(ProgramStart, AboutBoxShowsNameAndFixedVersionAndEscCloses)
     frmAbout about;
     EXPECT_EQ(about.lblTitle->text(), QStringLiteral("Vellamor"));
     EXPECT_EQ(about.lblVersion->text(), QStringLiteral("Version 9.00"));
-    EXPECT_EQ(about.lblDescription->text(), QStringLiteral("Online Retrieval of Idaho, Oregon & Washington Court Cases"));
+    EXPECT_EQ(about.lblDescription->text(),
+              QStringLiteral("Online Retrieval of Idaho, Oregon & Washington Court Cases"));
     EXPECT_TRUE(about.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(about.cmdOK->isDefault());
     about.show();

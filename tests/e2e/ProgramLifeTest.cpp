@@ -26,9 +26,9 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QRadioButton>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -120,8 +120,8 @@ protected:
         login->txtUsername->setText(QStringLiteral("demo"));
         login->txtPassword->setText(QStringLiteral("demo"));
         login->cmdLogin->click();
-        ASSERT_TRUE(Waits::waitUntil([] { return LoggedIn && !LoginInProgress && frmLogin::instance() == nullptr; },
-                                     5000));
+        ASSERT_TRUE(
+            Waits::waitUntil([] { return LoggedIn && !LoginInProgress && frmLogin::instance() == nullptr; }, 5000));
     }
 
     QTemporaryDir runtime;
@@ -204,7 +204,7 @@ TEST_F(ProgramLife, WithAlertsOnTheStartAsksToConnectAndTheLogoutShowsTheActivit
 {
     writeOptions(QStringLiteral("1"), true);
     frmWinsock::InactivityIntervalMs = 250;
-    Prompts::answerButton(0);              // "Connect"
+    Prompts::answerButton(0);               // "Connect"
     Prompts::answerButton(Prompts::Cancel); // skip the system message
     startAndLogIn();
     ASSERT_GE(Prompts::asked().size(), 2);
@@ -236,8 +236,8 @@ TEST_F(ProgramLife, ExitWhileLoggedInLogsOutSavesThePositionAndEnds)
     ASSERT_TRUE(Waits::waitUntil([&] { return programEnded > 0; }, 3000));
     EXPECT_FALSE(LoggedIn);
     EXPECT_EQ(SocketState, 0);
-    EXPECT_TRUE(inOrder(folder.logLines(), {"Login Successful", "Closed connection to Vellamor Server",
-                                            "Logout Successful", "1"}));
+    EXPECT_TRUE(inOrder(folder.logLines(),
+                        {"Login Successful", "Closed connection to Vellamor Server", "Logout Successful", "1"}));
     for (const char *key : {"MainLeft", "MainTop", "MainWidth", "MainHeight"}) {
         bool number = false;
         UserStore::read(QStringLiteral("Settings"), QLatin1String(key), QStringLiteral("x")).toFloat(&number);
