@@ -106,7 +106,7 @@ TEST_F(SearchFormTemplateTest, DoubleClickWithNoTemplateCurrentKeepsTheChecks)
     EXPECT_TRUE(Controls::inView(f.lboxSearchProfiles));
 }
 
-TEST_F(SearchFormTest, TemplateNamesFollowTheTemplateFileRules)
+TEST(SearchFormTemplateNames, FollowTheTemplateFileRules)
 {
     EXPECT_EQ(TemplateNames(QStringLiteral(" Spokane "), 512), QStringList{QStringLiteral("Spokane")});
     EXPECT_EQ(TemplateNames(QStringLiteral("King,Pierce"), 512), QStringList{QStringLiteral("King")});
