@@ -1,44 +1,166 @@
 #include "search/StartSearch.h"
 
+#include "app/Program.h"
+#include "app/frmLogin.h"
 #include "core/Globals.h"
+#include "core/Log.h"
+#include "core/Options.h"
+#include "platform/Prompts.h"
 #include "search/EntryValidation.h"
+#include "search/OpenSearchWindows.h"
 #include "search/SearchFormEntry.h"
+#include "search/frmAccounting.h"
 #include "search/frmInfo.h"
 #include "search/frmSearchWA.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
-void StartSearch(frmSearchWA &form)
+#include <exception>
+
+namespace {
+
+bool askDisclaimer(bool &accepted, const QString &title, const QString &stateWord, QWidget *parent)
 {
-    // With batch entry on, the batch frame has buttons of its own: the key only moves the focus
-    // two fields on.
-    if (form.chkBulkSearch->isChecked()) {
-        form.focusNextField();
-        form.focusNextField();
-        return;
-    }
+    if (accepted)
+        return true;
+    const int answer = Prompts::message(
+        title,
+        QStringLiteral("Neither the court nor clerk makes any representation as to the accuracy and ") +
+            QStringLiteral("completeness of the %1 Court data except for court purposes. ").arg(stateWord) +
+            QStringLiteral("\r\n\r\nDo you want to continue?"),
+        Prompts::YesNo | Prompts::Exclamation, parent);
+    accepted = answer == Prompts::Yes;
+    return accepted;
+}
 
-    for (std::size_t i = 0; i < 3; ++i) {
-        QLineEdit *box = form.txtSearchName[i];
-        box->setText(box->text().trimmed().toUpper());
-        box->update();
-    }
+} // namespace
 
-    SearchEntry entry = GatherSearchEntry(form);
-    const NoticeSink notice = frmInfo::sharedSink(&form);
-    const bool bankruptcy = CurrentStateKey == QLatin1String("FED") || form.optState[2]->isChecked();
-    if (bankruptcy) {
-        const bool ok = ValidateBkFormFields(entry, notice);
-        // A recognised bankruptcy case number stands in its standard layout in the entry field.
-        if (form.txtSearchName[0]->text() != entry.txtSearchName[0])
-            form.txtSearchName[0]->setText(entry.txtSearchName[0]);
-        if (!ok)
-            return;
-    } else if (!ValidateAllFormFields(entry, notice)) {
-        return;
+bool DisplayWaCourtDisclaimer(QWidget *parent)
+{
+    return askDisclaimer(WaDisclaimerAccepted, QStringLiteral("Washington State Courts"), QStringLiteral("Washington"),
+                         parent);
+}
+
+bool DisplayOrCourtDisclaimer(QWidget *parent)
+{
+    return askDisclaimer(OrDisclaimerAccepted, QStringLiteral("Oregon State Courts"), QStringLiteral("Oregon"), parent);
+}
+
+bool DisplayIdCourtDisclaimer(QWidget *parent)
+{
+    return askDisclaimer(IdDisclaimerAccepted, QStringLiteral("Idaho State Courts"), QStringLiteral("Idaho"), parent);
+}
+
+bool OfferLoginForSearch(QWidget *parent)
+{
+    if (LoggedIn)
+        return true;
+    const int answer =
+        Prompts::message(QStringLiteral("Cannot Perform Search! Not Logged In to Vellamor"),
+                         QStringLiteral("This Search Cannot be Started!\r\n\r\nThis is because you are not currently "
+                                        "Logged-In to the Vellamor Server.\r\n\r\nDo you want to Login Now?"),
+                         Prompts::YesNo | Prompts::Exclamation, parent);
+    if (answer != Prompts::Yes)
+        return false;
+    // The dialog is modeless: the user logs in there and starts the search again.
+    if (const auto &show = Program::services().showLoginDialog)
+        show();
+    else
+        frmLogin::ShowLogin();
+    return LoggedIn;
+}
+
+std::optional<QString> SearchAccountingCode(frmSearchWA &form, bool emptyFirst)
+{
+    if (emptyFirst)
+        ClientAcctCode.clear();
+    if (GetOption(QStringLiteral("Accounting"), QStringLiteral("EnableAcctg")) != QLatin1String("1") &&
+        !AcctCodeRequired)
+        return QString();
+    frmAccounting::ask(form.cmdEditAcctID, &form);
+    const QString code = ClientAcctCode;
+    if (AcctCodeRequired && code.trimmed().isEmpty()) {
+        // The server bills every search to a client code: without one nothing is started.
+        LogAppInfo(QStringLiteral("Search not started: a client accounting code is required."));
+        Prompts::message(QStringLiteral("Vellamor - Required Field is Empty"),
+                         QStringLiteral("You are required to enter a client accounting code. This code appears on "
+                                        "the invoice each month."),
+                         Prompts::OkOnly | Prompts::Exclamation, &form);
+        return std::nullopt;
     }
-    // The disclaimers, the login, the accounting code and the opening of the results and case
-    // windows follow here.
+    return code;
+}
+
+void ShowSearchRequestError(const QString &description, QWidget *parent)
+{
+    BankruptcySearchMode = false;
+    Prompts::message(QStringLiteral("Vellamor Search Request Error"),
+                     QStringLiteral("An error was encountered while attempting to search Vellamor! Please review the "
+                                    "search criteria and retry the search.\r\n\r\nError Was: ") +
+                         description,
+                     Prompts::OkOnly, parent);
+    LogAppInfo(QStringLiteral("An error was encountered while attempting to search Vellamor! Please review the "
+                              "search criteria and retry the search. Error Was: ") +
+               description);
+}
+
+QList<QWidget *> StartSearch(frmSearchWA &form)
+{
+    QList<QWidget *> opened;
+    try {
+        // With batch entry on, the batch frame has buttons of its own: the key only moves the
+        // focus two fields on.
+        if (form.chkBulkSearch->isChecked()) {
+            form.focusNextField();
+            form.focusNextField();
+            return opened;
+        }
+
+        for (std::size_t i = 0; i < 3; ++i) {
+            QLineEdit *box = form.txtSearchName[i];
+            box->setText(box->text().trimmed().toUpper());
+            box->update();
+        }
+
+        SearchEntry entry = GatherSearchEntry(form);
+        const NoticeSink notice = frmInfo::sharedSink(&form);
+        const bool bankruptcy = CurrentStateKey == QLatin1String("FED") || form.optState[2]->isChecked();
+        if (bankruptcy) {
+            const bool ok = ValidateBkFormFields(entry, notice);
+            // A recognised bankruptcy case number stands in its standard layout in the entry field.
+            if (form.txtSearchName[0]->text() != entry.txtSearchName[0])
+                form.txtSearchName[0]->setText(entry.txtSearchName[0]);
+            if (!ok)
+                return opened;
+        } else if (!ValidateAllFormFields(entry, notice)) {
+            return opened;
+        }
+
+        if (ShowAlerts) {
+            if (CurrentStateKey == QLatin1String("WA") && !WaDisclaimerAccepted && !DisplayWaCourtDisclaimer(&form))
+                return opened;
+            if (CurrentStateKey == QLatin1String("OR") && !OrDisclaimerAccepted && !DisplayOrCourtDisclaimer(&form))
+                return opened;
+        } else {
+            WaDisclaimerAccepted = true;
+            OrDisclaimerAccepted = true;
+        }
+
+        if (!OfferLoginForSearch(&form))
+            return opened;
+
+        const std::optional<QString> code = SearchAccountingCode(form, false);
+        if (!code)
+            return opened;
+
+        OpenSearchWindows(form, *code, opened);
+    } catch (const std::exception &error) {
+        ShowSearchRequestError(QString::fromLocal8Bit(error.what()), &form);
+    } catch (...) {
+        ShowSearchRequestError(QString(), &form);
+    }
+    return opened;
 }

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+class QVBoxLayout;
+
+// What the district and municipal results and case windows share: the client accounting code
+// and request key the opener writes, the turn on the connection through the request FIFO, and
+// the close rules. The search form creates a window, writes its members, queues its key and
+// shows it modeless in the main window's area.
+//
+// Until a window's own retrieval runs, its turn gives the connection back at once, so that the
+// windows queued behind it are never held up.
+class DistrictWindow : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DistrictWindow)
+
+public:
+    // Why the window is asked to close (the close question is asked for the first two).
+    enum UnloadMode : int { FormControlMenu = 0, FormCode = 1, AppWindows = 2 };
+
+    ~DistrictWindow() override;
+
+    // --- Written by the opener -----------------------------------------------------------------
+    QString ClientMatter;                // the client accounting code of the window's requests
+    QString txtMasterKey;                // the window's request key
+    QString lbl911{QStringLiteral("F")}; // "T": close without any question
+
+    QLabel *lblStatus{nullptr};
+    QTimer Timer1; // the turn timer
+
+    bool IsSearching{false};
+
+    void Timer1_Timer();
+    // The close check; returns true when the close is cancelled.
+    bool Form_QueryUnload(int unloadMode);
+    // Asks the window to close; returns whether it closed (or closes once its loop has ended).
+    bool requestClose(int unloadMode);
+    // Closes a window whose preparation failed: unshown, without a question, its key released.
+    void discardUnshown();
+
+    bool loopRunning() const { return m_loopDepth > 0; }
+    // Shows the window in the main window's area when there is one.
+    void showWindow();
+
+protected:
+    explicit DistrictWindow(const QString &title, QWidget *parent = nullptr);
+    void closeEvent(QCloseEvent *event) override;
+    // The layout the window's own controls go into, above the status line.
+    QVBoxLayout *body() const { return m_body; }
+
+private:
+    void ProcessSearchReqeusts();
+
+    QVBoxLayout *m_body{nullptr};
+    int m_loopDepth{0};
+    bool m_closeAfterLoop{false};
+    bool m_closed{false};
+};

@@ -1,0 +1,5 @@
+#include "district/frmCivilCaseDetails.h"
+
+frmCivilCaseDetails::frmCivilCaseDetails(QWidget *parent) : DistrictCaseWindow(QStringLiteral("Case Details"), parent)
+{
+}

@@ -1,0 +1,334 @@
+#include "search/BatchSearch.h"
+
+#include "casedetails/frmCaseDetails.h"
+#include "core/Globals.h"
+#include "core/Log.h"
+#include "core/Options.h"
+#include "core/frmQueue.h"
+#include "platform/Controls.h"
+#include "platform/Prompts.h"
+#include "search/EntryValidation.h"
+#include "search/RequestLines.h"
+#include "search/StartSearch.h"
+#include "search/WaSearch.h"
+#include "search/frmInfo.h"
+#include "search/frmSearchWA.h"
+#include "search/modOregon.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QRadioButton>
+
+#include <exception>
+#include <optional>
+
+namespace {
+
+constexpr int FieldCount = 10;
+
+QString numberIn(const frmSearchWA &form, int field)
+{
+    return form.Text1[static_cast<std::size_t>(field)]->text().trimmed();
+}
+
+QString countyIn(const frmSearchWA &form, int field)
+{
+    return form.cbCty1[static_cast<std::size_t>(field)]->currentText();
+}
+
+QString fieldNo(int field)
+{
+    return QString::number(field + 1);
+}
+
+void reloadCombos(frmSearchWA &form)
+{
+    switch (form.lstJurisdictions->currentRow()) {
+    case 0:
+        form.LoadAllWaCountyCombos();
+        break;
+    case 2:
+        form.LoadAllOrCountyCombos();
+        break;
+    case 3:
+        form.LoadAllIdCountyCombos();
+        break;
+    default:
+        break;
+    }
+}
+
+void setDefaultCounty(frmSearchWA &form)
+{
+    QComboBox *first = form.cbCty1[0];
+    if (first->currentIndex() == 0) {
+        Prompts::message(QStringLiteral("Invalid County Selected .."),
+                         QStringLiteral("You must select a valid county!"), Prompts::OkOnly | Prompts::Critical, &form);
+        return;
+    }
+    const QString county = first->currentText();
+    switch (form.lstJurisdictions->currentRow()) {
+    case 0:
+        DefaultWaCountyName = county;
+        SaveOption(QStringLiteral("Searching"), QStringLiteral("DefaultWaCounty"), county);
+        break;
+    case 2:
+        DefaultOrCountyName = county;
+        SaveOption(QStringLiteral("Searching"), QStringLiteral("DefaultOrCounty"), county);
+        break;
+    case 3:
+        DefaultIdCountyName = county;
+        SaveOption(QStringLiteral("Searching"), QStringLiteral("DefaultIdCounty"), county);
+        break;
+    default:
+        break;
+    }
+}
+
+// Washington Superior numbers: the SCOMIS layout, the restricted case types and the county's
+// check digit.
+bool validateWashingtonNumbers(frmSearchWA &form)
+{
+    for (int field = 0; field < FieldCount; ++field) {
+        const QString number = numberIn(form, field);
+        if (number.isEmpty())
+            continue;
+        const QString formatted = FormatScomisCaseNumberText(number).trimmed();
+        QString test = formatted;
+        if (!FormatScomisCaseNumber(test)) {
+            const int answer = Prompts::message(
+                QStringLiteral("Vellamor Form Field Validation"),
+                QStringLiteral("The case/judgment number in FIELD ") + fieldNo(field) +
+                    QStringLiteral(" appears to be a non-SCOMIS number.\r\n\r\nTo continue the search using this "
+                                   "number click OK."),
+                Prompts::OkCancel | Prompts::Exclamation, &form);
+            if (answer == Prompts::Ok)
+                continue;
+            ShowValidationInfo(QStringLiteral("The number in FIELD ") + fieldNo(field) +
+                                   QStringLiteral(" appears to be a non-SCOMIS number."),
+                               QStringLiteral("Searching of Non-Scomis Case Numbers is Supported, but you Must Answer "
+                                              "OK When Prompted to Continue Searching With a Non-Scomis Case Number."),
+                               QStringLiteral("Please Correct the Case Number or Answer OK When Prompted to Continue "
+                                              "Searching With a Non-Scomis Case Number."),
+                               &form);
+            return false;
+        }
+        const QString type = formatted.mid(3, 1);
+        if (type == QLatin1String("5") || type == QLatin1String("6") || type == QLatin1String("7")) {
+            ShowValidationInfo(QStringLiteral("The Case Type Entered (") + type + QStringLiteral(") in FIELD ") +
+                                   fieldNo(field) +
+                                   QStringLiteral(" is Restricted and Cannot be Retrieved From This Court."),
+                               QStringLiteral("The Case Type Entered Cannot be '5' (Adoption), '6' (Mental Illness), "
+                                              "or '7' (Juvenile Dependency)."),
+                               QStringLiteral("Please Correct the Case Type and Try this Search Again."), &form);
+            return false;
+        }
+        const QString code = GetWaCountyCheckCode(countyIn(form, field));
+        if (code.trimmed().toInt() != 0 && ComputeScomisCheckDigit(code, formatted) != number.right(1)) {
+            ShowValidationInfo(QStringLiteral("The case/judgment number in FIELD ") + fieldNo(field) +
+                                   QStringLiteral(" is invalid for the county chosen."),
+                               QStringLiteral("Washington Superior Court cases have unique case/judgment numbers in "
+                                              "each county."),
+                               QStringLiteral("Check the case number and the county."), &form);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The counties of the fields that hold a number.
+QStringList countiesInUse(const frmSearchWA &form)
+{
+    QStringList counties;
+    for (int field = 0; field < FieldCount; ++field) {
+        if (!numberIn(form, field).isEmpty())
+            counties.append(countyIn(form, field));
+    }
+    return counties;
+}
+
+bool oregonDistrictCourt(const frmSearchWA &form)
+{
+    return form.optOrCDcourts[1]->isChecked();
+}
+
+bool acceptDisclaimer(QWidget *parent)
+{
+    if (!ShowAlerts) {
+        WaDisclaimerAccepted = true;
+        OrDisclaimerAccepted = true;
+        IdDisclaimerAccepted = true;
+        return true;
+    }
+    if (CurrentStateKey == QLatin1String("WA"))
+        return DisplayWaCourtDisclaimer(parent);
+    if (CurrentStateKey == QLatin1String("OR"))
+        return DisplayOrCourtDisclaimer(parent);
+    if (CurrentStateKey == QLatin1String("ID"))
+        return DisplayIdCourtDisclaimer(parent);
+    return true;
+}
+
+// One case window for a batch number, prepared, queued and shown; a window that is not shown
+// goes away with its key.
+frmCaseDetails *openBatchCase(frmSearchWA &form, int row, const QString &number, const QString &county,
+                              const QString &matter, bool printAll)
+{
+    QPointer<frmCaseDetails> window = new frmCaseDetails;
+    try {
+        Controls::setCheck(window->chkAutoPrint, printAll ? 1 : 0);
+        const QString upper = number.toUpper();
+        window->lblCaseDetailsHdr->setText(QStringLiteral("Case Details (") + upper + QLatin1Char(')'));
+        window->txtCaseNumber = upper;
+        window->txtCountyName = county;
+        if (row == 0) {
+            window->lblState = QStringLiteral("WA");
+            window->lblCourtName->setText(county + QStringLiteral(" County, Washington Superior Courts"));
+        } else if (row == 2) {
+            window->lblState = QStringLiteral("OR");
+            const bool circuit = !oregonDistrictCourt(form);
+            window->lblOrCourtType = circuit ? QStringLiteral("C") : QStringLiteral("D");
+            window->lblCourtName->setText(county + (circuit ? QStringLiteral(" County, Oregon Circuit Courts")
+                                                            : QStringLiteral(" County, Oregon District Courts")));
+        } else {
+            window->lblState = QStringLiteral("ID");
+            window->lblCourtName->setText(county + QStringLiteral(" County, Idaho District Courts"));
+        }
+        window->ClientMatter = matter;
+        window->txtMasterKey = QueueForm().FIFO.join();
+        StopAllSearches = false;
+        window->showWindow();
+        return window;
+    } catch (...) {
+        if (window)
+            window->requestClose(frmCaseDetails::AppWindows);
+        throw;
+    }
+}
+
+} // namespace
+
+void BatchSearchButton(frmSearchWA &form, int Index)
+{
+    switch (Index) {
+    case 0:
+    case 4:
+        if (ValidateBatchCaseNumbers(form))
+            DoBatchCaseNumberSearch(form, Index == 0);
+        break;
+    case 1: {
+        const int position = form.cbCty1[0]->currentIndex();
+        for (int field = 1; field < FieldCount; ++field)
+            Controls::setListIndex(form.cbCty1[static_cast<std::size_t>(field)], position);
+        break;
+    }
+    case 2:
+        ResetBatchFields(form);
+        break;
+    case 3:
+        setDefaultCounty(form);
+        break;
+    default:
+        break;
+    }
+}
+
+void ResetBatchFields(frmSearchWA &form)
+{
+    reloadCombos(form);
+    ClearBatchNumbers(form);
+}
+
+void ClearBatchNumbers(frmSearchWA &form)
+{
+    for (QLineEdit *box : form.Text1)
+        Controls::setText(box, QString());
+}
+
+bool ValidateBatchCaseNumbers(frmSearchWA &form)
+{
+    try {
+        for (int field = 0; field < FieldCount; ++field) {
+            const QString number = numberIn(form, field);
+            if (number.isEmpty())
+                continue;
+            if (countyIn(form, field) == NoSelectionEntry) {
+                ShowValidationInfo(
+                    QStringLiteral("Invalid County Selection for field ") + fieldNo(field) + QStringLiteral("."),
+                    QStringLiteral("You must select a valid County for each number entered."),
+                    QStringLiteral("Remove the number entered or select a county for that number."), &form);
+                return false;
+            }
+            // The case window sends the number in its requests.
+            if (!IsSafeRequestField(number)) {
+                const ValidationNotice notice = UnsafeEntryNotice();
+                ShowValidationInfo(notice.description, notice.rule, notice.suggestion, &form);
+                return false;
+            }
+        }
+        const int row = form.lstJurisdictions->currentRow();
+        if (row == 0)
+            return validateWashingtonNumbers(form);
+        if (row == 2 && oregonDistrictCourt(form) && HasOrCountyWithoutDistrictCourt(countiesInUse(form))) {
+            const QString gap = QStringLiteral("\r\n\r\n");
+            const int answer = Prompts::message(
+                QStringLiteral("Warning - No District Court Support .."),
+                QStringLiteral("One or more of the Counties you selected does not support District Court searches. "
+                               "The following counties Do NOT have District Court support.") +
+                    gap + QStringLiteral("Baker, Gilliam, Grant, Harney, Sherman, and Wheeler.") + gap +
+                    QStringLiteral("Select Yes to continue with the currrent search criteria (skipping counties "
+                                   "without District Court).  Select No to refine the search criteria entered.") +
+                    gap + QStringLiteral("Continue?"),
+                Prompts::YesNo | Prompts::Exclamation, &form);
+            return answer == Prompts::Yes;
+        }
+        return true;
+    } catch (const std::exception &error) {
+        LogAppInfo(QStringLiteral("Error in ValidateBatchSearchFields() - Error was: ") +
+                   QString::fromLocal8Bit(error.what()) + QStringLiteral(". Number: 0"));
+    } catch (...) {
+        LogAppInfo(QStringLiteral("Error in ValidateBatchSearchFields() - Error was: . Number: 0"));
+    }
+    return false;
+}
+
+QList<frmCaseDetails *> DoBatchCaseNumberSearch(frmSearchWA &form, bool printAll)
+{
+    QList<frmCaseDetails *> opened;
+    try {
+        if (!OfferLoginForSearch(&form))
+            return opened;
+        if (!acceptDisclaimer(&form))
+            return opened;
+        const std::optional<QString> code = SearchAccountingCode(form, true);
+        if (!code)
+            return opened;
+        const QString matter = code->trimmed().toUpper();
+        const int row = form.lstJurisdictions->currentRow();
+        if (row != 0 && row != 2 && row != 3)
+            return opened;
+        for (int field = 0; field < FieldCount; ++field) {
+            // A field of blanks counts as empty.
+            const QString number = numberIn(form, field);
+            if (number.isEmpty())
+                continue;
+            const QString county = countyIn(form, field).trimmed();
+            // As the District Court warning promised: counties without a District Court are skipped.
+            if (row == 2 && oregonDistrictCourt(form) && IsOrCountyWithoutDistrictCourt(county)) {
+                LogAppInfo(QStringLiteral("Batch number in field ") + fieldNo(field) + QStringLiteral(" skipped: ") +
+                           county + QStringLiteral(" County has no District Court."));
+                continue;
+            }
+            opened.append(openBatchCase(form, row, number, county, matter, printAll));
+        }
+    } catch (const std::exception &error) {
+        ShowSearchRequestError(QString::fromLocal8Bit(error.what()), &form);
+    } catch (...) {
+        ShowSearchRequestError(QString(), &form);
+    }
+    return opened;
+}
