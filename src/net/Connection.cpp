@@ -348,6 +348,22 @@ QString ReplaceNth(const QString &text, const QString &find, const QString &repl
 
 QString MaskRequestForLog(const QString &request)
 {
+    // A bankruptcy search by social security or tax identification number: every digit of the
+    // number but the last four is shown as "*".
+    if (request.startsWith(QLatin1String("BKRPT~SEARCHSSN~"), Qt::CaseInsensitive) ||
+        request.startsWith(QLatin1String("BKRPT~SEARCHTID~"), Qt::CaseInsensitive)) {
+        QStringList fields = request.split(QLatin1Char('~'));
+        QString &number = fields[2];
+        qsizetype digits = 0;
+        for (const QChar c : std::as_const(number))
+            digits += c.isDigit() ? 1 : 0;
+        qsizetype seen = 0;
+        for (QChar &c : number) {
+            if (c.isDigit() && seen++ < digits - 4)
+                c = QLatin1Char('*');
+        }
+        return fields.join(QLatin1Char('~'));
+    }
     const QChar sep = Codepage::FieldSeparator;
     const QString command = request.section(sep, 0, 0);
     if (command.compare(QStringLiteral("LOGON"), Qt::CaseInsensitive) != 0 &&

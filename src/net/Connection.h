@@ -82,7 +82,9 @@ void ClearReceiveBuffer();
 QString ReplaceNth(const QString &text, const QString &find, const QString &replacement, int compare, int occurrence);
 
 // The request as the log shows it: a LOGON or GET_PRIV_MSG request has its password field
-// replaced by asterisks; every other request comes back unchanged. The wire is not affected.
+// replaced by asterisks, a bankruptcy search by social security or tax identification number
+// shows only the last four digits of the number; every other request comes back unchanged. The
+// wire is not affected.
 QString MaskRequestForLog(const QString &request);
 
 // --- Time limits -------------------------------------------------------------------------------

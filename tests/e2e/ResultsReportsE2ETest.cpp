@@ -48,8 +48,8 @@ protected:
         ResultsE2ETest::TearDown();
     }
 
-    frmNameSearchResults *searched(const QStringList &lines, const QString &state = QStringLiteral("WA"),
-                                   int index = 0, const QString &clientMatter = QString())
+    frmNameSearchResults *searched(const QStringList &lines, const QString &state = QStringLiteral("WA"), int index = 0,
+                                   const QString &clientMatter = QString())
     {
         frmNameSearchResults *w = open(lines, state, index, clientMatter);
         EXPECT_TRUE(runToEnd(w));
@@ -89,9 +89,8 @@ TEST_F(ResultsReportsE2ETest, SortingByNameCaseNumberAndDate)
     w->listview1_ColumnClick(0); // first click on a text column: descending
     QStringList names = column(w, 0);
     QStringList sortedNames = names;
-    std::sort(sortedNames.begin(), sortedNames.end(), [](const QString &a, const QString &b) {
-        return a.compare(b, Qt::CaseInsensitive) > 0;
-    });
+    std::sort(sortedNames.begin(), sortedNames.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) > 0; });
     EXPECT_EQ(names, sortedNames);
     EXPECT_EQ(w->SortColumn, QStringLiteral("Participant Name"));
 
@@ -138,7 +137,9 @@ TEST_F(ResultsReportsE2ETest, TextReportMatchesItsGoldenFile)
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     EXPECT_EQ(bytes, golden.readAll());
     // Windows-1252 bytes and CRLF line ends throughout.
-    EXPECT_TRUE(bytes.contains("PE\xD1" "A, MAR\xCD" "A"));
+    EXPECT_TRUE(bytes.contains("PE\xD1"
+                               "A, MAR\xCD"
+                               "A"));
     EXPECT_EQ(bytes.count("\r\n"), bytes.count("\n"));
 }
 
@@ -277,8 +278,8 @@ TEST_F(ResultsReportsE2ETest, OregonIdahoAndBankruptcyRowsOpenTheirCaseWindows)
     EXPECT_EQ(idaho->listview1->columnWidth(1), qRound(1700 * idaho->logicalDpiX() / 1440.0));
 
     BankruptcySearchMode = true;
-    frmNameSearchResults *bk = open({QStringLiteral("BKRPT~SEARCHSSN~123-45-6789~WAW~*ALL~1980~2026~")},
-                                    QStringLiteral("WAWBK"));
+    frmNameSearchResults *bk =
+        open({QStringLiteral("BKRPT~SEARCHSSN~123-45-6789~WAW~*ALL~1980~2026~")}, QStringLiteral("WAWBK"));
     BankruptcySearchMode = false;
     bk->lblName->setText(QStringLiteral("SSN#"));
     bk->lblNameVal->setText(QStringLiteral("123-45-6789"));
@@ -286,8 +287,13 @@ TEST_F(ResultsReportsE2ETest, OregonIdahoAndBankruptcyRowsOpenTheirCaseWindows)
     ASSERT_TRUE(runToEnd(bk));
     EXPECT_EQ(bk->windowTitle(), QStringLiteral("***-**-6789 in Washington Western Bankruptcy"));
     const QStringList log = folder.logLines();
-    EXPECT_TRUE(log.contains(QStringLiteral("All Responses Received For Request: BKRPT~SEARCHSSN~***-**-6789~WAW~*ALL~1980~2026~")));
-    EXPECT_FALSE(log.join('\n').contains(QStringLiteral("All Responses Received For Request: BKRPT~SEARCHSSN~123-45")));
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("All Responses Received For Request: BKRPT~SEARCHSSN~***-**-6789~WAW~*ALL~1980~2026~")));
+    // The number never stands in full in the log; the server got it as it was typed.
+    EXPECT_FALSE(folder.read(QStringLiteral("AppInfo.txt")).contains("123-45-6789"));
+    EXPECT_TRUE(log.contains(QStringLiteral("SendReq: BKRPT~SEARCHSSN~***-**-6789~WAW~*ALL~1980~2026~")));
+    EXPECT_TRUE(
+        (*server)->receivedFrames().contains(QStringLiteral("BKRPT~SEARCHSSN~123-45-6789~WAW~*ALL~1980~2026~")));
     c = openRow(bk, 0);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->lboxTabReqQueue, QStringList{QStringLiteral("BKRPT~SUMMARY~09-12345~WAW~")});
@@ -299,8 +305,8 @@ TEST_F(ResultsReportsE2ETest, OregonIdahoAndBankruptcyRowsOpenTheirCaseWindows)
 TEST_F(ResultsReportsE2ETest, UnsafeRetrieveCommandOpensNothing)
 {
     BankruptcySearchMode = true;
-    frmNameSearchResults *bk = open({QStringLiteral("BKRPT~SEARCHBUS~BADCOMMAND~WAW~*ALL~1980~2026~")},
-                                    QStringLiteral("WAWBK"));
+    frmNameSearchResults *bk =
+        open({QStringLiteral("BKRPT~SEARCHBUS~BADCOMMAND~WAW~*ALL~1980~2026~")}, QStringLiteral("WAWBK"));
     BankruptcySearchMode = false;
     ASSERT_TRUE(runToEnd(bk));
     ASSERT_EQ(bk->rowCount(), 3);
