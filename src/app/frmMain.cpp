@@ -62,14 +62,16 @@ double screenDpi(const QWidget *w)
     return screen != nullptr ? screen->logicalDotsPerInchX() : 96.0;
 }
 
-// A stored position value: the decimal text of a number. Anything else, and a value that is
-// not finite, falls back to the default.
-double storedTwips(const QString &key, double fallback)
+// A stored position value: the decimal text of a number of twips. Anything else falls back to
+// the default: text that is not a number, a value that is not finite or lies beyond any screen
+// (a million twips is about 18 metres), and a size that is not positive.
+double storedTwips(const QString &key, double fallback, bool isSize)
 {
+    constexpr double kLimit = 1.0e6;
     const QString text = UserStore::read(kSettings, key, QString::number(fallback)).trimmed();
     bool ok = false;
     const float value = text.toFloat(&ok);
-    if (!ok || !qIsFinite(value))
+    if (!ok || !qIsFinite(value) || value > kLimit || value < -kLimit || (isSize && value <= 0))
         return fallback;
     return value;
 }
@@ -467,16 +469,10 @@ void frmMain::restorePosition()
 {
     double v[4];
     for (int i = 0; i < 4; ++i)
-        v[i] = storedTwips(QLatin1String(kPosition[i].key), kPosition[i].fallback);
+        v[i] = storedTwips(QLatin1String(kPosition[i].key), kPosition[i].fallback, i >= 2);
     const double perTwip = screenDpi(this) / 1440.0;
-    const QMargins frame =
-        frameGeometry().isValid() && isVisible()
-            ? QMargins(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                       frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom())
-            : QMargins();
     move(qRound(v[0] * perTwip), qRound(v[1] * perTwip));
-    resize(qMax(1, qRound(v[2] * perTwip) - frame.left() - frame.right()),
-           qMax(1, qRound(v[3] * perTwip) - frame.top() - frame.bottom()));
+    resize(qRound(v[2] * perTwip), qRound(v[3] * perTwip));
 }
 
 void frmMain::savePosition()

@@ -118,16 +118,30 @@ TEST_F(MainWindowFrame, FirstStartPlacesTheWindowAtTheDefaultPosition)
     EXPECT_EQ(mw.size(), QSize(qRound(6500 * perTwip), qRound(6500 * perTwip)));
 }
 
-TEST_F(MainWindowFrame, StoredPositionThatIsNotANumberFallsBackToTheDefault)
+TEST_F(MainWindowFrame, StoredPositionThatIsNotAUsableNumberFallsBackToTheDefault)
 {
-    UserStore::write(QStringLiteral("Settings"), QStringLiteral("MainLeft"), QStringLiteral("2880"));
-    UserStore::write(QStringLiteral("Settings"), QStringLiteral("MainTop"), QStringLiteral("abc"));
-    UserStore::write(QStringLiteral("Settings"), QStringLiteral("MainWidth"), QStringLiteral("nan"));
-    UserStore::write(QStringLiteral("Settings"), QStringLiteral("MainHeight"), QStringLiteral("7200.5"));
-    frmMain &mw = open();
-    const double perTwip = 1.0 / twipsPerPixel(mw);
-    EXPECT_EQ(mw.pos(), QPoint(qRound(2880 * perTwip), qRound(1000 * perTwip)));
-    EXPECT_EQ(mw.size(), QSize(qRound(6500 * perTwip), qRound(7200.5 * perTwip)));
+    struct Case
+    {
+        const char *left, *top, *width, *height;
+        double expected[4];
+    };
+    const Case cases[] = {
+        {"2880", "abc", "nan", "7200.5", {2880, 1000, 6500, 7200.5}},
+        {"-1440", "", "inf", "-300", {-1440, 1000, 6500, 6500}},
+        {"1e30", "1e-3", "0", " 4000 ", {1000, 0.001, 6500, 4000}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.left);
+        UserStore::write(QStringLiteral("Settings"), QStringLiteral("MainLeft"), QLatin1String(c.left));
+        UserStore::write(QStringLiteral("Settings"), QStringLiteral("MainTop"), QLatin1String(c.top));
+        UserStore::write(QStringLiteral("Settings"), QStringLiteral("MainWidth"), QLatin1String(c.width));
+        UserStore::write(QStringLiteral("Settings"), QStringLiteral("MainHeight"), QLatin1String(c.height));
+        frmMain &mw = open();
+        const double perTwip = 1.0 / twipsPerPixel(mw);
+        EXPECT_EQ(mw.pos(), QPoint(qRound(c.expected[0] * perTwip), qRound(c.expected[1] * perTwip)));
+        EXPECT_EQ(mw.size(), QSize(qRound(c.expected[2] * perTwip), qRound(c.expected[3] * perTwip)));
+        window.reset();
+    }
 }
 
 TEST_F(MainWindowFrame, UnloadSavesThePositionUnlessMinimised)
