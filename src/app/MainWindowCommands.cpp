@@ -126,8 +126,15 @@ frmSearchWA *MainWindowCommands::showSearchForm()
     if (form == nullptr) {
         form = new frmSearchWA({menu("mnuCourtsWaSuperior"), menu("mnuCourtsWaDiscis"), menu("mnuOrCourts"),
                                 menu("mnuIdahoSupremeCourt"), menu("mnuFedBK"), menu("mnuFileSave")});
-        if (m_area)
-            m_area->addSubWindow(form);
+        if (m_area) {
+            QMdiSubWindow *sub = m_area->addSubWindow(form);
+            // A maximised main window shows the form centred and a little lower (100 twips).
+            if (m_owner && m_owner->isMaximized()) {
+                sub->adjustSize();
+                const int down = qRound(100.0 * sub->logicalDpiY() / 1440.0);
+                sub->move(m_area->width() / 2 - sub->width() / 2, sub->y() + down);
+            }
+        }
     }
     if (QMdiSubWindow *sub = subWindowOf(form)) {
         sub->show();

@@ -45,6 +45,12 @@ void FillCombo(QComboBox *combo, const QStringList &entries)
 void LoadJurisdictionList(QListWidget *list)
 {
     FillCheckList(list, JurisdictionListEntries(), 1);
+    // The check marks follow the chosen row; a click on a box chooses its row.
+    const QSignalBlocker blocker(list);
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem *item = list->item(row);
+        item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+    }
 }
 
 int LoadWaCountyList(QListWidget *list, int columns, bool statewide)

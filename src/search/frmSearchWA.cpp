@@ -24,14 +24,12 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -564,10 +562,8 @@ void frmSearchWA::Form_Load()
     InitCountyRadioBtns();
     LoadAppOptions();
 
-    if (mainWindowMaximised && mainWindowMaximised()) {
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            move(screen->geometry().width() / 2 - width() / 2, y() + 7);
-    }
+    // (The main window places the form's child window when it shows it: centred and a little
+    // lower while the main window is maximised.)
 
     LoadDiscisCourtData();
     LoadJurisdictionList(lstJurisdictions);

@@ -50,9 +50,6 @@ public:
     void setMainMenus(const SearchFormMenus &menus);
     const SearchFormMenus &mainMenus() const { return m_menus; }
 
-    // The main window is maximised at load (the form then centres itself); asked at load.
-    static inline std::function<bool()> mainWindowMaximised;
-
     // The batch entry's buttons (Retrieve, Set All Counties, Reset/Clear, Set Default County,
     // Retrieve selective): run by cmdBatchSearch_Click with the form and the button's index.
     static inline std::function<void(frmSearchWA &, int)> batchSearchButton;
