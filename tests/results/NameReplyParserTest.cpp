@@ -48,8 +48,8 @@ TEST(NameReplyParserTest, NamesLimitInAnyCase)
 
 TEST(NameReplyParserTest, LiveRowSplitsAtItsOwnLastCharacter)
 {
-    const QStringList expected{"SMITH, JOHN", "09-2-01234-1", "01/02/2009", "CRIMINAL",
-                               "WA Superior Ct King County", "DEFENDANT"};
+    const QStringList expected{"SMITH, JOHN", "09-2-01234-1", "01/02/2009", "CRIMINAL", "WA Superior Ct King County",
+                               "DEFENDANT"};
     const auto tilde = NameReplyParser::parseRow(
         QStringLiteral("  SMITH, JOHN~09-2-01234-1~01/02/2009~CRIMINAL~WA Superior Ct King County~DEFENDANT~  "),
         ResultKind::Live);
@@ -66,8 +66,8 @@ TEST(NameReplyParserTest, LiveRowSplitsAtItsOwnLastCharacter)
 
 TEST(NameReplyParserTest, IndexRowPutsCaseTitleBeforeLocation)
 {
-    const auto row = NameReplyParser::parseRow(QStringLiteral("DOE~09-2-1~01/02/2009~CIV~LOC~PLA~DOE V ROE~03/04/2009~"),
-                                               ResultKind::Index);
+    const auto row = NameReplyParser::parseRow(
+        QStringLiteral("DOE~09-2-1~01/02/2009~CIV~LOC~PLA~DOE V ROE~03/04/2009~"), ResultKind::Index);
     ASSERT_TRUE(row);
     EXPECT_EQ(*row, (QStringList{"DOE", "09-2-1", "01/02/2009", "CIV", "DOE V ROE", "LOC", "PLA", "03/04/2009"}));
 }

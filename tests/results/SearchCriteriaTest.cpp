@@ -36,17 +36,17 @@ TEST(SearchCriteriaTest, WashingtonLiveLine)
 
 TEST(SearchCriteriaTest, LastNameAlone)
 {
-    const auto c = build(QStringLiteral("WASUP¦SEARCH¦ACME INC¦¦¦¦King,¦Civil,¦¦¦"), ResultKind::Live,
-                         QStringLiteral("WA"));
+    const auto c =
+        build(QStringLiteral("WASUP¦SEARCH¦ACME INC¦¦¦¦King,¦Civil,¦¦¦"), ResultKind::Live, QStringLiteral("WA"));
     EXPECT_EQ(c.nameVal, QStringLiteral("ACME INC"));
 }
 
 TEST(SearchCriteriaTest, WeeklyIndexWithManyCounties)
 {
     const QString counties = QStringLiteral("King,Pierce,Snohomish,Spokane,Thurston,");
-    const auto c = build(QStringLiteral("INDEX~SEARCH~DOE~JANE~~~") + counties +
-                             QStringLiteral("~Civil,~1970~2026~LL=1~UL=500~"),
-                         ResultKind::Index, QStringLiteral("WA"));
+    const auto c =
+        build(QStringLiteral("INDEX~SEARCH~DOE~JANE~~~") + counties + QStringLiteral("~Civil,~1970~2026~LL=1~UL=500~"),
+              ResultKind::Index, QStringLiteral("WA"));
     EXPECT_TRUE(c.indexResults);
     EXPECT_EQ(c.caption, QStringLiteral("DOE, JANE in ") + counties.left(35) +
                              QStringLiteral(".. County, Washington Superior Courts"));
@@ -54,7 +54,8 @@ TEST(SearchCriteriaTest, WeeklyIndexWithManyCounties)
 
 TEST(SearchCriteriaTest, OregonCodesAndCounties)
 {
-    const auto c = build(QStringLiteral("OREGON¦SEARCH¦DOE¦¦¦¦LAN C¦OF,CV,JU,¦¦¦"), ResultKind::Live, QStringLiteral("OR"));
+    const auto c =
+        build(QStringLiteral("OREGON¦SEARCH¦DOE¦¦¦¦LAN C¦OF,CV,JU,¦¦¦"), ResultKind::Live, QStringLiteral("OR"));
     EXPECT_EQ(c.caseTypes, QStringLiteral("Offense, Civil, Juvenile Offender"));
     EXPECT_EQ(c.caption, QStringLiteral("DOE in Lane County, Oregon Circuit/District Courts"));
     const auto all = build(QStringLiteral("OREGON¦SEARCH¦DOE¦¦¦¦*ALL¦CV,¦¦¦"), ResultKind::Live, QStringLiteral("OR"));
@@ -67,8 +68,8 @@ TEST(SearchCriteriaTest, IdahoUsesTheCourtText)
                            QStringLiteral("Ada County, Idaho District Courts"));
     EXPECT_EQ(one.caption, QStringLiteral("DOE in Ada County, Idaho District Courts"));
     const QString many = QStringLiteral("Ada, Bannock, Bingham, Bonneville County, Idaho District Courts");
-    const auto two = build(QStringLiteral("IDSUP¦SEARCH¦DOE¦¦¦¦Ada,Bannock,¦CV,¦¦¦"), ResultKind::Live,
-                           QStringLiteral("ID"), many);
+    const auto two =
+        build(QStringLiteral("IDSUP¦SEARCH¦DOE¦¦¦¦Ada,Bannock,¦CV,¦¦¦"), ResultKind::Live, QStringLiteral("ID"), many);
     EXPECT_EQ(two.caption, QStringLiteral("DOE in ") + many.left(35));
 }
 
@@ -82,8 +83,7 @@ TEST(SearchCriteriaTest, BankruptcyCaptionMasksNumbers)
     EXPECT_EQ(SearchCriteriaBuilder::build(in).caption, QStringLiteral("DOE, JANE in Washington Western Bankruptcy"));
     in.shownNameVal = QStringLiteral("123-45-6789");
     in.maskName = true;
-    EXPECT_EQ(SearchCriteriaBuilder::build(in).caption,
-              QStringLiteral("***-**-6789 in Washington Western Bankruptcy"));
+    EXPECT_EQ(SearchCriteriaBuilder::build(in).caption, QStringLiteral("***-**-6789 in Washington Western Bankruptcy"));
 }
 
 TEST(SearchCriteriaTest, ShortLinesStopWhereTheyEnd)

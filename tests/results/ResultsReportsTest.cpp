@@ -1,0 +1,207 @@
+// The text and printed reports of a results window, built from the window's data alone, and the
+// safe report file name.
+
+#include "platform/ReportDocument.h"
+#include "results/IdNumberMask.h"
+#include "results/ReportFileName.h"
+#include "results/ResultsPrintReport.h"
+#include "results/ResultsTextReport.h"
+#include "support/TempProgramFolder.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+ResultsReportData sample(ResultKind kind)
+{
+    ResultsReportData data;
+    data.kind = kind;
+    data.state = kind == ResultKind::Bankruptcy ? QStringLiteral("WAWBK") : QStringLiteral("WA");
+    data.nameVal = QStringLiteral("DOE, JANE");
+    data.caseTypes = QStringLiteral("Civil");
+    data.countyList = QStringLiteral("King County - Washington Superior Courts");
+    data.printed = QDateTime(QDate(2026, 1, 2), QTime(15, 4, 5));
+    return data;
+}
+
+TEST(ResultsTextReportTest, EmptyListGivesTheBareReport)
+{
+    const QStringList lines = ResultsTextReport::lines(sample(ResultKind::Live));
+    const QStringList expected{
+        QStringLiteral("Vellamor Search Results for: DOE, JANE"),
+        QStringLiteral(" "),
+        QStringLiteral(" Date Printed: 1/2/2026 3:04:05 PM"),
+        QStringLiteral("    Sorted By: Participant Name"),
+        QStringLiteral("   Case Types: Civil"),
+        QStringLiteral("     Court(s): King County - Washington Superior Courts"),
+        QStringLiteral(" "),
+        QStringLiteral("Participant Name  Case Number  Date Filed  Description  Location  Role"),
+        QString(70, QLatin1Char('_')),
+        QString(70, QLatin1Char('_')),
+        QString(),
+        QStringLiteral("This search found 0 Matching Records"),
+        QString(),
+        QString(),
+        QStringLiteral("This output may contain results from the Federal, Idaho, Oregon or Washington State Courts. "
+                       "Please Note:"),
+        QString(104, QLatin1Char('_')),
+        QString(),
+        QStringLiteral("Neither the court nor clerk makes any representation as to the accuracy and completeness "),
+        QStringLiteral("of the Federal, Idaho, Oregon, or Washington Court data except for court purposes."),
+        QString(),
+        QStringLiteral("<------ End of Report ------>"),
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(ResultsTextReportTest, IndexRowsCarryTheirCaseTitleLine)
+{
+    ResultsReportData data = sample(ResultKind::Index);
+    data.appTitle = QStringLiteral("Acme");
+    data.stopRequested = true;
+    data.rows = {{"DOE, JANE", "09-2-1", "1/2/2009", "CIV", "DOE V ROE", "King", "PET", "2/3/2009"},
+                 {"DOE, JOHN", "*09-2-22", "1/3/2009", "CIVIL", "DOE V ACME CORP", "Pierce", "RESP", "2/4/2009"}};
+    const QStringList lines = ResultsTextReport::lines(data);
+    EXPECT_EQ(lines.at(0), QStringLiteral("Acme Search Index Results for: DOE, JANE"));
+    EXPECT_TRUE(lines.contains(
+        QStringLiteral("WARNING:  This Search was Stopped by the User. Some results may not have been retrieved.")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("* Indicates the case is archived. Some details are offline and not "
+                                              "available electronically at this time.")));
+    const qsizetype row = lines.indexOf(QStringLiteral("DOE, JANE  09-2-1    1/2/2009  CIV    King    PET   "));
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(lines.at(row + 1), QStringLiteral("     Case Title:   DOE V ROE          Effective Date:  2/3/2009"));
+    EXPECT_EQ(lines.at(row + 2), QStringLiteral(" "));
+    EXPECT_EQ(lines.constLast(), QStringLiteral("<------ End of Report: User Stopped Search. Some Results may not have "
+                                                "been retrieved! ------>"));
+}
+
+TEST(ResultsTextReportTest, LongCourtListsWrapAndOptionalLinesAppear)
+{
+    ResultsReportData data = sample(ResultKind::Live);
+    QStringList counties;
+    for (int i = 0; i < 20; ++i)
+        counties << QStringLiteral("County%1,").arg(i);
+    data.countyList = counties.join(QLatin1Char(' '));
+    data.clientMatter = QStringLiteral(" acme-7 ");
+    data.printHdrFlag = QStringLiteral("1");
+    data.printHdrText = QStringLiteral("  Records Desk ");
+    const QStringList lines = ResultsTextReport::lines(data);
+    EXPECT_TRUE(lines.at(5).startsWith(QStringLiteral("     Court(s): County0, ")));
+    EXPECT_LE(lines.at(5).size(), 15 + 110);
+    EXPECT_TRUE(lines.at(6).startsWith(QString(15, QLatin1Char(' ')) + QStringLiteral("County")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Client Matter: ACME-7")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Reported By: Records Desk")));
+    data.printHdrText = QStringLiteral("   ");
+    EXPECT_FALSE(ResultsTextReport::lines(data).join('\n').contains(QStringLiteral("Reported By:")));
+}
+
+TEST(ResultsTextReportTest, UnwritablePathFails)
+{
+    TempProgramFolder folder;
+    EXPECT_FALSE(ResultsTextReport::write(folder.file(QStringLiteral("no/such/folder/r.txt")), {QStringLiteral("x")}));
+    ASSERT_TRUE(ResultsTextReport::write(folder.file(QStringLiteral("r.txt")), {QStringLiteral("é"), QString()}));
+    EXPECT_EQ(folder.read(QStringLiteral("r.txt")), QByteArray("\xE9\r\n\r\n"));
+}
+
+class ResultsPrintReportTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ReportDocument::setDefaultMetrics(std::make_shared<FixedTextMetrics>()); }
+    void TearDown() override { ReportDocument::setDefaultMetrics({}); }
+
+    static QStringList tableSpecs(const ReportDocument &doc)
+    {
+        for (const ReportDocument::Operation &op : doc.operations()) {
+            if (op.name == QLatin1String("printTableRow") && op.arguments.size() >= 2 &&
+                op.arguments.constFirst().startsWith(QLatin1String("Participant Name|")))
+                return op.arguments.at(1).split(QLatin1Char('|'));
+        }
+        return {};
+    }
+};
+
+TEST_F(ResultsPrintReportTest, EmptyListPrintsEveryPart)
+{
+    ReportDocument doc;
+    ResultsPrintReport::build(doc, sample(ResultKind::Live));
+    ASSERT_EQ(doc.pageCount(), 1);
+    const QStringList texts = doc.pages().constFirst().texts();
+    EXPECT_EQ(texts.constFirst(), QStringLiteral("Vellamor Search Results for: DOE, JANE"));
+    EXPECT_TRUE(texts.contains(QStringLiteral("This search found 0 Matching Records")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("<------ End of Report ------>")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Page 1 of 1")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Role")));
+    EXPECT_EQ(doc.orientation(), ReportDocument::Orientation::Landscape);
+    const QString specs = tableSpecs(doc).join('|');
+    EXPECT_TRUE(specs.contains(QStringLiteral("l 2001;50"))) << specs.toStdString();
+    EXPECT_TRUE(specs.contains(QStringLiteral("l 2000;50")));
+    EXPECT_TRUE(specs.contains(QStringLiteral("l 1400;50")));
+}
+
+TEST_F(ResultsPrintReportTest, IdahoBankruptcyAndLongNames)
+{
+    ResultsReportData idaho = sample(ResultKind::Live);
+    idaho.state = QStringLiteral("ID");
+    idaho.searchIncomplete = true;
+    idaho.rows = {{QStringLiteral("A VERY LONG PARTICIPANT NAME THAT CANNOT FIT IN ITS COLUMN AT ALL"),
+                   QStringLiteral("CV-2009-1"), QStringLiteral("1/2/2009"), QStringLiteral("Civil"),
+                   QStringLiteral("ID District Ct Ada County"), QStringLiteral("DEF")}};
+    ReportDocument doc;
+    ResultsPrintReport::build(doc, idaho);
+    const QStringList texts = doc.pages().constFirst().texts();
+    EXPECT_TRUE(tableSpecs(doc).join('|').contains(QStringLiteral("l 1800;50")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("This Incomplete Search Found 1 Matching Records")));
+    EXPECT_TRUE(texts.contains(
+        QStringLiteral("WARNING:  This Search is Incomplete! Some results may not have been retrieved.")));
+    // The name is printed over several rows of its own; only the first carries the other cells.
+    int nameRows = 0;
+    for (const ReportDocument::Operation &op : doc.operations()) {
+        if (op.name == QLatin1String("printTableRow") && op.arguments.join('|').contains(QStringLiteral("PARTICIPANT")))
+            ++nameRows;
+        if (op.name == QLatin1String("printTableRow") && op.arguments.join('|').startsWith(QStringLiteral("  ")))
+            ++nameRows;
+    }
+    EXPECT_GE(nameRows, 2);
+
+    ResultsReportData bankruptcy = sample(ResultKind::Bankruptcy);
+    ReportDocument bk;
+    ResultsPrintReport::build(bk, bankruptcy);
+    EXPECT_TRUE(bk.pages().constFirst().texts().contains(QStringLiteral("Role/Parties")));
+}
+
+TEST(ReportFileNameTest, SafeNamesInsideTheFolder)
+{
+    EXPECT_EQ(ReportFileName::fromCaption(QStringLiteral("SMITH, JOHN in King County, Washington Superior Courts")),
+              QStringLiteral("SMITH JOHN in King County Washington Superior Courts.Txt"));
+    EXPECT_EQ(ReportFileName::fromCaption(QStringLiteral("09-2-01234-1 / King")),
+              QStringLiteral("09-2-01234-1 - King.Txt"));
+    EXPECT_EQ(ReportFileName::fromCaption(QStringLiteral("../../etc/passwd")), QStringLiteral("--etc-passwd.Txt"));
+    EXPECT_EQ(ReportFileName::fromCaption(QStringLiteral("123-45-6789 in Washington Western Bankruptcy")),
+              QStringLiteral("xxx-xx-6789 in Washington Western Bankruptcy.Txt"));
+    EXPECT_EQ(ReportFileName::fromCaption(QStringLiteral("***")), QStringLiteral("Report.Txt"));
+    EXPECT_EQ(ReportFileName::fromCaption(QString(300, QLatin1Char('A'))).size(), 124);
+
+    TempProgramFolder folder;
+    EXPECT_EQ(ReportFileName::pathInFolder(folder.path(), QStringLiteral("a.Txt")),
+              QDir(QDir(folder.path()).canonicalPath()).filePath(QStringLiteral("a.Txt")));
+    EXPECT_FALSE(ReportFileName::pathInFolder(folder.path(), QStringLiteral("../a.Txt")));
+    EXPECT_FALSE(ReportFileName::pathInFolder(folder.path(), QStringLiteral("..")));
+    EXPECT_FALSE(ReportFileName::pathInFolder(folder.file(QStringLiteral("missing")), QStringLiteral("a.Txt")));
+}
+
+TEST(IdNumberMaskTest, OnlyTheLastFourDigitsShow)
+{
+    EXPECT_EQ(IdNumberMask::mask(QStringLiteral("123-45-6789")), QStringLiteral("***-**-6789"));
+    EXPECT_EQ(IdNumberMask::mask(QStringLiteral("91-1234567")), QStringLiteral("**-***4567"));
+    EXPECT_EQ(IdNumberMask::mask(QStringLiteral("123")), QStringLiteral("123"));
+    EXPECT_EQ(IdNumberMask::maskRequest(QStringLiteral("BKRPT~SEARCHTID~91-1234567~WAW~*ALL~1980~2026~")),
+              QStringLiteral("BKRPT~SEARCHTID~**-***4567~WAW~*ALL~1980~2026~"));
+    EXPECT_EQ(IdNumberMask::maskRequest(QStringLiteral("BKRPT~SEARCH~DOE~JANE~~~WAW~*ALL~1980~2026~")),
+              QStringLiteral("BKRPT~SEARCH~DOE~JANE~~~WAW~*ALL~1980~2026~"));
+}
+
+} // namespace

@@ -1,0 +1,271 @@
+// The results window without a server: its load, its turn on the queue, the close and stop
+// rules, the help window, and the loop guard that every window's request loop holds.
+
+#include "results/frmNameSearchResults.h"
+#include "core/Globals.h"
+#include "core/RequestKey.h"
+#include "core/frmQueue.h"
+#include "platform/Prompts.h"
+#include "platform/Waits.h"
+#include "results/RequestLoopGuard.h"
+#include "results/RequestTurn.h"
+#include "results/frmNameSearchResultsHelp.h"
+#include "support/TempProgramFolder.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+class frmNameSearchResultsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ShowAlerts = false;
+        StopAllSearches = SearchInProgress = false;
+        BankruptcySearchMode = false;
+        QueueForm().FIFO.clear();
+        Prompts::beginScript();
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(Prompts::unexpected().isEmpty());
+        Prompts::endScript();
+        QueueForm().FIFO.clear();
+        ShowAlerts = false;
+        StopAllSearches = SearchInProgress = false;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<frmNameSearchResultsHelp *>(w) != nullptr)
+                delete w;
+        }
+    }
+
+    // A window with its key queued, its timers quick.
+    std::unique_ptr<frmNameSearchResults> queued()
+    {
+        auto w = std::make_unique<frmNameSearchResults>();
+        w->txtMasterKey = MakeRequestKey();
+        QueueForm().FIFO.append(w->txtMasterKey);
+        w->Timer1.setInterval(5);
+        return w;
+    }
+
+    TempProgramFolder folder;
+};
+
+TEST_F(frmNameSearchResultsTest, LoadPreparesTheWindow)
+{
+    frmNameSearchResults live;
+    EXPECT_EQ(live.kind(), ResultKind::Live);
+    EXPECT_EQ(live.listview1->columnCount(), 6);
+    EXPECT_EQ(live.listview1->headerItem()->text(5), QStringLiteral("Role"));
+    EXPECT_EQ(live.lblSearchStatus->text(),
+              QStringLiteral(" Search In Progress. Select Stop Search Button to Cancel Current Search .."));
+    EXPECT_EQ(live.lblStatus->text(), QStringLiteral("Pending .."));
+    EXPECT_EQ(live.SortColumn, QStringLiteral("Participant Name"));
+    EXPECT_TRUE(live.Timer1.isActive());
+    EXPECT_EQ(live.Timer1.interval(), 1900);
+    EXPECT_TRUE(live.tmrBlink.isActive());
+    EXPECT_EQ(live.tmrBlink.interval(), 500);
+    EXPECT_FALSE(live.cmdSearchResults[2]->isEnabled());
+    EXPECT_FALSE(live.listview1->headerItem()->icon(0).isNull());
+    EXPECT_EQ(live.lblState, QStringLiteral("WA"));
+    EXPECT_EQ(live.windowTitle(), QStringLiteral("Search Results"));
+
+    BankruptcySearchMode = true;
+    frmNameSearchResults bankruptcy;
+    BankruptcySearchMode = false;
+    EXPECT_EQ(bankruptcy.kind(), ResultKind::Bankruptcy);
+    EXPECT_EQ(bankruptcy.chkBK, 1);
+    EXPECT_EQ(bankruptcy.listview1->columnCount(), 7);
+    EXPECT_EQ(bankruptcy.listview1->headerItem()->text(6), QStringLiteral("Search String"));
+}
+
+TEST_F(frmNameSearchResultsTest, IndexFlagWrittenAfterTheLoadTakesEffectAtTheFirstTick)
+{
+    auto w = queued();
+    SearchInProgress = true; // another window searches: this one only shows its criteria
+    w->chkIndexSearch = 1;
+    w->lboxQueue = {QStringLiteral("INDEX~SEARCH~DOE~JANE~~~King,~Civil,~1970~2026~LL=1~UL=500~")};
+    ASSERT_TRUE(Waits::waitUntil([&w] { return w->CriteriaShown; }, 2000));
+    EXPECT_EQ(w->kind(), ResultKind::Index);
+    EXPECT_EQ(w->listview1->columnCount(), 8);
+    EXPECT_EQ(w->listview1->headerItem()->text(4), QStringLiteral("Case Title"));
+    EXPECT_EQ(w->Label2->text(), QStringLiteral("Index Results"));
+    EXPECT_EQ(w->lblNameVal->text(), QStringLiteral("DOE, JANE"));
+    EXPECT_EQ(w->tmrBlink.interval(), 900);
+    EXPECT_TRUE(RequestTurn::isQueued(w->txtMasterKey));
+}
+
+TEST_F(frmNameSearchResultsTest, StopAllSearchesDropsOnlyTheWindowsOwnKey)
+{
+    QueueForm().FIFO.append(QStringLiteral("11111111111111111111"));
+    auto w = queued();
+    QueueForm().FIFO.append(QStringLiteral("22222222222222222222"));
+    StopAllSearches = true;
+    ASSERT_TRUE(Waits::waitUntil([&w] { return !RequestTurn::isQueued(w->txtMasterKey); }, 2000));
+    EXPECT_EQ(QueueForm().FIFO.keys(),
+              (QStringList{QStringLiteral("11111111111111111111"), QStringLiteral("22222222222222222222")}));
+    EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Search Stopped By User .. "));
+    EXPECT_FALSE(w->Timer1.isActive());
+    EXPECT_FALSE(w->tmrBlink.isActive());
+    EXPECT_TRUE(folder.logLines().contains(QStringLiteral("INCOMPLETE EXIT - from Timer1 - Name Search Results.")));
+}
+
+TEST_F(frmNameSearchResultsTest, EmptyRequestListClosesTheWindowAndFreesTheQueue)
+{
+    auto w = queued();
+    QueueForm().FIFO.append(QStringLiteral("33333333333333333333"));
+    Prompts::answerButton(Prompts::Ok);
+    QPointer<frmNameSearchResults> alive(w.release());
+    ASSERT_TRUE(Waits::waitUntil([&alive] { return alive.isNull(); }, 3000));
+    ASSERT_EQ(Prompts::asked().size(), 1);
+    EXPECT_EQ(Prompts::asked().constFirst().title, QStringLiteral("Search Queue Empty .."));
+    EXPECT_EQ(QueueForm().FIFO.keys(), QStringList{QStringLiteral("33333333333333333333")});
+    EXPECT_FALSE(SearchInProgress);
+}
+
+TEST_F(frmNameSearchResultsTest, CloseRules)
+{
+    // With alerts on the close box asks; No keeps the window and its key.
+    ShowAlerts = true;
+    auto w = queued();
+    w->Timer1.stop();
+    Prompts::answerButton(Prompts::No);
+    EXPECT_FALSE(w->requestClose(frmNameSearchResults::FormControlMenu));
+    ASSERT_EQ(Prompts::asked().size(), 1);
+    EXPECT_EQ(Prompts::asked().constLast().title, QStringLiteral("Close Search Form .."));
+    EXPECT_EQ(Prompts::asked().constLast().text,
+              QStringLiteral("Are you sure you want to close this form?\r\n\r\nAny "
+                             "data that has not been printed or saved will be lost!"));
+    EXPECT_TRUE(RequestTurn::isQueued(w->txtMasterKey));
+    // Yes closes it and its waiting key leaves the queue.
+    Prompts::answerButton(Prompts::Yes);
+    const QString key = w->txtMasterKey;
+    QPointer<frmNameSearchResults> alive(w.release());
+    EXPECT_TRUE(alive->requestClose(frmNameSearchResults::FormControlMenu));
+    EXPECT_FALSE(RequestTurn::isQueued(key));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
+
+    // "T" in lbl911 closes without a question; a close from the main window asks nothing either.
+    auto discarded = queued();
+    discarded->lbl911 = QStringLiteral("T");
+    QPointer<frmNameSearchResults> gone(discarded.release());
+    EXPECT_TRUE(gone->requestClose(frmNameSearchResults::FormCode));
+    EXPECT_TRUE(
+        folder.logLines().contains(QStringLiteral("Unconditional Form Close Called. Closing Name Search form.")));
+    auto owned = queued();
+    QPointer<frmNameSearchResults> ownedGone(owned.release());
+    EXPECT_TRUE(ownedGone->requestClose(frmNameSearchResults::AppWindows));
+    EXPECT_EQ(Prompts::asked().size(), 2);
+    EXPECT_TRUE(QueueForm().FIFO.isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gone.isNull() && ownedGone.isNull());
+}
+
+TEST_F(frmNameSearchResultsTest, StopQuestionAnsweredNoChangesNothing)
+{
+    ShowAlerts = true;
+    auto w = queued();
+    w->Timer1.stop();
+    Prompts::answerButton(Prompts::No);
+    w->cmdStopSearching->click();
+    EXPECT_FALSE(w->StopRequested);
+    EXPECT_TRUE(RequestTurn::isQueued(w->txtMasterKey));
+    EXPECT_EQ(Prompts::asked().constLast().title, QStringLiteral("Stop Search Verification"));
+    Prompts::answerButton(Prompts::Yes);
+    w->cmdStopSearching->click();
+    EXPECT_TRUE(w->StopRequested);
+    EXPECT_FALSE(RequestTurn::isQueued(w->txtMasterKey));
+    EXPECT_EQ(w->lblSearchStatus->text(), QStringLiteral("Search Stopped By User. No Results Were Retrieved."));
+    EXPECT_FALSE(w->cmdStopSearching->isEnabled());
+}
+
+TEST_F(frmNameSearchResultsTest, EitherHelpLabelOpensTheHelpWindow)
+{
+    frmNameSearchResults w;
+    w.lblHelp_Click(0);
+    w.lblHelp_Click(1);
+    int helps = 0;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *help = qobject_cast<frmNameSearchResultsHelp *>(top)) {
+            ++helps;
+            EXPECT_EQ(help->windowTitle(), QStringLiteral("Vellamor - Help"));
+            help->Command1->click();
+        }
+    }
+    EXPECT_EQ(helps, 2);
+}
+
+TEST_F(frmNameSearchResultsTest, SortImageAndAlignmentOfTheHeader)
+{
+    frmNameSearchResults w;
+    w.ShowHeaderIcon(2, 1, -1);
+    EXPECT_FALSE(w.listview1->headerItem()->icon(2).isNull());
+    EXPECT_EQ(w.listview1->headerItem()->textAlignment(2), int(Qt::AlignLeft | Qt::AlignVCenter));
+    w.ShowHeaderIcon(2, 0, 0);
+    EXPECT_TRUE(w.listview1->headerItem()->icon(2).isNull());
+    w.ShowHeaderIcon(99, 0, -1); // no such column: nothing happens
+}
+
+TEST_F(frmNameSearchResultsTest, IdahoRowsNarrowTheirColumns)
+{
+    frmNameSearchResults w;
+    w.lblState = QStringLiteral("ID");
+    const int wide = w.listview1->columnWidth(1);
+    EXPECT_TRUE(w.AddCaseRow(QStringLiteral("DOE~CV-2009-0101~1/2/2009~Civil~ID District Ct Ada County~DEF~")));
+    EXPECT_FALSE(w.AddCaseRow(QStringLiteral("DOE~CV~")));
+    EXPECT_EQ(w.rowCount(), 1);
+    EXPECT_LT(w.listview1->columnWidth(1), wide);
+    EXPECT_EQ(w.listview1->columnWidth(1), qRound(1700 * w.logicalDpiX() / 1440.0));
+    EXPECT_EQ(w.listview1->columnWidth(4), qRound(1200 * w.logicalDpiX() / 1440.0));
+}
+
+TEST(RequestLoopGuardTest, GivesTheTurnBackOnceOnEveryWayOut)
+{
+    QueueForm().FIFO.clear();
+    const QString own = QStringLiteral("44444444444444444444");
+    const QString other = QStringLiteral("55555555555555555555");
+    QueueForm().FIFO.append(own);
+    QueueForm().FIFO.append(other);
+    bool searching = true;
+    SearchInProgress = true;
+    try {
+        RequestLoopGuard guard(own, searching);
+        guard.release();
+        QueueForm().FIFO.append(own); // queued again meanwhile: a second release takes nothing
+        guard.release();
+        throw std::runtime_error("unexpected");
+    } catch (const std::runtime_error &) {
+    }
+    EXPECT_EQ(QueueForm().FIFO.keys(), (QStringList{other, own}));
+    EXPECT_FALSE(SearchInProgress);
+    EXPECT_FALSE(searching);
+
+    // An exception inside the loop still gives the turn back; a missing key is no error.
+    SearchInProgress = searching = true;
+    try {
+        RequestLoopGuard guard(QStringLiteral("66666666666666666666"), searching);
+        throw std::runtime_error("failed");
+    } catch (const std::runtime_error &) {
+    }
+    EXPECT_FALSE(SearchInProgress);
+    EXPECT_FALSE(searching);
+    EXPECT_EQ(QueueForm().FIFO.keys(), (QStringList{other, own}));
+    QueueForm().FIFO.clear();
+}
+
+} // namespace
