@@ -777,7 +777,6 @@ void frmNameSearchResults::GetNextCases()
     StopRequested = false;
     RequestTurn::join(txtMasterKey);
     cmdStopSearching->setEnabled(true);
-    setStatusText(lblStatus, QStringLiteral("Pending .."));
     Timer1.start();
     tmrBlink.start();
 }

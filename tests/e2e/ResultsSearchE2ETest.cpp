@@ -15,9 +15,8 @@ TEST_F(ResultsSearchE2ETest, LiveSearchSendsEachLineAfterThePreviousReplyEnded)
     frmNameSearchResults *w = open({waLine(QStringLiteral("SMITH"), QStringLiteral("King")),
                                     waLine(QStringLiteral("SMITH"), QStringLiteral("Pierce"))});
     ASSERT_TRUE(runToEnd(w));
-    EXPECT_EQ((*server)->receivedFrames(),
-              (QStringList{waLine(QStringLiteral("SMITH"), QStringLiteral("King")),
-                           waLine(QStringLiteral("SMITH"), QStringLiteral("Pierce"))}));
+    EXPECT_EQ((*server)->receivedFrames(), (QStringList{waLine(QStringLiteral("SMITH"), QStringLiteral("King")),
+                                                        waLine(QStringLiteral("SMITH"), QStringLiteral("Pierce"))}));
     EXPECT_EQ(w->rowCount(), 6);
     EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Search Complete: 6 Cases Retrieved."));
     EXPECT_EQ(colourOf(w->lblStatus), Blue);
@@ -102,31 +101,86 @@ TEST_F(ResultsSearchE2ETest, EveryExitShowsItsTexts)
     const QString king(QStringLiteral("King"));
     const QString pierce(QStringLiteral("Pierce"));
     const ExitCase cases[] = {
-        {"incomplete", {waLine("SMITH", king), waLine("FAULTY", pierce)}, 0, 2, "Search Incomplete!", Red,
-         "Search Incomplete. Some Results May Not Have Been Retrieved. Please Retry Search.", "Retrieved: 5",
-         "SEARCH Incomplete from ProcessSearchReqeusts.", 5},
-        {"names limit", {waLine("MANYHITS", king), waLine("SMITH", pierce)}, 0, 1, "Search Complete: 2 Cases Retrieved.",
-         Blue, "The Max. Number of Names were retrieved. More cases exist. Please refine search criteria.",
-         "Max. Names Found!", "NORMAL EXIT - from ProcessSearchReqeusts.", 2},
-        {"result limit", {waLine("TOOMANY", king), waLine("SMITH", pierce)}, 0, 1,
-         "Search Stopped - Max Results Reached: 2 Cases Retrieved.", Blue,
-         "Search Stopped on King Cty. Refine Search and Try Again.", "",
-         "NORMAL EXIT - Max Names Error Message in ProcessSearchReqeusts().", 3},
-        {"time-out", {waLine("SILENT", king)}, 0, 1, "Search Stopped - Court Connection Lost!", Red,
-         "Search Stopped. Court Connection Lost. Please Close Form and Retry", "Retrieved: 0",
-         "SEARCH FAILED - COURT CONNECTION LOST - from ProcessSearchReqeusts.", 0},
-        {"index role error", {indexLine("ROLETEST")}, 1, 1, "Error - Invalid Role Assignment!", Blue,
-         "Error. Invalid Role! Enter a Valid Role and Retry the Search.", "Retrieved: 0",
-         "Error or Warning Message Received During Index Search: ", 0},
-        {"index name warning", {indexLine("FIRSTNAME")}, 1, 1, "Warning - Too Many Results For First Name!", Blue,
-         "Too Many Results for First Name! Enter a More Specific Name and Retry the Search.", "Retrieved: 0",
-         "Error or Warning Message Received During Index Search: ", 0},
-        {"data that holds EOF~", {waLine("EOFNAMES", king)}, 0, 1, "Search Complete: 2 Cases Retrieved.", Blue,
-         "Search Completed Successfully. Double-Click on any Case to Retrieve Details.", "",
-         "NORMAL EXIT - from ProcessSearchReqeusts.", 2},
-        {"malformed row", {waLine("MALFORMED", king)}, 0, 1, "Search Complete: 2 Cases Retrieved.", Blue,
-         "Search Completed Successfully. Double-Click on any Case to Retrieve Details.", "",
-         "NORMAL EXIT - from ProcessSearchReqeusts.", 2},
+        {"incomplete",
+         {waLine("SMITH", king), waLine("FAULTY", pierce)},
+         0,
+         2,
+         "Search Incomplete!",
+         Red,
+         "Search Incomplete. Some Results May Not Have Been Retrieved. Please Retry Search.",
+         "Retrieved: 5",
+         "SEARCH Incomplete from ProcessSearchReqeusts.",
+         5},
+        {"names limit",
+         {waLine("MANYHITS", king), waLine("SMITH", pierce)},
+         0,
+         1,
+         "Search Complete: 2 Cases Retrieved.",
+         Blue,
+         "The Max. Number of Names were retrieved. More cases exist. Please refine search criteria.",
+         "Max. Names Found!",
+         "NORMAL EXIT - from ProcessSearchReqeusts.",
+         2},
+        {"result limit",
+         {waLine("TOOMANY", king), waLine("SMITH", pierce)},
+         0,
+         1,
+         "Search Stopped - Max Results Reached: 2 Cases Retrieved.",
+         Blue,
+         "Search Stopped on King Cty. Refine Search and Try Again.",
+         "",
+         "NORMAL EXIT - Max Names Error Message in ProcessSearchReqeusts().",
+         3},
+        {"time-out",
+         {waLine("SILENT", king)},
+         0,
+         1,
+         "Search Stopped - Court Connection Lost!",
+         Red,
+         "Search Stopped. Court Connection Lost. Please Close Form and Retry",
+         "Retrieved: 0",
+         "SEARCH FAILED - COURT CONNECTION LOST - from ProcessSearchReqeusts.",
+         0},
+        {"index role error",
+         {indexLine("ROLETEST")},
+         1,
+         1,
+         "Error - Invalid Role Assignment!",
+         Blue,
+         "Error. Invalid Role! Enter a Valid Role and Retry the Search.",
+         "Retrieved: 0",
+         "Error or Warning Message Received During Index Search: ",
+         0},
+        {"index name warning",
+         {indexLine("FIRSTNAME")},
+         1,
+         1,
+         "Warning - Too Many Results For First Name!",
+         Blue,
+         "Too Many Results for First Name! Enter a More Specific Name and Retry the Search.",
+         "Retrieved: 0",
+         "Error or Warning Message Received During Index Search: ",
+         0},
+        {"data that holds EOF~",
+         {waLine("EOFNAMES", king)},
+         0,
+         1,
+         "Search Complete: 2 Cases Retrieved.",
+         Blue,
+         "Search Completed Successfully. Double-Click on any Case to Retrieve Details.",
+         "",
+         "NORMAL EXIT - from ProcessSearchReqeusts.",
+         2},
+        {"malformed row",
+         {waLine("MALFORMED", king)},
+         0,
+         1,
+         "Search Complete: 2 Cases Retrieved.",
+         Blue,
+         "Search Completed Successfully. Double-Click on any Case to Retrieve Details.",
+         "",
+         "NORMAL EXIT - from ProcessSearchReqeusts.",
+         2},
     };
     for (const ExitCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,9 +211,9 @@ TEST_F(ResultsSearchE2ETest, ResultLimitNoticeRowAndWindowStaysUsable)
     ASSERT_TRUE(runToEnd(w));
     const QVector<QStringList> rows = w->rows();
     ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(rows.constLast(), (QStringList{"**Warning**", "**Warning**", "**Warning**",
-                                             "Too many results. Refine criteria and search again.", "King Cty",
-                                             "**Warning**"}));
+    EXPECT_EQ(rows.constLast(),
+              (QStringList{"**Warning**", "**Warning**", "**Warning**",
+                           "Too many results. Refine criteria and search again.", "King Cty", "**Warning**"}));
     // The rest of the reply (a row after the notice and its end) was read off before the turn ended.
     frmNameSearchResults *next = open({waLine(QStringLiteral("JONES"), QStringLiteral("Pierce"))});
     ASSERT_TRUE(runToEnd(next));
@@ -196,8 +250,8 @@ TEST_F(ResultsSearchE2ETest, IndexSearchPagesThroughAllResults)
     EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Complete - 734 More Results Available"));
     EXPECT_EQ(w->lblSearchStatus->text(), QStringLiteral("734 more results are available for retrieval."));
     EXPECT_EQ(w->Label3->text(), QStringLiteral("Retrieved: 500"));
-    EXPECT_EQ(w->lboxQueue, (QStringList{QStringLiteral(
-                                "INDEX~SEARCH~DOE~JANE~~~King,Pierce,~Civil,~1970~2026~LL=501~UL=1000~")}));
+    EXPECT_EQ(w->lboxQueue,
+              (QStringList{QStringLiteral("INDEX~SEARCH~DOE~JANE~~~King,Pierce,~Civil,~1970~2026~LL=501~UL=1000~")}));
     expectTurnGivenBack(w);
 
     w->cmdSearchResults[4]->click();
@@ -254,15 +308,16 @@ TEST_F(ResultsSearchE2ETest, BankruptcyStopSendsItsOwnStop)
     slow.prefix = QStringLiteral("BKRPT~SEARCHBUS~SLOWBK~");
     QStringList rows;
     for (int i = 0; i < 40; ++i)
-        rows << QStringLiteral("SLOWBK LLC¦09-%1¦RETRIEVECOMMAND=BKRPT~SUMMARY~09-%1~WAW~¦1/2/2009¦CH 7¦Seattle¦Debtor¦1¦")
+        rows << QStringLiteral(
+                    "SLOWBK LLC¦09-%1¦RETRIEVECOMMAND=BKRPT~SUMMARY~09-%1~WAW~¦1/2/2009¦CH 7¦Seattle¦Debtor¦1¦")
                     .arg(10000 + i);
     slow.reply.lines = QStringList{QStringLiteral("SEARCHING")} + rows + QStringList{QStringLiteral("EOF~")};
     slow.reply.chunks = {64};
     slow.reply.chunkDelayMs = 20;
     (*server)->script().add(slow);
     BankruptcySearchMode = true;
-    frmNameSearchResults *w = open({QStringLiteral("BKRPT~SEARCHBUS~SLOWBK~WAW~*ALL~1980~2026~")},
-                                   QStringLiteral("WAWBK"));
+    frmNameSearchResults *w =
+        open({QStringLiteral("BKRPT~SEARCHBUS~SLOWBK~WAW~*ALL~1980~2026~")}, QStringLiteral("WAWBK"));
     BankruptcySearchMode = false;
     w->lblNameVal->setText(QStringLiteral("SLOWBK"));
     when([w] { return w->rowCount() >= 3; }, [w] { w->cmdStopSearching->click(); });
@@ -303,6 +358,8 @@ TEST_F(ResultsSearchE2ETest, StoppingAWindowWaitingForItsNextPageSendsNothing)
              EXPECT_TRUE(RequestTurn::isQueued(index->txtMasterKey));
              index->cmdStopSearching->click();
              EXPECT_FALSE(RequestTurn::isQueued(index->txtMasterKey));
+             EXPECT_EQ(index->lblSearchStatus->text(),
+                       QStringLiteral("Search Stopped By User. Some Results May Not Have Been Retrieved."));
              EXPECT_EQ(QueueForm().FIFO.keys(), QStringList{slow->txtMasterKey});
          });
     ASSERT_TRUE(runToEnd(slow));
