@@ -17,8 +17,8 @@
 #include "search/modOregon.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QEvent>
@@ -243,7 +243,8 @@ void frmSearchWA::buildControls()
     // Batch entry.
     frameBulkSearch = new QGroupBox(this);
     auto *batch = new QGridLayout(frameBulkSearch);
-    batch->addWidget(makeLabel(QStringLiteral(" STEP 3:   Enter up to 10 Numbers and Counties to Search.")), 0, 0, 1, 3);
+    batch->addWidget(makeLabel(QStringLiteral(" STEP 3:   Enter up to 10 Numbers and Counties to Search.")), 0, 0, 1,
+                     3);
     batch->addWidget(makeLabel(QStringLiteral("Case or Judgment Number")), 1, 1);
     batch->addWidget(makeLabel(QStringLiteral("County Name")), 1, 2);
     for (int i = 0; i < 10; ++i) {
@@ -499,9 +500,8 @@ void frmSearchWA::connectHandlers()
     // Check-box lists: the user's checks (code sets checks with the list's signals blocked).
     connect(lboxDiscisCourtNames, &QListWidget::itemChanged, this, [this] { lboxDiscisCourtNames_Click(); });
     connect(lboxCountyOrProfile, &QListWidget::itemChanged, this, [this] { lboxCountyOrProfile_Click(); });
-    connect(lboxMultiJurisdiction, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
-        lboxMultiJurisdiction_ItemCheck(lboxMultiJurisdiction->row(item));
-    });
+    connect(lboxMultiJurisdiction, &QListWidget::itemChanged, this,
+            [this](QListWidgetItem *item) { lboxMultiJurisdiction_ItemCheck(lboxMultiJurisdiction->row(item)); });
     connect(lboxSearchProfiles, &QListWidget::itemDoubleClicked, this, [this] { lboxSearchProfiles_DblClick(); });
 
     connect(cmdSelectAllCourts, &QPushButton::clicked, this, [this] { cmdSelectAllCourts_Click(); });
@@ -1207,7 +1207,8 @@ void frmSearchWA::lstJurisdictions_Click()
 
 void frmSearchWA::setCourtStats(int available, int selected)
 {
-    lblCourtNameStats->setText(QStringLiteral("Courts Available: %1   Courts Selected: %2").arg(available).arg(selected));
+    lblCourtNameStats->setText(
+        QStringLiteral("Courts Available: %1   Courts Selected: %2").arg(available).arg(selected));
 }
 
 void frmSearchWA::cboxCountyList_Click()
@@ -1520,9 +1521,9 @@ void frmSearchWA::ShowMRU(bool show)
 
 void frmSearchWA::EnableDiscisSearchControls(bool enable)
 {
-    const std::array<QWidget *, 10> controls{cboxCountyList, cboxNameCode, cmdSelectAllCourts, cmdClearCourtList,
-                                             lboxDiscisCourtNames, Label2, Label3, lblNameCode, lblCourtNameStats,
-                                             cboxTemplates};
+    const std::array<QWidget *, 10> controls{
+        cboxCountyList, cboxNameCode, cmdSelectAllCourts, cmdClearCourtList, lboxDiscisCourtNames,
+        Label2,         Label3,       lblNameCode,        lblCourtNameStats, cboxTemplates};
     for (QWidget *control : controls)
         control->setEnabled(enable);
 }

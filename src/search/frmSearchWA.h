@@ -133,8 +133,7 @@ public:
     // The texts of the checked entries of a check-box list, in list order.
     static QStringList checkedTexts(const QListWidget *list);
     // The index of the selected option of an array, -1 when none is selected.
-    template <std::size_t N>
-    static int selectedIndex(const std::array<QRadioButton *, N> &options);
+    template <std::size_t N> static int selectedIndex(const std::array<QRadioButton *, N> &options);
 
     // --- Controls ---------------------------------------------------------------------------------
     // Step 1: court system.
@@ -143,9 +142,12 @@ public:
 
     // Selectors the user never sees.
     QWidget *frameSelectors{};
-    std::array<QRadioButton *, 4> optState{};          // 0 Oregon, 1 Washington, 2 U.S. Courts, 3 Idaho
-    std::array<QRadioButton *, 5> optCourtSelection{}; // 0 Superior, 1 District/Municipal, 2 Bankruptcy, 3 Federal District, 4 Idaho
-    std::array<QRadioButton *, 2> optOrCDcourts{};     // 0 Circuit, 1 District
+    // optState: 0 Oregon, 1 Washington, 2 U.S. Courts, 3 Idaho. optCourtSelection: 0 Superior,
+    // 1 District/Municipal, 2 Bankruptcy, 3 Federal District, 4 Idaho. optOrCDcourts: 0 Circuit,
+    // 1 District.
+    std::array<QRadioButton *, 4> optState{};
+    std::array<QRadioButton *, 5> optCourtSelection{};
+    std::array<QRadioButton *, 2> optOrCDcourts{};
 
     // Step 2: search kind.
     std::array<QRadioButton *, 5> optSearchType{};
@@ -259,8 +261,7 @@ private:
     bool m_checkingMultiJurisdiction{false};
 };
 
-template <std::size_t N>
-int frmSearchWA::selectedIndex(const std::array<QRadioButton *, N> &options)
+template <std::size_t N> int frmSearchWA::selectedIndex(const std::array<QRadioButton *, N> &options)
 {
     for (std::size_t i = 0; i < N; ++i) {
         if (options[i] != nullptr && options[i]->isChecked())

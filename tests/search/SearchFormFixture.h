@@ -47,8 +47,9 @@ inline QByteArray crlfLines(const QStringList &lines)
 // The Washington case types of the fixture, in file order.
 inline QStringList waCaseTypes()
 {
-    return {QStringLiteral("Probate"), QStringLiteral("Civil"), QStringLiteral("Criminal"),
-            QStringLiteral("Domestic"), QStringLiteral("Juvenile Offender"), QStringLiteral("Judgment")};
+    return {QStringLiteral("Probate"),           QStringLiteral("Civil"),
+            QStringLiteral("Criminal"),          QStringLiteral("Domestic"),
+            QStringLiteral("Juvenile Offender"), QStringLiteral("Judgment")};
 }
 
 inline QStringList idahoCounties()
@@ -75,8 +76,8 @@ inline void writeProgramFolder(const TempProgramFolder &folder, const QString &d
         options += "DefaultView=" + defaultView.toLatin1() + "\r\n";
     options += "[Accounting]\r\nEnableAcctg=1\r\n";
     folder.write(QStringLiteral("options.ini"), options);
-    folder.write(QStringLiteral("MruIName.txt"), crlfLines({QStringLiteral("SMITH, JOHN, Q"),
-                                                            QStringLiteral("JONES, MARY")}));
+    folder.write(QStringLiteral("MruIName.txt"),
+                 crlfLines({QStringLiteral("SMITH, JOHN, Q"), QStringLiteral("JONES, MARY")}));
     folder.write(QStringLiteral("MruBName.txt"), crlfLines({QStringLiteral("ACME, INC")}));
     folder.write(QStringLiteral("MruCases.txt"), crlfLines({QStringLiteral("09-2-02029-9")}));
 }
@@ -128,11 +129,8 @@ protected:
     QStringList checkedMenus() const
     {
         QStringList names;
-        const std::pair<const QAction *, const char *> items[] = {{&superior, "superior"},
-                                                                  {&discis, "discis"},
-                                                                  {&oregon, "oregon"},
-                                                                  {&idaho, "idaho"},
-                                                                  {&fed, "fed"}};
+        const std::pair<const QAction *, const char *> items[] = {
+            {&superior, "superior"}, {&discis, "discis"}, {&oregon, "oregon"}, {&idaho, "idaho"}, {&fed, "fed"}};
         for (const auto &[item, name] : items) {
             if (item->isChecked())
                 names << QString::fromLatin1(name);

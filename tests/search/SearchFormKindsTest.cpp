@@ -29,9 +29,9 @@ struct KindCase
     bool numberRecentEntries;
 };
 
-const QStringList kWaTypesSorted{QStringLiteral("Civil"),    QStringLiteral("Criminal"),
-                                 QStringLiteral("Domestic"), QStringLiteral("Judgment"),
-                                 QStringLiteral("Juvenile Offender"), QStringLiteral("Probate")};
+const QStringList kWaTypesSorted{
+    QStringLiteral("Civil"),    QStringLiteral("Criminal"),          QStringLiteral("Domestic"),
+    QStringLiteral("Judgment"), QStringLiteral("Juvenile Offender"), QStringLiteral("Probate")};
 
 class SearchFormKindTest : public SearchFormTest, public ::testing::WithParamInterface<KindCase>
 {
@@ -107,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Washington Superior
         KindCase{0, 0, "Individual Name", "Last Name:", nullptr, true, false, false, true, false, Any, "Civil", false},
-        KindCase{0, 1, "Business Name", "Business Name:", nullptr, true, false, false, true, false, Any, "Civil", false},
+        KindCase{0, 1, "Business Name", "Business Name:", nullptr, true, false, false, true, false, Any, "Civil",
+                 false},
         KindCase{0, 2, "Case Number", "Number:", "(ex. 09-2-02029-9)", false, true, false, false, true, Any, nullptr,
                  true},
         // Washington District and Municipal
@@ -277,8 +278,8 @@ TEST_F(SearchFormTest, DoubleClickOnAScopeOptionLoadsTheCaseTypesOfTheFormsState
     frmSearchWA &f = load();
     chooseCourtSystem(2);
     Controls::setChecked(f.lboxCaseTypes, 0, true);
-    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
-                            Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                            Qt::NoModifier);
     QApplication::sendEvent(f.optSearchWhere[0], &doubleClick);
     EXPECT_EQ(texts(f.lboxCaseTypes),
               (QStringList{QStringLiteral("Civil"), QStringLiteral("Domestic"), QStringLiteral("Juvenile Offender"),

@@ -36,16 +36,16 @@ protected:
         writeProgramFolder(m_folder, QStringLiteral("WA"));
         resetSearchState();
         m_main.setCentralWidget(m_area);
-        const char *names[] = {"mnuCourtsWaSuperior", "mnuCourtsWaDiscis", "mnuOrCourts",
-                               "mnuIdahoSupremeCourt", "mnuFedBK", "mnuStartSearch",
-                               "mnuViewOptions", "mnuFilePrint", "mnuFilePageSetup",
-                               "mnuFileSave", "mnuHelpOnline", "mnuCourtDates"};
+        const char *names[] = {"mnuCourtsWaSuperior",  "mnuCourtsWaDiscis", "mnuOrCourts",
+                               "mnuIdahoSupremeCourt", "mnuFedBK",          "mnuStartSearch",
+                               "mnuViewOptions",       "mnuFilePrint",      "mnuFilePageSetup",
+                               "mnuFileSave",          "mnuHelpOnline",     "mnuCourtDates"};
         for (const char *name : names) {
             auto *action = m_main.menuBar()->addAction(QString::fromLatin1(name));
             action->setObjectName(QString::fromLatin1(name));
         }
-        for (const char *name : {"mnuCourtsWaSuperior", "mnuCourtsWaDiscis", "mnuOrCourts", "mnuIdahoSupremeCourt",
-                                 "mnuFedBK"})
+        for (const char *name :
+             {"mnuCourtsWaSuperior", "mnuCourtsWaDiscis", "mnuOrCourts", "mnuIdahoSupremeCourt", "mnuFedBK"})
             action(name)->setCheckable(true);
         action("mnuCourtsWaSuperior")->setChecked(true);
         m_commands = new MainWindowCommands(
@@ -74,8 +74,8 @@ protected:
     QStringList checkedCourtMenus()
     {
         QStringList names;
-        for (const char *name : {"mnuCourtsWaSuperior", "mnuCourtsWaDiscis", "mnuOrCourts", "mnuIdahoSupremeCourt",
-                                 "mnuFedBK"}) {
+        for (const char *name :
+             {"mnuCourtsWaSuperior", "mnuCourtsWaDiscis", "mnuOrCourts", "mnuIdahoSupremeCourt", "mnuFedBK"}) {
             if (action(name)->isChecked())
                 names << QString::fromLatin1(name);
         }

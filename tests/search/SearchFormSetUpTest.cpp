@@ -78,7 +78,8 @@ TEST_F(SearchFormTest, WashingtonLoadFillsTheWashingtonLists)
     // The district and municipal county combo starts on its first entry, with the court table loaded.
     EXPECT_EQ(f.cboxCountyList->currentIndex(), 0);
     // Recent person names, sorted.
-    EXPECT_EQ(texts(f.cboxLastBizOrCase), (QStringList{QStringLiteral("JONES, MARY"), QStringLiteral("SMITH, JOHN, Q")}));
+    EXPECT_EQ(texts(f.cboxLastBizOrCase),
+              (QStringList{QStringLiteral("JONES, MARY"), QStringLiteral("SMITH, JOHN, Q")}));
     EXPECT_FALSE(f.cboxLastBizOrCase->isHidden());
     EXPECT_TRUE(Controls::inView(f.Frame11));
     EXPECT_FALSE(Controls::inView(f.Frame12));
@@ -216,8 +217,9 @@ TEST_F(SearchFormTest, CourtSystemListsAndCaptions)
     EXPECT_TRUE(f.optDiscisSearch[0]->isChecked());
     EXPECT_EQ(f.cboxCountyList->count(), 40);
     EXPECT_EQ(f.cboxCountyList->currentText(), QStringLiteral("Adams"));
-    EXPECT_EQ(texts(f.lboxDiscisCourtNames), (QStringList{QStringLiteral("Adams County District Court (D01)"),
-                                                          QStringLiteral("Othello Municipal Court (Municipal) (M01)")}));
+    EXPECT_EQ(texts(f.lboxDiscisCourtNames),
+              (QStringList{QStringLiteral("Adams County District Court (D01)"),
+                           QStringLiteral("Othello Municipal Court (Municipal) (M01)")}));
     EXPECT_EQ(Controls::checkedCount(f.lboxDiscisCourtNames), 2);
     EXPECT_EQ(f.lblCourtNameStats->text(), QStringLiteral("Courts Available: 2   Courts Selected: 2"));
 }
@@ -366,8 +368,7 @@ TEST_F(SearchFormTest, HelpLabelsOfStepOneAndTheBankruptcyCourtsShowTheirMessage
 
 namespace {
 
-template <typename Window>
-QList<Window *> openWindows()
+template <typename Window> QList<Window *> openWindows()
 {
     QList<Window *> windows;
     for (QWidget *w : QApplication::topLevelWidgets()) {

@@ -57,7 +57,8 @@ TEST_F(SearchFormTest, BankruptcyCaseNumberIsLaidOutInTheEntryField)
     EXPECT_EQ(f.txtSearchName[0]->text(), QStringLiteral("05-12345"));
     // No court checked: the bankruptcy validation's own message.
     ASSERT_EQ(Prompts::asked().size(), 1);
-    EXPECT_EQ(Prompts::asked().first().text, QStringLiteral("No Court Selected! Please select a U.S. Court to continue."));
+    EXPECT_EQ(Prompts::asked().first().text,
+              QStringLiteral("No Court Selected! Please select a U.S. Court to continue."));
 }
 
 } // namespace

@@ -63,7 +63,8 @@ struct TemplateCase
 TEST_F(SearchFormTemplateTest, DoubleClickChecksExactlyTheTemplatesCountiesAndCaseTypes)
 {
     const TemplateCase cases[] = {
-        {"Puget Sound", {QStringLiteral("King"), QStringLiteral("Pierce"), QStringLiteral("Snohomish")},
+        {"Puget Sound",
+         {QStringLiteral("King"), QStringLiteral("Pierce"), QStringLiteral("Snohomish")},
          {QStringLiteral("Civil"), QStringLiteral("Domestic")}},
         // A value without a comma is one name.
         {"Spokane probate", {QStringLiteral("Spokane")}, {QStringLiteral("Probate")}},
