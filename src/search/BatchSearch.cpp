@@ -214,26 +214,33 @@ frmCaseDetails *openBatchCase(frmSearchWA &form, int row, const QString &number,
 
 void BatchSearchButton(frmSearchWA &form, int Index)
 {
-    switch (Index) {
-    case 0:
-    case 4:
-        if (ValidateBatchCaseNumbers(form))
-            DoBatchCaseNumberSearch(form, Index == 0);
-        break;
-    case 1: {
-        const int position = form.cbCty1[0]->currentIndex();
-        for (int field = 1; field < FieldCount; ++field)
-            Controls::setListIndex(form.cbCty1[static_cast<std::size_t>(field)], position);
-        break;
-    }
-    case 2:
-        ResetBatchFields(form);
-        break;
-    case 3:
-        setDefaultCounty(form);
-        break;
-    default:
-        break;
+    try {
+        switch (Index) {
+        case 0:
+        case 4:
+            if (ValidateBatchCaseNumbers(form))
+                DoBatchCaseNumberSearch(form, Index == 0);
+            break;
+        case 1: {
+            const int position = form.cbCty1[0]->currentIndex();
+            for (int field = 1; field < FieldCount; ++field)
+                Controls::setListIndex(form.cbCty1[static_cast<std::size_t>(field)], position);
+            break;
+        }
+        case 2:
+            ResetBatchFields(form);
+            break;
+        case 3:
+            setDefaultCounty(form);
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception &error) {
+        LogAppInfo(QStringLiteral("Error in the batch entry's button ") + QString::number(Index) +
+                   QStringLiteral(": ") + QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        LogAppInfo(QStringLiteral("Error in the batch entry's button ") + QString::number(Index) + QLatin1Char('.'));
     }
 }
 

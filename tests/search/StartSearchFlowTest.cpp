@@ -277,6 +277,34 @@ TEST_F(StartSearchFlowTest, FailureAfterTheKeyWasQueuedRemovesTheKeyAndTheWindow
     EXPECT_EQ(liveWindows<frmNameSearchResults>(), 0);
 }
 
+TEST_F(StartSearchFlowTest, CaseAndDistrictWindowsFailingAfterTheirKeyGoAwayWithoutAQuestion)
+{
+    frmSearchWA &f = ready(0);
+    ShowAlerts = true; // the close question would be asked of a window the user closes
+    WaDisclaimerAccepted = true;
+    setRecentEntryWriter([](const QString &, const QString &) -> bool { throw std::runtime_error("no space"); });
+
+    Controls::setOption(f.optSearchType[2]);
+    f.txtSearchName[0]->setText(QStringLiteral("092020294"));
+    checkOnly(f.lboxMultiJurisdiction, {QStringLiteral("King")});
+    Prompts::answerButton(Prompts::Ok);
+    EXPECT_TRUE(start().isEmpty());
+
+    chooseCourtSystem(1);
+    typeName(QStringLiteral("SMITH"), QStringLiteral("JOHN"));
+    Controls::setOption(f.optDiscisSearch[1]);
+    Controls::setListIndex(f.cboxCountyList, 0);
+    Prompts::answerButton(Prompts::Ok);
+    EXPECT_TRUE(start().isEmpty());
+
+    ASSERT_EQ(Prompts::asked().size(), 2) << askedText();
+    for (const Prompts::Asked &asked : Prompts::asked())
+        EXPECT_EQ(asked.title, QStringLiteral("Vellamor Search Request Error"));
+    EXPECT_TRUE(QueueForm().FIFO.isEmpty());
+    EXPECT_EQ(liveWindows<frmCaseDetails>(), 0);
+    EXPECT_EQ(liveWindows<frmDiscisNCNameResults>(), 0);
+}
+
 TEST_F(StartSearchFlowTest, CaseWindowsOfEachCourtGetTheirFields)
 {
     frmSearchWA &f = ready(0);
@@ -319,6 +347,53 @@ TEST_F(StartSearchFlowTest, CaseWindowsOfEachCourtGetTheirFields)
     // The keys of one press are queued in court order, behind the earlier window.
     EXPECT_EQ(QueueForm().FIFO.count(), 3);
     EXPECT_EQ(QueueForm().FIFO.at(1), eastern->txtMasterKey);
+}
+
+TEST_F(StartSearchFlowTest, OregonAndIdahoCaseWindowsGetTheirCourtFields)
+{
+    frmSearchWA &f = ready(2);
+    Controls::setOption(f.optSearchType[2]);
+    Controls::setOption(f.optOrCDcourts[1]);
+    f.txtSearchName[0]->setText(QStringLiteral("cv08060677"));
+    checkOnly(f.lboxMultiJurisdiction, {QStringLiteral("Lane")});
+    Prompts::answerButton(Prompts::Ok); // not a Superior Court number: go on
+    QList<QWidget *> windows = start();
+    ASSERT_EQ(windows.size(), 1) << askedText();
+    auto *oregon = qobject_cast<frmCaseDetails *>(windows.first());
+    ASSERT_NE(oregon, nullptr);
+    EXPECT_EQ(oregon->lblState, QStringLiteral("OR"));
+    EXPECT_EQ(oregon->lblOrCourtType, QStringLiteral("D"));
+    EXPECT_EQ(oregon->txtCaseNumber, QStringLiteral("CV08060677"));
+    EXPECT_EQ(oregon->lblCaseDetailsHdr->text(), QStringLiteral("Case Details (CV08060677)"));
+    EXPECT_EQ(oregon->txtCountyName, QStringLiteral("Lane"));
+    EXPECT_EQ(oregon->lblCourtName->text(), QString()); // the window names its Oregon court itself
+
+    chooseCourtSystem(3);
+    Controls::setOption(f.optSearchType[2]);
+    f.txtSearchName[0]->setText(QStringLiteral("CR-1998-0002546-IN"));
+    checkOnly(f.lboxMultiJurisdiction, {QStringLiteral("Canyon")});
+    windows = start();
+    ASSERT_EQ(windows.size(), 1) << askedText();
+    auto *idaho = qobject_cast<frmCaseDetails *>(windows.first());
+    ASSERT_NE(idaho, nullptr);
+    EXPECT_EQ(idaho->lblState, QStringLiteral("ID"));
+    EXPECT_EQ(idaho->txtCountyName, QStringLiteral("Canyon"));
+    EXPECT_EQ(idaho->lblCourtName->text(), QStringLiteral("Canyon County, Idaho District Courts"));
+    EXPECT_EQ(idaho->txtCaseNumber, f.txtSearchName[0]->text());
+    EXPECT_EQ(QueueForm().FIFO.count(), 2);
+}
+
+TEST_F(StartSearchFlowTest, WashingtonStatewideLiveSendsOneLinePerLineOfTheCountyFile)
+{
+    frmSearchWA &f = washingtonSearch();
+    Controls::setOption(f.optSearchWhere[2]);
+    const QList<QWidget *> windows = start();
+    ASSERT_EQ(windows.size(), 1) << askedText();
+    auto *results = qobject_cast<frmNameSearchResults *>(windows.first());
+    ASSERT_EQ(results->lboxQueue.size(), 39);
+    EXPECT_EQ(results->lboxQueue.first(), QStringLiteral("WASUP¦SEARCH¦SMITH¦JOHN¦Q¦¦Adams,¦Civil,¦¦¦"));
+    EXPECT_EQ(results->lboxQueue.last(), QStringLiteral("WASUP¦SEARCH¦SMITH¦JOHN¦Q¦¦Yakima,¦Civil,¦¦¦"));
+    EXPECT_EQ(results->txtCountyList->text(), QStringLiteral("Statewide (All Counties) - Washington Superior Courts"));
 }
 
 TEST_F(StartSearchFlowTest, BankruptcyNumberKindsLabelTheirWindows)
