@@ -62,7 +62,8 @@ TEST_F(ResultsSearchE2ETest, TwoWindowsTakeTurnsInQueueOrder)
     frmNameSearchResults *b = open({waLine(QStringLiteral("JONES"), QStringLiteral("Spokane"))});
     // While the first searches, the second waits with the slower blink and sends nothing.
     bool seen = false;
-    when([a, b] { return a->IsSearching && b->tmrBlink.interval() == 900; },
+    when([this, a,
+          b] { return a->IsSearching && b->tmrBlink.interval() == 900 && !(*server)->receivedFrames().isEmpty(); },
          [&] {
              seen = true;
              EXPECT_FALSE(b->IsSearching);
