@@ -1654,12 +1654,7 @@ void frmSearchWA::chkBulkSearch_Click()
 
 void frmSearchWA::cmdBatchSearch_Click(int Index)
 {
-    if (Index < 0 || Index > 4)
-        return;
-    if (batchSearchButton)
-        batchSearchButton(*this, Index);
-    else
-        BatchSearchButton(*this, Index);
+    BatchSearchButton(*this, Index);
 }
 
 void frmSearchWA::cmdBeginSearch_Click()

@@ -50,10 +50,6 @@ public:
     void setMainMenus(const SearchFormMenus &menus);
     const SearchFormMenus &mainMenus() const { return m_menus; }
 
-    // The batch entry's buttons (Retrieve, Set All Counties, Reset/Clear, Set Default County,
-    // Retrieve selective): run by cmdBatchSearch_Click with the form and the button's index.
-    static inline std::function<void(frmSearchWA &, int)> batchSearchButton;
-
     // --- Load, state and court set-up ---------------------------------------------------------
     void Form_Load();
     void optState_Click(int Index);

@@ -335,3 +335,22 @@ TEST_F(SearchFormTest, BankruptcyFramesComeAndGoWithTheirSearchTypes)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SearchFormTest, BatchButtonsActOnTheBatchFrame)
+{
+    frmSearchWA &f = load();
+    BatchSearchDefault = true;
+    Controls::setOption(f.optSearchType[2]);
+    f.cbCty1[0]->setCurrentIndex(f.cbCty1[0]->findText(QStringLiteral("Pierce")));
+    f.cmdBatchSearch[1]->click(); // "Set All Counties to Same as #1"
+    for (QComboBox *combo : f.cbCty1)
+        EXPECT_EQ(combo->currentText(), QStringLiteral("Pierce"));
+    f.Text1[4]->setText(QStringLiteral("09-2-02029-9"));
+    f.cmdBatchSearch[2]->click(); // "Reset/Clear"
+    EXPECT_TRUE(f.Text1[4]->text().isEmpty());
+    EXPECT_EQ(f.cbCty1[3]->currentText(), QStringLiteral("King"));
+}
+
+} // namespace
