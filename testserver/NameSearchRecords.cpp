@@ -104,22 +104,23 @@ QStringList oregon(const QStringList &f)
     const QString court = field(f, 6);
     const QString code = court.left(3);
     const bool circuit = court.endsWith(QLatin1Char('C'));
-    const QString county = code == QLatin1String("LAN") ? QStringLiteral("Lane")
+    const QString county = code == QLatin1String("LAN")   ? QStringLiteral("Lane")
                            : code == QLatin1String("MUL") ? QStringLiteral("Multnomah")
                                                           : QStringLiteral("Marion");
     QStringList out{QStringLiteral("SEARCHING~") + county};
     for (int i = 0; i < 3; ++i)
         out << QStringLiteral("%1, %2~%3~%4~CV~OR %5 %6~%7~")
-                   .arg(last, QLatin1String(FirstNames[i]), QStringLiteral("0912%1").arg(pad(i + 31, 5)), date(i), county,
-                        circuit ? QStringLiteral("Co Cir Ct") : QStringLiteral("Dist Ct"), QLatin1String(Roles[i]));
+                   .arg(last, QLatin1String(FirstNames[i]), QStringLiteral("0912%1").arg(pad(i + 31, 5)), date(i),
+                        county, circuit ? QStringLiteral("Co Cir Ct") : QStringLiteral("Dist Ct"),
+                        QLatin1String(Roles[i]));
     return out << Eof;
 }
 
 QStringList idaho(const QStringList &f)
 {
     const QString last = field(f, 2).toUpper();
-    const QString county = firstCounty(field(f, 6)) == QLatin1String("*ALL") ? QStringLiteral("Ada")
-                                                                             : firstCounty(field(f, 6));
+    const QString county =
+        firstCounty(field(f, 6)) == QLatin1String("*ALL") ? QStringLiteral("Ada") : firstCounty(field(f, 6));
     static const char *const prefixes[] = {"CV", "CR", "JV"};
     QStringList out{QStringLiteral("SEARCHING~") + county};
     for (int i = 0; i < 3; ++i)
@@ -175,7 +176,8 @@ QStringList liveRows(const QString &lastName, const QString &county, int n)
     for (int i = 0; i < n; ++i)
         out << QStringLiteral("%1, %2~%3-%4-%5-%6~%7~%8~WA Superior Ct %9 County~")
                        .arg(lastName, QLatin1String(FirstNames[i % 8]), pad(i % 100, 2), QString::number(1 + i % 4),
-                            pad(i % 100000, 5), QString::number(i % 10), date(i), QLatin1String(WaTypes[i % 4]), county) +
+                            pad(i % 100000, 5), QString::number(i % 10), date(i), QLatin1String(WaTypes[i % 4]),
+                            county) +
                    QLatin1String(Roles[i % 4]) + QLatin1Char('~');
     return out;
 }

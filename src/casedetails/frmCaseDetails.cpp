@@ -196,7 +196,8 @@ void frmCaseDetails::StopActiveSearch()
     setStatus(lblStatus, QStringLiteral("Search Stopped By User .. "), true);
     if (!loopRunning())
         return;
-    const QString stop = isBankruptcyState(lblState) ? QStringLiteral("BKRPT~STOP~") : QStringLiteral("STOP") + QChar(0x00A6);
+    const QString stop =
+        isBankruptcyState(lblState) ? QStringLiteral("BKRPT~STOP~") : QStringLiteral("STOP") + QChar(0x00A6);
     if (SendReq(stop) != 0)
         LogAppInfo(QStringLiteral("Cannot Stop Active Search"));
 }

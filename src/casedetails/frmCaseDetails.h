@@ -29,16 +29,16 @@ public:
     ~frmCaseDetails() override;
 
     // --- Written by the opener -----------------------------------------------------------------
-    QString txtCaseNumber;                      // the case number as the opener shows it
-    QString txtCountyName;                      // the county; "U.S. Courts" for bankruptcy
-    QString lblState{QStringLiteral("WA")};     // "WA", "OR", "ID", "WAWBK", "WAEBK", "ORBK", "IDBK"
+    QString txtCaseNumber;                       // the case number as the opener shows it
+    QString txtCountyName;                       // the county; "U.S. Courts" for bankruptcy
+    QString lblState{QStringLiteral("WA")};      // "WA", "OR", "ID", "WAWBK", "WAEBK", "ORBK", "IDBK"
     QString lblOrCourtType{QStringLiteral("C")}; // Oregon court type: "C" circuit, else district
-    bool lblOrCourtTypeParked{false};           // the court-type label moved out of view
-    QStringList lboxTabReqQueue;                // bankruptcy: the summary or retrieve request line
-    QString tboxCaseNumberQueue;                // written by some openers, never read
-    QString txtMasterKey;                       // the window's request key
-    QString ClientMatter;                       // the client accounting code of the case's requests
-    int chkBK{0};                               // 1 for a bankruptcy case
+    bool lblOrCourtTypeParked{false};            // the court-type label moved out of view
+    QStringList lboxTabReqQueue;                 // bankruptcy: the summary or retrieve request line
+    QString tboxCaseNumberQueue;                 // written by some openers, never read
+    QString txtMasterKey;                        // the window's request key
+    QString ClientMatter;                        // the client accounting code of the case's requests
+    int chkBK{0};                                // 1 for a bankruptcy case
     int chkBKYass{0};
 
     // --- Shown ---------------------------------------------------------------------------------

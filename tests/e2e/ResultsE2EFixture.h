@@ -92,8 +92,8 @@ protected:
     }
 
     // A results window as the search form leaves it: filled, its key queued, shown.
-    frmNameSearchResults *open(const QStringList &lines, const QString &state = QStringLiteral("WA"),
-                               int index = 0, const QString &clientMatter = QString())
+    frmNameSearchResults *open(const QStringList &lines, const QString &state = QStringLiteral("WA"), int index = 0,
+                               const QString &clientMatter = QString())
     {
         auto w = std::make_unique<frmNameSearchResults>();
         w->chkIndexSearch = index;
