@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -254,7 +253,6 @@ private:
     QButtonGroup *m_orCourtGroup{};
     QButtonGroup *m_countyGroup{};
     bool SkipCourtSelection{false};
-    bool m_checkingMultiJurisdiction{false};
 };
 
 template <std::size_t N> int frmSearchWA::selectedIndex(const std::array<QRadioButton *, N> &options)
