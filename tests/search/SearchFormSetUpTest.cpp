@@ -18,6 +18,7 @@ struct DefaultViewCase
     const char *caption;
     bool taxAndSsnEnabled;
     bool bankruptcyFrames;
+    const char *menu; // the one court menu item checked afterwards
 };
 
 class SearchFormDefaultViewTest : public SearchFormTest, public ::testing::WithParamInterface<DefaultViewCase>
@@ -38,6 +39,11 @@ TEST_P(SearchFormDefaultViewTest, LoadSelectsTheDefaultStateWithoutACourtSetUp)
     EXPECT_EQ(f.optSearchType[4]->isEnabled(), c.taxAndSsnEnabled);
     EXPECT_EQ(Controls::inView(f.frameBK1), c.bankruptcyFrames);
     EXPECT_EQ(Controls::inView(f.frameBK2), c.bankruptcyFrames);
+    EXPECT_EQ(checkedMenus(), QStringList{QString::fromLatin1(c.menu)});
+    EXPECT_TRUE(Controls::inView(f.Frame11));
+    EXPECT_FALSE(Controls::inView(f.Frame12));
+    EXPECT_FALSE(Controls::inView(f.Frame8));
+    EXPECT_FALSE(Controls::inView(f.Frame9));
     // One row of the court-system list is checked: the current one.
     for (int row = 0; row < f.lstJurisdictions->count(); ++row)
         EXPECT_EQ(Controls::isChecked(f.lstJurisdictions, row), row == c.row) << row;
@@ -50,14 +56,15 @@ INSTANTIATE_TEST_SUITE_P(
     Views, SearchFormDefaultViewTest,
     ::testing::Values(
         // Washington keeps the designed layout: no court set-up runs during the load.
-        DefaultViewCase{nullptr, "WA", "WASUP", 0, 1, "Vellamor - Search Entry Form", false, false},
-        DefaultViewCase{"WA", "WA", "WASUP", 0, 1, "Vellamor - Search Entry Form", false, false},
+        DefaultViewCase{nullptr, "WA", "WASUP", 0, 1, "Vellamor - Search Entry Form", false, false, "superior"},
+        DefaultViewCase{"WA", "WA", "WASUP", 0, 1, "Vellamor - Search Entry Form", false, false, "superior"},
         // Oregon's set-up selects the Circuit Court option, whose handler sets its caption.
-        DefaultViewCase{"OR", "OR", "OR", 2, 0, "Search Entry Form - OR. Circuit/District Courts", false, false},
-        DefaultViewCase{"FED", "FED", "FED", 4, 2, "Search Entry Form - Federal Bankruptcy Courts", true, true},
-        DefaultViewCase{"ID", "ID", "IDSUP", 3, 3, "Search Entry Form - Idaho District Courts", false, false},
+        DefaultViewCase{"OR", "OR", "OR", 2, 0, "Search Entry Form - OR. Circuit/District Courts", false, false,
+                        "oregon"},
+        DefaultViewCase{"FED", "FED", "FED", 4, 2, "Search Entry Form - Federal Bankruptcy Courts", true, true, "fed"},
+        DefaultViewCase{"ID", "ID", "IDSUP", 3, 3, "Search Entry Form - Idaho District Courts", false, false, "idaho"},
         // Any other value selects nothing and leaves the state key as it was.
-        DefaultViewCase{"XX", "", "", -1, 1, "Vellamor - Search Entry Form", false, false}));
+        DefaultViewCase{"XX", "", "", -1, 1, "Vellamor - Search Entry Form", false, false, "superior"}));
 
 TEST_F(SearchFormTest, WashingtonLoadFillsTheWashingtonLists)
 {
