@@ -44,4 +44,19 @@ bool acceptLine(const QString &fileName, const QString &line)
     return false;
 }
 
+int loadInto(const QString &fileName, QStringList *list, bool trimLines)
+{
+    list->clear();
+    const std::optional<QStringList> lines = readLines(fileName);
+    if (!lines) {
+        LogAppInfo(QStringLiteral("List file ") + fileName + QStringLiteral(" could not be read."));
+        return 0;
+    }
+    for (const QString &line : *lines) {
+        if (acceptLine(fileName, line))
+            list->append(trimLines ? line.trimmed() : line);
+    }
+    return static_cast<int>(list->size());
+}
+
 } // namespace ListFile

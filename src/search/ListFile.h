@@ -17,4 +17,8 @@ std::optional<QStringList> readLines(const QString &name);
 // and logged under the file's name.
 bool acceptLine(const QString &fileName, const QString &line);
 
+// Fills the list with exactly the acceptable lines of the file (trimmed when asked) and returns
+// their count; a missing or unreadable file leaves the list empty, is logged and gives 0.
+int loadInto(const QString &fileName, QStringList *list, bool trimLines = false);
+
 } // namespace ListFile

@@ -9,22 +9,6 @@
 
 namespace {
 
-// Reads a list file into its list: exactly the acceptable lines read; none when it is missing.
-int loadList(const QString &fileName, QStringList *list)
-{
-    list->clear();
-    const std::optional<QStringList> lines = ListFile::readLines(fileName);
-    if (!lines) {
-        LogAppInfo(QStringLiteral("List file ") + fileName + QStringLiteral(" could not be read."));
-        return 0;
-    }
-    for (const QString &line : *lines) {
-        if (ListFile::acceptLine(fileName, line))
-            list->append(line);
-    }
-    return static_cast<int>(list->size());
-}
-
 bool isDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -123,12 +107,12 @@ QStringList DiscisCountyComboEntries(int searchScope, int searchTypeIndex)
 
 int LoadWaCountiesFromFile()
 {
-    return loadList(QStringLiteral("wactylst.txt"), &WaCountyList);
+    return ListFile::loadInto(QStringLiteral("wactylst.txt"), &WaCountyList);
 }
 
 int LoadWaCaseTypesFromFile()
 {
-    return loadList(QStringLiteral("WaSCases.txt"), &WaCaseTypeList);
+    return ListFile::loadInto(QStringLiteral("WaSCases.txt"), &WaCaseTypeList);
 }
 
 std::optional<int> LoadStateCounties(const QString &stateKey)

@@ -6,18 +6,7 @@
 
 int LoadIdCountiesFromFile()
 {
-    const QString fileName = QStringLiteral("IdCtyLst.txt");
-    IdCountyList.clear();
-    const std::optional<QStringList> lines = ListFile::readLines(fileName);
-    if (!lines) {
-        LogAppInfo(QStringLiteral("List file ") + fileName + QStringLiteral(" could not be read."));
-        return 0;
-    }
-    for (const QString &line : *lines) {
-        if (ListFile::acceptLine(fileName, line))
-            IdCountyList << line.trimmed();
-    }
-    return static_cast<int>(IdCountyList.size());
+    return ListFile::loadInto(QStringLiteral("IdCtyLst.txt"), &IdCountyList, true);
 }
 
 QStringList IdCountyListEntries(bool statewide)

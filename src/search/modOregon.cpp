@@ -149,18 +149,7 @@ QStringList OrCountyListEntries(bool statewide)
 
 int LoadOrCountiesFromFile()
 {
-    const QString fileName = QStringLiteral("OrCtyLst.txt");
-    OrCountyList.clear();
-    const std::optional<QStringList> lines = ListFile::readLines(fileName);
-    if (!lines) {
-        LogAppInfo(QStringLiteral("List file ") + fileName + QStringLiteral(" could not be read."));
-        return 0;
-    }
-    for (const QString &line : *lines) {
-        if (ListFile::acceptLine(fileName, line))
-            OrCountyList << line;
-    }
-    return static_cast<int>(OrCountyList.size());
+    return ListFile::loadInto(QStringLiteral("OrCtyLst.txt"), &OrCountyList);
 }
 
 QString FindOrCountyInText(const QString &text)
