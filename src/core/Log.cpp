@@ -69,7 +69,7 @@ void LogAppInfoLines(const QList<LogLine> &lines)
     const auto writeBlock = [&file, &block] {
         if (!block.isEmpty() && file.isOpen())
             file.write(block);
-        block.clear();
+        block.truncate(0); // keeps its room for the next block
     };
     for (const LogLine &line : lines) {
         if (!file.isOpen() || size >= kRotateAt) {

@@ -52,41 +52,68 @@ int requiredFields(ResultKind kind)
     return kind == ResultKind::Live ? 6 : 8;
 }
 
-std::optional<QStringList> parseRow(const QString &line, ResultKind kind)
+namespace {
+
+// The start and length of the first fields of a row, or nothing when it has fewer.
+bool splitFields(const QString &line, int needed, std::array<std::pair<qsizetype, qsizetype>, 8> &fields)
 {
     const QStringView text = QStringView(line).trimmed();
     if (text.isEmpty())
-        return std::nullopt;
+        return false;
+    const qsizetype offset = text.data() - line.constData();
     const QChar separator = text.back();
-    // Every field, the last included, is followed by the separator; only the fields a row of
-    // this kind uses are cut out.
-    const int needed = requiredFields(kind);
-    QStringView f[8];
     qsizetype from = 0;
     for (int i = 0; i < needed; ++i) {
         const qsizetype at = text.indexOf(separator, from);
         if (at < 0)
-            return std::nullopt;
-        f[i] = text.mid(from, at - from);
+            return false;
+        fields[static_cast<size_t>(i)] = {offset + from, at - from};
         from = at + 1;
     }
+    return true;
+}
 
-    switch (kind) {
-    case ResultKind::Live:
-        return QStringList{f[0].toString(), f[1].toString(), f[2].toString(),
-                           f[3].toString(), f[4].toString(), f[5].toString()};
-    case ResultKind::Index:
-        return QStringList{f[0].toString(), f[1].toString(), f[2].toString(), f[3].toString(),
-                           f[6].toString(), f[4].toString(), f[5].toString(), f[7].toString()};
-    case ResultKind::Bankruptcy: {
-        QString command = f[2].toString();
-        command.remove(RetrieveMarker, Qt::CaseSensitive);
-        return QStringList{f[0].toString(), f[1].toString(), f[3].toString(),
-                           f[4].toString(), f[5].toString(), f[6].toString() + QLatin1String(" / ") + f[7].toString(),
-                           command};
+} // namespace
+
+std::optional<RowSpans> rowSpans(const QString &line, ResultKind kind)
+{
+    if (kind == ResultKind::Bankruptcy)
+        return std::nullopt;
+    std::array<std::pair<qsizetype, qsizetype>, 8> f{};
+    if (!splitFields(line, requiredFields(kind), f))
+        return std::nullopt;
+    RowSpans spans;
+    if (kind == ResultKind::Live) {
+        spans.count = 6;
+        for (size_t i = 0; i < 6; ++i)
+            spans.cells[i] = f[i];
+    } else {
+        spans.count = 8;
+        spans.cells = {f[0], f[1], f[2], f[3], f[6], f[4], f[5], f[7]};
     }
+    return spans;
+}
+
+std::optional<QStringList> parseRow(const QString &line, ResultKind kind)
+{
+    if (kind != ResultKind::Bankruptcy) {
+        const std::optional<RowSpans> spans = rowSpans(line, kind);
+        if (!spans)
+            return std::nullopt;
+        QStringList cells;
+        cells.reserve(spans->count);
+        for (int i = 0; i < spans->count; ++i)
+            cells << line.mid(spans->cells[static_cast<size_t>(i)].first, spans->cells[static_cast<size_t>(i)].second);
+        return cells;
     }
-    return std::nullopt;
+    std::array<std::pair<qsizetype, qsizetype>, 8> f{};
+    if (!splitFields(line, requiredFields(kind), f))
+        return std::nullopt;
+    const auto field = [&line, &f](size_t i) { return line.mid(f[i].first, f[i].second); };
+    QString command = field(2);
+    command.remove(RetrieveMarker, Qt::CaseSensitive);
+    return QStringList{field(0), field(1), field(3), field(4), field(5), field(6) + QLatin1String(" / ") + field(7),
+                       command};
 }
 
 bool isSafeRetrieveCommand(const QString &command)

@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
+#include <utility>
 
 // Reading the server's name search replies, line by line, without any window: what a reply
 // line is, and the cells of a data row in the order of the result list's columns.
@@ -40,6 +42,16 @@ bool isNamesLimitError(const QString &line);
 //   bankruptcy: name, case number, date filed, description, location, role + " / " + parties,
 //               retrieve command (without "RETRIEVECOMMAND=")
 std::optional<QStringList> parseRow(const QString &line, ResultKind kind);
+
+// Where the cells of a live or index row lie in the line: start and length of each cell, in
+// column order, as parseRow gives them. Nothing for a malformed row; bankruptcy rows, whose
+// cells are made from several fields, have no spans (use parseRow).
+struct RowSpans
+{
+    int count{0};
+    std::array<std::pair<qsizetype, qsizetype>, 8> cells{};
+};
+std::optional<RowSpans> rowSpans(const QString &line, ResultKind kind);
 
 // The number of fields a row of this kind must carry.
 int requiredFields(ResultKind kind);

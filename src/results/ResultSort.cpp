@@ -12,33 +12,6 @@ namespace {
 
 constexpr int KeyDigits = 30;
 
-// The digits of a plain decimal number ("12", "-3.5", "+0.25"), split into sign, integer and
-// fraction; false when the text is anything else.
-bool readDecimal(const QString &text, bool &negative, QString &whole, QString &fraction)
-{
-    const QString t = text.trimmed();
-    int i = 0;
-    negative = false;
-    if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) {
-        negative = t[i] == QLatin1Char('-');
-        ++i;
-    }
-    whole.clear();
-    fraction.clear();
-    bool point = false;
-    for (; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            (point ? fraction : whole).append(c);
-        } else if (c == QLatin1Char('.') && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    return !whole.isEmpty() || !fraction.isEmpty();
-}
-
 int twoDigitYear(int year)
 {
     return year < 30 ? 2000 + year : 1900 + year;
@@ -122,20 +95,48 @@ QString InvertDigits(const QString &text)
 
 QString numberKey(const QString &text)
 {
+    // The number's digits as they stand: sign, whole part, fraction.
+    const QStringView t = QStringView(text).trimmed();
+    qsizetype i = 0;
     bool negative = false;
-    QString whole;
-    QString fraction;
-    if (!readDecimal(text, negative, whole, fraction))
+    if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) {
+        negative = t[i] == QLatin1Char('-');
+        ++i;
+    }
+    qsizetype wholeStart = i;
+    qsizetype wholeEnd = i;
+    qsizetype fractionStart = -1;
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            if (fractionStart < 0)
+                wholeEnd = i + 1;
+        } else if (c == QLatin1Char('.') && fractionStart < 0) {
+            fractionStart = i + 1;
+        } else {
+            return {};
+        }
+    }
+    const QStringView fraction = fractionStart < 0 ? QStringView() : t.mid(fractionStart);
+    QStringView whole = t.mid(wholeStart, wholeEnd - wholeStart);
+    if (whole.isEmpty() && fraction.isEmpty())
         return {};
-    while (whole.size() > 1 && whole.startsWith(QLatin1Char('0')))
-        whole.remove(0, 1);
-    if (whole.size() < KeyDigits)
-        whole.prepend(QString(KeyDigits - whole.size(), QLatin1Char('0')));
-    fraction = fraction.left(KeyDigits);
-    fraction.append(QString(KeyDigits - fraction.size(), QLatin1Char('0')));
-    const QString key = whole + QLatin1Char('.') + fraction;
-    const bool zero =
-        std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('.'); });
+    while (whole.size() > 1 && whole.front() == QLatin1Char('0'))
+        whole = whole.mid(1);
+
+    // At least 30 digits before the point (leading zeros), exactly 30 after it.
+    const qsizetype wholeDigits = std::max<qsizetype>(KeyDigits, std::max<qsizetype>(whole.size(), 1));
+    QString key(wholeDigits + 1 + KeyDigits, QLatin1Char('0'));
+    QChar *out = key.data();
+    const qsizetype pad = wholeDigits - whole.size();
+    for (qsizetype k = 0; k < whole.size(); ++k)
+        out[pad + k] = whole[k];
+    out[wholeDigits] = QLatin1Char('.');
+    bool zero = std::all_of(whole.begin(), whole.end(), [](QChar c) { return c == QLatin1Char('0'); });
+    for (qsizetype k = 0; k < std::min<qsizetype>(fraction.size(), KeyDigits); ++k) {
+        out[wholeDigits + 1 + k] = fraction[k];
+        zero = zero && fraction[k] == QLatin1Char('0');
+    }
     if (negative && !zero)
         return QLatin1Char('&') + InvertDigits(key);
     return key;
@@ -143,10 +144,15 @@ QString numberKey(const QString &text)
 
 QString caseNumberKey(const QString &cell)
 {
-    QString text = cell;
-    text.remove(QLatin1Char('*'));
-    text.remove(QLatin1Char('-'));
-    text.remove(QLatin1String(">>"));
+    // Every "*" and "-" goes, then every ">>" (left to right), as three removals would leave it.
+    QString text;
+    text.reserve(cell.size() + 1);
+    for (const QChar c : cell) {
+        if (c != QLatin1Char('*') && c != QLatin1Char('-'))
+            text.append(c);
+    }
+    if (text.contains(QLatin1String(">>")))
+        text.remove(QLatin1String(">>"));
     if (text.startsWith(QLatin1Char('0')))
         text.prepend(QLatin1Char('1'));
     return numberKey(text);
@@ -195,12 +201,64 @@ QString keyOf(const QString &cell, KeyKind kind)
 
 std::vector<int> order(const QVector<QString> &keys, bool descending)
 {
-    std::vector<int> rows(static_cast<size_t>(keys.size()));
-    std::iota(rows.begin(), rows.end(), 0);
+    // Every non-empty key of a key column starts with the same run of zeros: that common start
+    // is left out of every comparison, and the next four characters, packed into one number,
+    // settle most comparisons without reading the keys again. The order is exactly the keys'
+    // own text order, the empty key first.
+    qsizetype common = -1;
+    const QString *first = nullptr;
+    for (const QString &key : keys) {
+        if (key.isEmpty())
+            continue;
+        if (first == nullptr) {
+            first = &key;
+            common = key.size();
+            continue;
+        }
+        qsizetype i = 0;
+        const qsizetype limit = std::min(common, key.size());
+        while (i < limit && key.at(i) == first->at(i))
+            ++i;
+        common = i;
+    }
+    if (common < 0)
+        common = 0;
+
+    struct Entry
+    {
+        bool filled;
+        quint64 prefix;
+        int row;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(static_cast<size_t>(keys.size()));
+    for (int row = 0; row < keys.size(); ++row) {
+        const QString &key = keys.at(row);
+        quint64 prefix = 0;
+        for (qsizetype i = 0; i < 4; ++i) {
+            const qsizetype at = common + i;
+            prefix = (prefix << 16) | (at < key.size() ? key.at(at).unicode() : 0u);
+        }
+        entries.push_back(Entry{!key.isEmpty(), prefix, row});
+    }
+    const auto less = [&keys, common](const Entry &a, const Entry &b) {
+        if (a.filled != b.filled)
+            return !a.filled;
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        if (!a.filled)
+            return false;
+        return QStringView(keys.at(a.row)).mid(common) < QStringView(keys.at(b.row)).mid(common);
+    };
     if (descending)
-        std::stable_sort(rows.begin(), rows.end(), [&keys](int a, int b) { return keys[b] < keys[a]; });
+        std::stable_sort(entries.begin(), entries.end(),
+                         [&less](const Entry &a, const Entry &b) { return less(b, a); });
     else
-        std::stable_sort(rows.begin(), rows.end(), [&keys](int a, int b) { return keys[a] < keys[b]; });
+        std::stable_sort(entries.begin(), entries.end(), less);
+    std::vector<int> rows;
+    rows.reserve(entries.size());
+    for (const Entry &entry : entries)
+        rows.push_back(entry.row);
     return rows;
 }
 

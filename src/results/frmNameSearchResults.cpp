@@ -357,12 +357,21 @@ void frmNameSearchResults::ShowHeaderIcon(int column, int image, int show)
 
 bool frmNameSearchResults::AddCaseRow(const QString &line)
 {
-    const std::optional<QStringList> cells = NameReplyParser::parseRow(line, m_kind);
-    if (!cells) {
-        log(QStringLiteral("Malformed Result Row Skipped: ") + line);
-        return false;
+    if (m_kind == ResultKind::Bankruptcy) {
+        const std::optional<QStringList> cells = NameReplyParser::parseRow(line, m_kind);
+        if (!cells) {
+            log(QStringLiteral("Malformed Result Row Skipped: ") + line);
+            return false;
+        }
+        m_pendingRows.append(new ResultRowItem(*cells));
+    } else {
+        const std::optional<NameReplyParser::RowSpans> spans = NameReplyParser::rowSpans(line, m_kind);
+        if (!spans) {
+            log(QStringLiteral("Malformed Result Row Skipped: ") + line);
+            return false;
+        }
+        m_pendingRows.append(new ResultRowItem(line, *spans));
     }
-    m_pendingRows.append(new ResultRowItem(*cells));
     if (lblState == QLatin1String("ID") && !m_idahoWidthsSet) {
         m_idahoWidthsSet = true;
         listview1->setColumnWidth(ResultColumns::CaseNumber, twipsToPixels(this, ResultColumns::IdahoCaseNumberWidth));

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+
 namespace {
 
 TEST(ResultSortTest, InvertDigits)
@@ -56,6 +59,39 @@ TEST(ResultSortTest, OrderIsStableBothWays)
     const QVector<QString> keys{"b", "a", "b", "", "a"};
     EXPECT_EQ(ResultSort::order(keys, false), (std::vector<int>{3, 1, 4, 0, 2}));
     EXPECT_EQ(ResultSort::order(keys, true), (std::vector<int>{0, 2, 1, 4, 3}));
+}
+
+TEST(ResultSortTest, OrderIsTheKeysTextOrder)
+{
+    // Keys with a long common start, keys that are prefixes of others, empty keys and ties.
+    QVector<QString> keys;
+    for (int i = 0; i < 400; ++i) {
+        const int v = (i * 7919) % 97;
+        switch (i % 5) {
+        case 0:
+            keys << ResultSort::numberKey(QString::number(v));
+            break;
+        case 1:
+            keys << QString();
+            break;
+        case 2:
+            keys << QStringLiteral("0000%1").arg(v);
+            break;
+        case 3:
+            keys << QStringLiteral("0000%1x").arg(v % 10);
+            break;
+        default:
+            keys << ResultSort::numberKey(QString::number(-v));
+            break;
+        }
+    }
+    for (const bool descending : {false, true}) {
+        std::vector<int> naive(static_cast<size_t>(keys.size()));
+        std::iota(naive.begin(), naive.end(), 0);
+        std::stable_sort(naive.begin(), naive.end(),
+                         [&](int a, int b) { return descending ? keys[b] < keys[a] : keys[a] < keys[b]; });
+        EXPECT_EQ(ResultSort::order(keys, descending), naive);
+    }
 }
 
 TEST(ResultSortTest, ColumnClicks)
