@@ -8,6 +8,7 @@
 #include "platform/Prompts.h"
 #include "results/RequestLoopGuard.h"
 #include "results/RequestTurn.h"
+#include "results/WindowCloseRules.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -209,50 +210,22 @@ void frmCaseDetails::cmdCloseDetails_Click()
 
 bool frmCaseDetails::Form_QueryUnload(int unloadMode)
 {
-    if (loopRunning()) {
-        if (unloadMode == FormControlMenu || unloadMode == FormCode) {
-            Prompts::message(QStringLiteral("Stop Current Search .."),
-                             QStringLiteral("This form cannot be closed until the current search completes."),
-                             Prompts::Information | Prompts::OkOnly, this);
-        } else {
-            StopRequested = true;
-            m_closeAfterLoop = true;
-        }
-        return true;
-    }
-    if ((unloadMode == FormControlMenu || unloadMode == FormCode) && ShowAlerts) {
-        const int answer = Prompts::message(QStringLiteral("Close Search Form .."),
-                                            QStringLiteral("Are you sure you want to close this form?\r\n\r\nAny data "
-                                                           "that has not been printed or saved will be lost!"),
-                                            Prompts::YesNo | Prompts::Question, this);
-        if (answer != Prompts::Yes)
-            return true;
-    }
-    return false;
+    return WindowCloseRules::queryUnload(this, unloadMode, loopRunning(), m_closeAfterLoop,
+                                         [this] { StopRequested = true; });
 }
 
 bool frmCaseDetails::requestClose(int unloadMode)
 {
-    if (m_closed)
-        return true;
-    if (Form_QueryUnload(unloadMode))
-        return m_closeAfterLoop;
-    m_closed = true;
-    Timer1.stop();
-    tmrBlink.stop();
-    // A window closed while its key waits never blocks the windows behind it.
-    RequestTurn::withdraw(txtMasterKey);
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        sub->deleteLater();
-    else
-        deleteLater();
-    hide();
-    return true;
+    return WindowCloseRules::requestClose(
+        this, m_closed, m_closeAfterLoop, txtMasterKey, [this, unloadMode] { return Form_QueryUnload(unloadMode); },
+        [this] {
+            Timer1.stop();
+            tmrBlink.stop();
+        });
 }
 
 void frmCaseDetails::closeEvent(QCloseEvent *event)
 {
     event->ignore();
-    const bool fromOwner = MainForm != nullptr && MainForm->ExitPending;
-    requestClose(fromOwner ? AppWindows : FormControlMenu);
+    requestClose(WindowCloseRules::closeBoxMode());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "results/WindowCloseRules.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -22,7 +24,11 @@ class frmCaseDetails final : public QWidget
 
 public:
     // Why the window is asked to close (the close check asks its questions for the first two).
-    enum UnloadMode : int { FormControlMenu = 0, FormCode = 1, AppWindows = 2 };
+    enum UnloadMode : int {
+        FormControlMenu = WindowCloseRules::FormControlMenu,
+        FormCode = WindowCloseRules::FormCode,
+        AppWindows = WindowCloseRules::AppWindows,
+    };
 
     // Builds the window and runs its load.
     explicit frmCaseDetails(QWidget *parent = nullptr);

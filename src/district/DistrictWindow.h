@@ -1,5 +1,7 @@
 #pragma once
 
+#include "results/WindowCloseRules.h"
+
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -21,7 +23,11 @@ class DistrictWindow : public QWidget
 
 public:
     // Why the window is asked to close (the close question is asked for the first two).
-    enum UnloadMode : int { FormControlMenu = 0, FormCode = 1, AppWindows = 2 };
+    enum UnloadMode : int {
+        FormControlMenu = WindowCloseRules::FormControlMenu,
+        FormCode = WindowCloseRules::FormCode,
+        AppWindows = WindowCloseRules::AppWindows,
+    };
 
     ~DistrictWindow() override;
 

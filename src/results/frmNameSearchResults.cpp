@@ -24,6 +24,7 @@
 #include "results/ResultsPrintReport.h"
 #include "results/ResultsTextReport.h"
 #include "results/SearchCriteria.h"
+#include "results/WindowCloseRules.h"
 #include "results/frmNameSearchResultsHelp.h"
 #include "search/WaSearch.h"
 #include "search/frmSearchWA.h"
@@ -1040,60 +1041,29 @@ bool frmNameSearchResults::Form_QueryUnload(int unloadMode)
 {
     if (lbl911 == QLatin1String("T")) {
         LogAppInfo(QStringLiteral("Unconditional Form Close Called. Closing Name Search form."));
-        if (loopRunning()) {
-            m_closeAfterLoop = true;
-            return true;
-        }
-        return false;
+        return WindowCloseRules::queryUnconditional(loopRunning(), m_closeAfterLoop);
     }
-    if (loopRunning()) {
-        if (unloadMode == FormControlMenu || unloadMode == FormCode) {
-            Prompts::message(QStringLiteral("Stop Current Search .."),
-                             QStringLiteral("This form cannot be closed until the current search completes."),
-                             Prompts::Information | Prompts::OkOnly, this);
-        } else {
-            // Closed from outside (the main window, the session): the search stops and the
-            // window closes once its request loop has returned.
-            StopRequested = true;
-            m_closeAfterLoop = true;
-            lbl911 = QStringLiteral("T");
-        }
-        return true;
-    }
-    if ((unloadMode == FormControlMenu || unloadMode == FormCode) && ShowAlerts) {
-        const int answer = Prompts::message(QStringLiteral("Close Search Form .."),
-                                            QStringLiteral("Are you sure you want to close this form?\r\n\r\nAny data "
-                                                           "that has not been printed or saved will be lost!"),
-                                            Prompts::YesNo | Prompts::Question, this);
-        if (answer != Prompts::Yes)
-            return true;
-    }
-    return false;
+    // Closed from outside while the loop runs, the search stops as well.
+    return WindowCloseRules::queryUnload(this, unloadMode, loopRunning(), m_closeAfterLoop, [this] {
+        StopRequested = true;
+        lbl911 = QStringLiteral("T");
+    });
 }
 
 bool frmNameSearchResults::requestClose(int unloadMode)
 {
-    if (m_closed)
-        return true;
-    if (Form_QueryUnload(unloadMode))
-        return m_closeAfterLoop;
-    m_closed = true;
-    Timer1.stop();
-    tmrBlink.stop();
-    RequestTurn::withdraw(txtMasterKey);
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        sub->deleteLater();
-    else
-        deleteLater();
-    hide();
-    return true;
+    return WindowCloseRules::requestClose(
+        this, m_closed, m_closeAfterLoop, txtMasterKey, [this, unloadMode] { return Form_QueryUnload(unloadMode); },
+        [this] {
+            Timer1.stop();
+            tmrBlink.stop();
+        });
 }
 
 void frmNameSearchResults::closeEvent(QCloseEvent *event)
 {
     event->ignore();
-    const bool fromOwner = MainForm != nullptr && MainForm->ExitPending;
-    requestClose(fromOwner ? AppWindows : FormControlMenu);
+    requestClose(WindowCloseRules::closeBoxMode());
 }
 
 void frmNameSearchResults::performDeferredClose()

@@ -5,6 +5,7 @@
 #include "results/ResultKind.h"
 #include "results/ResultSortState.h"
 #include "results/ResultsReportData.h"
+#include "results/WindowCloseRules.h"
 
 #include <QList>
 #include <QString>
@@ -37,9 +38,9 @@ class frmNameSearchResults final : public QWidget, public IReportWindow
 public:
     // Why the window is asked to close, as the close check tells them apart.
     enum UnloadMode : int {
-        FormControlMenu = 0, // the close box
-        FormCode = 1,        // the program, by code
-        AppWindows = 2,      // the desktop session, the task manager, the main window or an owner
+        FormControlMenu = WindowCloseRules::FormControlMenu, // the close box
+        FormCode = WindowCloseRules::FormCode,               // the program, by code
+        AppWindows = WindowCloseRules::AppWindows, // the desktop session, the task manager, the main window or an owner
     };
 
     // Builds the window and runs its load (Form_Load).
