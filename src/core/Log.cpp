@@ -15,6 +15,27 @@ namespace {
 
 constexpr qint64 kRotateAt = 1024001;
 
+// Opens AppInfo.txt to append. A log of kRotateAt bytes or more first becomes AppInfo.bak
+// (replacing an older one); a log created here is readable and writable by its owner only.
+bool openAppInfo(QFile &file)
+{
+    const QString logPath = ProgramFolder::filePath(QStringLiteral("AppInfo.txt"));
+    const QFileInfo info(logPath);
+    if (info.exists() && info.size() >= kRotateAt) {
+        const QString backup = ProgramFolder::filePath(QStringLiteral("AppInfo.bak"));
+        if (QFileInfo::exists(backup))
+            QFile::remove(backup);
+        QFile::rename(logPath, ProgramFolder::path() + QStringLiteral("/AppInfo.bak"));
+    }
+    file.setFileName(ProgramFolder::filePath(QStringLiteral("AppInfo.txt")));
+    const bool created = !file.exists();
+    if (!file.open(QIODevice::Append))
+        return false;
+    if (created)
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
+}
+
 } // namespace
 
 QString FormatLogLine(const QString &text, const QDateTime &when)
@@ -27,20 +48,9 @@ QString FormatLogLine(const QString &text, const QDateTime &when)
 
 void LogAppInfo(const QString &text)
 {
-    const QString logPath = ProgramFolder::filePath(QStringLiteral("AppInfo.txt"));
-    const QFileInfo info(logPath);
-    if (info.exists() && info.size() >= kRotateAt) {
-        const QString backup = ProgramFolder::filePath(QStringLiteral("AppInfo.bak"));
-        if (QFileInfo::exists(backup))
-            QFile::remove(backup);
-        QFile::rename(logPath, ProgramFolder::path() + QStringLiteral("/AppInfo.bak"));
-    }
-    QFile file(ProgramFolder::filePath(QStringLiteral("AppInfo.txt")));
-    const bool created = !file.exists();
-    if (!file.open(QIODevice::Append))
+    QFile file;
+    if (!openAppInfo(file))
         return;
-    if (created)
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     file.write(Codepage::fromUnicode(FormatLogLine(text, QDateTime::currentDateTime()) + QStringLiteral("\r\n")));
 }
 
@@ -57,7 +67,6 @@ void LogAppInfoLines(const QList<LogLine> &lines)
 {
     if (lines.isEmpty())
         return;
-    const QString logPath = ProgramFolder::filePath(QStringLiteral("AppInfo.txt"));
     const QByteArray stamp =
         Codepage::fromUnicode(FormatLogLine(QString(), QDateTime::currentDateTime()) + QStringLiteral("\r\n"));
     QFile file;
@@ -75,19 +84,8 @@ void LogAppInfoLines(const QList<LogLine> &lines)
         if (!file.isOpen() || size >= kRotateAt) {
             writeBlock();
             file.close();
-            const QFileInfo info(logPath);
-            if (info.exists() && info.size() >= kRotateAt) {
-                const QString backup = ProgramFolder::filePath(QStringLiteral("AppInfo.bak"));
-                if (QFileInfo::exists(backup))
-                    QFile::remove(backup);
-                QFile::rename(logPath, ProgramFolder::path() + QStringLiteral("/AppInfo.bak"));
-            }
-            file.setFileName(ProgramFolder::filePath(QStringLiteral("AppInfo.txt")));
-            const bool created = !file.exists();
-            if (!file.open(QIODevice::Append))
+            if (!openAppInfo(file))
                 return;
-            if (created)
-                file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             size = file.size();
         }
         const qsizetype before = block.size();
