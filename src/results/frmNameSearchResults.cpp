@@ -977,44 +977,37 @@ void frmNameSearchResults::cmdStopSearching_Click()
         LogAppInfo(QStringLiteral("Cannot Stop Active Search"));
 }
 
+void frmNameSearchResults::showStoppedByUser(const QString &searchStatus)
+{
+    cmdStopSearching->setEnabled(false);
+    Timer1.stop();
+    tmrBlink.stop();
+    setStatus(lblStatus, QStringLiteral("Search Stopped By User .. "), true);
+    setStatus(lblSearchStatus, searchStatus, true);
+    Label3->clear();
+}
+
 bool frmNameSearchResults::StopPendingSearch()
 {
     if (lblStatus->text() != QLatin1String("Pending .."))
         return false;
     if (loopRunning())
         return false;
-    cmdStopSearching->setEnabled(false);
-    Timer1.stop();
-    tmrBlink.stop();
-    setStatus(lblStatus, QStringLiteral("Search Stopped By User .. "), true);
-    setStatus(lblSearchStatus, QStringLiteral("Search Stopped By User. No Results Were Retrieved."), true);
-    Label3->clear();
+    showStoppedByUser(QStringLiteral("Search Stopped By User. No Results Were Retrieved."));
     RequestTurn::withdraw(txtMasterKey);
     return true;
 }
 
 void frmNameSearchResults::stopWaitingPage()
 {
-    cmdStopSearching->setEnabled(false);
-    Timer1.stop();
-    tmrBlink.stop();
-    setStatus(lblStatus, QStringLiteral("Search Stopped By User .. "), true);
-    setStatus(lblSearchStatus, QStringLiteral("Search Stopped By User. Some Results May Not Have Been Retrieved."),
-              true);
-    Label3->clear();
+    showStoppedByUser(QStringLiteral("Search Stopped By User. Some Results May Not Have Been Retrieved."));
     RequestTurn::withdraw(txtMasterKey);
     cmdSearchResults[2]->setEnabled(true);
 }
 
 bool frmNameSearchResults::StopActiveSearch()
 {
-    cmdStopSearching->setEnabled(false);
-    Timer1.stop();
-    tmrBlink.stop();
-    setStatus(lblStatus, QStringLiteral("Search Stopped By User .. "), true);
-    setStatus(lblSearchStatus, QStringLiteral("Search Stopped By User. Some Results May Not Have Been Retrieved."),
-              true);
-    Label3->clear();
+    showStoppedByUser(QStringLiteral("Search Stopped By User. Some Results May Not Have Been Retrieved."));
     StopCurrentSearch();
     return true;
 }

@@ -151,6 +151,8 @@ private:
     bool StopActiveSearch();
     void StopCurrentSearch();
     void stopWaitingPage();
+    // The status every stop shows: buttons and timers stop, searchStatus tells what was retrieved.
+    void showStoppedByUser(const QString &searchStatus);
     void HandleIndexWarning();
     void Paging();
     void finish(Exit exit, const QString &county = QString());
