@@ -15,8 +15,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -97,12 +95,7 @@ void frmCaseDetails::Form_Load()
 
 void frmCaseDetails::showWindow()
 {
-    if (MainForm != nullptr && MainForm->mdiArea() != nullptr && parentWidget() == nullptr) {
-        QMdiSubWindow *sub = MainForm->mdiArea()->addSubWindow(this);
-        sub->setAttribute(Qt::WA_DeleteOnClose, true);
-        sub->show();
-    }
-    show();
+    WindowCloseRules::showInMainArea(this);
 }
 
 void frmCaseDetails::setStatus(QLabel *label, const QString &text, bool red)

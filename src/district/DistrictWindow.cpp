@@ -10,8 +10,6 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QVBoxLayout>
 
 DistrictWindow::DistrictWindow(const QString &title, QWidget *parent) : QWidget(parent)
@@ -43,12 +41,7 @@ DistrictWindow::~DistrictWindow()
 
 void DistrictWindow::showWindow()
 {
-    if (MainForm != nullptr && MainForm->mdiArea() != nullptr && parentWidget() == nullptr) {
-        QMdiSubWindow *sub = MainForm->mdiArea()->addSubWindow(this);
-        sub->setAttribute(Qt::WA_DeleteOnClose, true);
-        sub->show();
-    }
-    show();
+    WindowCloseRules::showInMainArea(this);
 }
 
 void DistrictWindow::Timer1_Timer()

@@ -6,6 +6,7 @@
 #include "platform/Prompts.h"
 #include "results/RequestTurn.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QWidget>
 
@@ -72,6 +73,16 @@ int closeBoxMode()
 {
     const bool fromOwner = MainForm != nullptr && MainForm->ExitPending;
     return fromOwner ? AppWindows : FormControlMenu;
+}
+
+void showInMainArea(QWidget *window)
+{
+    if (MainForm != nullptr && MainForm->mdiArea() != nullptr && window->parentWidget() == nullptr) {
+        QMdiSubWindow *sub = MainForm->mdiArea()->addSubWindow(window);
+        sub->setAttribute(Qt::WA_DeleteOnClose, true);
+        sub->show();
+    }
+    window->show();
 }
 
 } // namespace WindowCloseRules

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-// The close rules every results, case and district window follows. Each window keeps its own
+// How every results, case and district window is shown and closed. Each window keeps its own
 // state (whether its request loop runs, whether a close waits for the loop) and passes it in;
 // what differs between windows comes in as small hooks.
 namespace WindowCloseRules {
@@ -36,5 +36,9 @@ bool requestClose(QWidget *window, bool &closed, const bool &closeAfterLoop, con
 
 // The unload mode of the close box: a close while the main window exits comes from outside.
 int closeBoxMode();
+
+// Shows a window inside the main window's MDI area (in a sub-window that is deleted when it
+// closes) when there is one and the window has no parent yet; shows it on its own otherwise.
+void showInMainArea(QWidget *window);
 
 } // namespace WindowCloseRules

@@ -41,8 +41,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
@@ -310,12 +308,7 @@ void frmNameSearchResults::Form_Load()
 
 void frmNameSearchResults::showWindow()
 {
-    if (MainForm != nullptr && MainForm->mdiArea() != nullptr && parentWidget() == nullptr) {
-        QMdiSubWindow *sub = MainForm->mdiArea()->addSubWindow(this);
-        sub->setAttribute(Qt::WA_DeleteOnClose, true);
-        sub->show();
-    }
-    show();
+    WindowCloseRules::showInMainArea(this);
 }
 
 // --- Columns, rows and criteria --------------------------------------------------------------
