@@ -2,6 +2,13 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
+
+void CenterOnPrimaryScreen(QWidget *window)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window->move(CenteredTopLeft(screen->geometry().size(), window->frameGeometry().size()));
+}
 
 int TwipsToPixels(int twips)
 {

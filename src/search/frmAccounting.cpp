@@ -10,12 +10,10 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -185,6 +183,5 @@ void frmAccounting::keyPressEvent(QKeyEvent *event)
 void frmAccounting::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(CenteredTopLeft(screen->geometry().size(), frameGeometry().size()));
+    CenterOnPrimaryScreen(this);
 }

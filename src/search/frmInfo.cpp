@@ -3,11 +3,9 @@
 #include "search/WindowPlacement.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -96,8 +94,7 @@ void frmInfo::showEvent(QShowEvent *event)
     if (m_placed)
         return;
     m_placed = true;
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(CenteredTopLeft(screen->geometry().size(), frameGeometry().size()));
+    CenterOnPrimaryScreen(this);
 }
 
 frmInfo *ShowValidationInfo(const QString &description, const QString &rule, const QString &suggestion, QWidget *parent)

@@ -4,11 +4,9 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -240,6 +238,5 @@ void frmSearchHelp::showEvent(QShowEvent *event)
     if (m_placed)
         return;
     m_placed = true;
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(CenteredTopLeft(screen->geometry().size(), frameGeometry().size()));
+    CenterOnPrimaryScreen(this);
 }
