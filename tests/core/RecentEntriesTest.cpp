@@ -1,5 +1,6 @@
 #include "core/RecentEntries.h"
 #include "core/Globals.h"
+#include "support/DelimitedFieldCases.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
@@ -236,36 +237,7 @@ TEST(MruFiles, AScratchFileLinkedElsewhereIsNotFollowed)
 
 TEST(GetDelimitedField, FieldsByNumber)
 {
-    struct Case
-    {
-        const char *text;
-        int n;
-        const char *expected;
-    };
-    const Case cases[] = {
-        {"King,Pierce,Snohomish", 1, "King"},
-        {"King,Pierce,Snohomish", 2, "Pierce"},
-        {"King,Pierce,Snohomish", 3, "Snohomish"},
-        {"King,Pierce,Snohomish", 4, ""},
-        {"King,Pierce,Snohomish", 0, ""},
-        {"King,Pierce,Snohomish", -1, ""},
-        {"King,,Snohomish", 2, ""},
-        {"King,,Snohomish", 3, "Snohomish"},
-        {"King,Pierce,", 2, "Pierce"},
-        {"King,Pierce,", 3, ""},
-        {",King,Pierce", 1, ",King"},
-        {",King,Pierce", 2, "Pierce"},
-        {",King,Pierce", 3, ""},
-        {"King", 1, ""},
-        {"King", 2, ""},
-        {"", 1, ""},
-        {",", 1, ""},
-        {" King , Pierce ,", 2, " Pierce "},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(GetDelimitedField(QString::fromLatin1(c.text), QStringLiteral(","), c.n),
-                  QString::fromLatin1(c.expected))
-            << c.text << " #" << c.n;
+    expectCommaFields();
     EXPECT_EQ(GetDelimitedField(QStringLiteral("a~~b~~c"), QStringLiteral("~~"), 3), QStringLiteral("c"));
     EXPECT_EQ(GetDelimitedField(QStringLiteral("a,b"), QString(), 1), QString());
 }

@@ -1,33 +1,9 @@
-#include "core/RecentEntries.h"
+#include "support/DelimitedFieldCases.h"
 
 #include <gtest/gtest.h>
 
 // The search form walks a template's county and case-type fields with this.
 TEST(GetDelimitedField, FieldsOfATemplateValue)
 {
-    const struct
-    {
-        const char *text;
-        int n;
-        const char *field;
-    } cases[] = {{"King,Pierce,Snohomish", 1, "King"},
-                 {"King,Pierce,Snohomish", 2, "Pierce"},
-                 {"King,Pierce,Snohomish", 3, "Snohomish"},
-                 {"King,Pierce,Snohomish", 4, ""},
-                 {"King,Pierce,Snohomish", 0, ""},
-                 {"King,Pierce,Snohomish", -1, ""},
-                 {"King,,Snohomish", 2, ""},
-                 {"King,,Snohomish", 3, "Snohomish"},
-                 {"King,Pierce,", 1, "King"},
-                 {"King,Pierce,", 3, ""},
-                 {",King,Pierce", 1, ",King"},
-                 {",King,Pierce", 2, "Pierce"},
-                 {"King", 1, ""},
-                 {"", 1, ""},
-                 {" King , Pierce ", 1, " King "},
-                 {"Civil,Domestic,", 2, "Domestic"}};
-    for (const auto &c : cases)
-        EXPECT_EQ(GetDelimitedField(QString::fromLatin1(c.text), QStringLiteral(","), c.n),
-                  QString::fromLatin1(c.field))
-            << c.text << " #" << c.n;
+    expectCommaFields();
 }
