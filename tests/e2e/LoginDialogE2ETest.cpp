@@ -11,6 +11,7 @@
 #include "platform/Prompts.h"
 #include "platform/SecretStore.h"
 #include "platform/Waits.h"
+#include "support/LoginSessionReset.h"
 #include "support/LoopbackServer.h"
 #include "support/TempProgramFolder.h"
 #include "testserver/LoginScripts.h"
@@ -38,18 +39,9 @@ const QString kRetry = QStringLiteral("Please Re-Enter Your User Name and Passwo
 
 void resetSession()
 {
-    LoggedIn = LoginInProgress = ReadingSystemMessage = ReadingSystemParams = QuickReplyWait = false;
-    StopAllSearches = SendBusy = ServerConnected = false;
-    AcctCodeRequired = false;
+    resetLoginSession();
+    ServerConnected = false;
     ShowAlerts = false;
-    PrivateMessages.clear();
-    SystemMessage.clear();
-    PendingIniSetting.clear();
-    CurrentUserName.clear();
-    CurrentPassword.clear();
-    LoggedInUserName.clear();
-    SessionLoginTime = 0;
-    SearchTimeoutMins = 1;
 }
 
 // Whether the dialog has been deleted; its deletion waits for the event loop, which tests do

@@ -9,6 +9,7 @@
 #include "platform/IniFile.h"
 #include "platform/SecretStore.h"
 #include "platform/Waits.h"
+#include "support/LoginSessionReset.h"
 #include "support/LoopbackServer.h"
 #include "support/TempProgramFolder.h"
 #include "testserver/LoginScripts.h"
@@ -26,21 +27,6 @@ const QString Sep(Codepage::FieldSeparator);
 
 // Limits in these tests: connect 7 s → 0.35 s, 14 s → 0.7 s, 12 s → 0.6 s, 10 s → 0.5 s, 60 s → 3 s.
 constexpr double kScale = 0.05;
-
-void resetSession()
-{
-    LoggedIn = LoginInProgress = ReadingSystemMessage = ReadingSystemParams = QuickReplyWait = false;
-    StopAllSearches = SendBusy = false;
-    AcctCodeRequired = false;
-    PrivateMessages.clear();
-    SystemMessage.clear();
-    PendingIniSetting.clear();
-    CurrentUserName.clear();
-    CurrentPassword.clear();
-    LoggedInUserName.clear();
-    SessionLoginTime = 0;
-    SearchTimeoutMins = 1;
-}
 
 ScriptRule once(const QString &prefix, const QStringList &lines)
 {
@@ -62,7 +48,7 @@ protected:
     void SetUp() override
     {
         SetConnectionTimeScale(kScale);
-        resetSession();
+        resetLoginSession();
         ClearReceiveBuffer();
         SecretStore::useMemoryStore();
         server = std::make_unique<LoopbackServer>(folder);
@@ -78,7 +64,7 @@ protected:
         SetConnectionTimeScale(1.0);
         ClearReceiveBuffer();
         server.reset();
-        resetSession();
+        resetLoginSession();
         Waits::pumpFor(5);
     }
 
