@@ -133,10 +133,7 @@ void frmCaseDetails::Timer1_Timer()
         ProcessSearchReqeusts();
         SearchInProgress = false;
         IsSearching = false;
-        if (m_closeAfterLoop) {
-            m_closeAfterLoop = false;
-            QTimer::singleShot(0, this, [this] { requestClose(AppWindows); });
-        }
+        WindowCloseRules::closeOnceLoopReturned(this, m_closeAfterLoop, [this] { requestClose(AppWindows); });
         break;
     case RequestTurn::Tick::Waiting:
         Timer1.start();

@@ -62,10 +62,7 @@ void DistrictWindow::Timer1_Timer()
         ProcessSearchReqeusts();
         SearchInProgress = false;
         IsSearching = false;
-        if (m_closeAfterLoop) {
-            m_closeAfterLoop = false;
-            QTimer::singleShot(0, this, [this] { requestClose(AppWindows); });
-        }
+        WindowCloseRules::closeOnceLoopReturned(this, m_closeAfterLoop, [this] { requestClose(AppWindows); });
         break;
     }
 }

@@ -8,6 +8,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <QWidget>
 
 namespace WindowCloseRules {
@@ -48,6 +49,14 @@ bool queryUnconditional(bool loopRunning, bool &closeAfterLoop)
         return true;
     }
     return false;
+}
+
+void closeOnceLoopReturned(QObject *window, bool &closeAfterLoop, const std::function<void()> &close)
+{
+    if (!closeAfterLoop)
+        return;
+    closeAfterLoop = false;
+    QTimer::singleShot(0, window, close);
 }
 
 bool requestClose(QWidget *window, bool &closed, const bool &closeAfterLoop, const QString &key,

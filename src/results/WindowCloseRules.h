@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QObject;
 class QWidget;
 
 // How every results, case and district window is shown and closed. Each window keeps its own
@@ -27,6 +28,10 @@ bool queryUnload(QWidget *window, int unloadMode, bool loopRunning, bool &closeA
 
 // The close check of a window closed unconditionally: it waits only for its own request loop.
 bool queryUnconditional(bool loopRunning, bool &closeAfterLoop);
+
+// Once the window's request loop has returned: runs the close that waited for it, if one did,
+// from the event loop.
+void closeOnceLoopReturned(QObject *window, bool &closeAfterLoop, const std::function<void()> &close);
 
 // Runs a close once: does nothing more when already closed; when queryUnload lets the window
 // go, stops its timers, gives its own key back and deletes the window (or its QMdiSubWindow).

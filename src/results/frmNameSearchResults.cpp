@@ -486,8 +486,7 @@ void frmNameSearchResults::Timer1_Timer()
         ProcessSearchReqeusts();
         SearchInProgress = false;
         IsSearching = false;
-        if (m_closeAfterLoop)
-            performDeferredClose();
+        WindowCloseRules::closeOnceLoopReturned(this, m_closeAfterLoop, [this] { requestClose(FormCode); });
         break;
     case RequestTurn::Tick::Waiting:
         Timer1.start();
@@ -1050,12 +1049,6 @@ void frmNameSearchResults::closeEvent(QCloseEvent *event)
 {
     event->ignore();
     requestClose(WindowCloseRules::closeBoxMode());
-}
-
-void frmNameSearchResults::performDeferredClose()
-{
-    m_closeAfterLoop = false;
-    QTimer::singleShot(0, this, [this] { requestClose(FormCode); });
 }
 
 void frmNameSearchResults::lblHelp_Click(int)

@@ -171,7 +171,6 @@ private:
     bool writeTextReport(const QString &path);
     void emailResults();
     void EmailReport(const QString &path, const QString &name);
-    void performDeferredClose();
     QTreeWidgetItem *selectedRow() const;
 
     ResultKind m_kind{ResultKind::Live};
