@@ -131,6 +131,14 @@ protected:
         dialog->txtPassword->setText(password);
     }
 
+    // Logs in as the demo user the served world accepts and lets the exchange run.
+    void logInAsDemo(frmLogin *dialog)
+    {
+        type(dialog, QStringLiteral("demo"), QStringLiteral("pw"));
+        dialog->cmdLogin->click();
+        Waits::pumpFor(10);
+    }
+
     QString option(const QString &section, const QString &key) const
     {
         return IniFile(folder.file(QStringLiteral("options.ini")))
@@ -301,9 +309,7 @@ TEST_F(LoginDialogE2ETest, RefusedLoginLetsTheUserTryAgain)
     EXPECT_TRUE(folder.logLines().contains(QStringLiteral("Login Returned: 904")));
     EXPECT_TRUE(connectStatus.isEmpty());
 
-    type(dialog, QStringLiteral("demo"), QStringLiteral("pw"));
-    dialog->cmdLogin->click();
-    Waits::pumpFor(10);
+    logInAsDemo(dialog);
     EXPECT_TRUE(LoggedIn);
     EXPECT_TRUE(gone(dialog));
 }
@@ -397,9 +403,7 @@ TEST_F(LoginDialogE2ETest, AFaultInsideLoginReopensTheDialogAfresh)
     ASSERT_TRUE(Waits::waitUntil([&fresh] { return !fresh.isNull() && fresh->cmdLogin->isEnabled(); }, 5000));
     EXPECT_EQ(fresh->txtUsername->text(), QStringLiteral("demo"));
     EXPECT_EQ(fresh->lblStatus->text(), QStringLiteral("Enter User Name and Password to Continue .."));
-    type(fresh, QStringLiteral("demo"), QStringLiteral("pw"));
-    fresh->cmdLogin->click();
-    Waits::pumpFor(10);
+    logInAsDemo(fresh);
     EXPECT_TRUE(LoggedIn);
 }
 
@@ -508,9 +512,7 @@ TEST_F(LoginDialogE2ETest, CancelClosesTheConnectionSoTheNextLoginConnectsAgain)
     QPointer<frmLogin> again = openAndConnect();
     ASSERT_FALSE(again.isNull());
     EXPECT_EQ((*server)->acceptedCount(), 2);
-    type(again, QStringLiteral("demo"), QStringLiteral("pw"));
-    again->cmdLogin->click();
-    Waits::pumpFor(10);
+    logInAsDemo(again);
     EXPECT_TRUE(LoggedIn);
 }
 
@@ -560,9 +562,7 @@ TEST_F(LoginDialogE2ETest, WithoutAKeyringThePasswordBoxIsNotRememberedAndTheUse
     QPointer<frmLogin> again = openAndConnect();
     ASSERT_FALSE(again.isNull());
     EXPECT_EQ(Prompts::asked().size(), 1);
-    type(again, QStringLiteral("demo"), QStringLiteral("pw"));
-    again->cmdLogin->click();
-    Waits::pumpFor(10);
+    logInAsDemo(again);
     EXPECT_TRUE(LoggedIn);
     EXPECT_EQ(option(QStringLiteral("Security"), QStringLiteral("RememberPwd")), QStringLiteral("0"));
     EXPECT_EQ(option(QStringLiteral("Security"), QStringLiteral("UserPwd")), QString());
