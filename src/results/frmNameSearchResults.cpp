@@ -811,9 +811,7 @@ void frmNameSearchResults::finish(Exit exit, const QString &county)
                   false);
         cmdStopSearching->setEnabled(false);
         Label3->clear();
-        endLayout();
-        clearIndexState();
-        ClearReceiveBuffer();
+        endReply();
         break;
     case Exit::ResultLimit:
         log(QStringLiteral("NORMAL EXIT - Max Names Error Message in ProcessSearchReqeusts()."));
@@ -823,9 +821,7 @@ void frmNameSearchResults::finish(Exit exit, const QString &county)
                   false);
         cmdStopSearching->setEnabled(false);
         Label3->clear();
-        endLayout();
-        clearIndexState();
-        ClearReceiveBuffer();
+        endReply();
         if (n == 0) {
             listview1->clear();
             listview1->setColumnCount(1);
@@ -854,9 +850,7 @@ void frmNameSearchResults::finish(Exit exit, const QString &county)
             false);
         cmdStopSearching->setEnabled(false);
         Label3->setText(QStringLiteral("Max. Names Found!"));
-        endLayout();
-        clearIndexState();
-        ClearReceiveBuffer();
+        endReply();
         break;
     case Exit::Incomplete:
         log(QStringLiteral("SEARCH Incomplete from ProcessSearchReqeusts."));
@@ -865,9 +859,7 @@ void frmNameSearchResults::finish(Exit exit, const QString &county)
                                                       "Please Retry Search."));
         cmdStopSearching->setEnabled(false);
         SearchIncomplete = true;
-        endLayout();
-        clearIndexState();
-        ClearReceiveBuffer();
+        endReply();
         break;
     case Exit::UserStop:
         log(QStringLiteral("EXITED - SEARCH STOPPED BY USER  - from ProcessSearchReqeusts."));
@@ -898,6 +890,14 @@ void frmNameSearchResults::finish(Exit exit, const QString &county)
     if (m_guard != nullptr)
         m_guard->release();
     cmdSearchResults[2]->setEnabled(true);
+}
+
+// The list is laid out, the paging state is cleared and nothing of the reply stays buffered.
+void frmNameSearchResults::endReply()
+{
+    endLayout();
+    clearIndexState();
+    ClearReceiveBuffer();
 }
 
 // --- Status lines and the log ------------------------------------------------------------------

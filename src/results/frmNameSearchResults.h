@@ -158,6 +158,7 @@ private:
     void finish(Exit exit, const QString &county = QString());
     void endLayout();
     void clearIndexState();
+    void endReply();
     void setStatus(QLabel *label, const QString &text, bool red);
     void setStatusColour(QLabel *label, bool red);
     void setStatusText(QLabel *label, const QString &text);
