@@ -72,8 +72,8 @@ QStringList washington(const QStringList &f)
     QStringList out{QStringLiteral("SEARCHING~") + county};
     if (word == QLatin1String("SUMMARY")) {
         if (serial == QLatin1String("00404"))
-            return out << QStringLiteral("ERROR~") + number + QStringLiteral(" is not a valid case number -- for ") +
-                              county + QStringLiteral(" County~")
+            return out << QStringLiteral("ERROR~") + number + QStringLiteral(" is not a valid case number for ") +
+                              county + QStringLiteral(" County -- ~")
                        << Eof;
         if (serial == QLatin1String("00503"))
             return out << QStringLiteral("ERROR~Connection to SCOMIS was lost~") << Eof;
