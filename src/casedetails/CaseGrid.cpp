@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 #include <cmath>
 
@@ -35,6 +36,22 @@ QTableWidgetItem *makeCaptionItem(const QString &text)
     item->setTextAlignment(captionAlignment());
     return item;
 }
+
+// Cells without an alignment of their own stand at the top left, as the grid's cells do by
+// default; only cells aligned otherwise carry an alignment.
+class TopLeftDelegate final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!index.data(Qt::TextAlignmentRole).isValid())
+            option->displayAlignment = Qt::AlignLeft | Qt::AlignTop;
+    }
+};
 
 // Switches a widget's painting off for a pass and back on (when it was on) at the end.
 class RedrawOff
@@ -72,6 +89,7 @@ CaseGrid::CaseGrid(QWidget *parent) : QTableWidget(1, 1, parent)
     setSortingEnabled(false);
     setWordWrap(true);
     setTextElideMode(Qt::ElideNone);
+    setItemDelegate(new TopLeftDelegate(this));
     setHorizontalHeaderItem(0, makeCaptionItem(QString()));
     m_rowData.resize(2);
     m_captionHeight = horizontalHeader()->sizeHint().height();
@@ -81,9 +99,8 @@ CaseGrid::~CaseGrid() = default;
 
 QTableWidgetItem *CaseGrid::makeItem(const QString &text) const
 {
-    auto *item = new QTableWidgetItem(text);
-    item->setTextAlignment(toQt(LeftTop));
-    return item;
+    // Left-top without an alignment of its own (see TopLeftDelegate).
+    return new QTableWidgetItem(text);
 }
 
 void CaseGrid::setCols(int count)
@@ -91,6 +108,7 @@ void CaseGrid::setCols(int count)
     const int n = qBound(1, count, GridLayoutLines::MaxColumns);
     const int old = columnCount();
     setColumnCount(n);
+    m_uniformAlignment.resize(n, LeftTop);
     for (int c = old; c < n; ++c) {
         if (horizontalHeaderItem(c) == nullptr)
             setHorizontalHeaderItem(c, makeCaptionItem(QString()));
@@ -123,10 +141,13 @@ void CaseGrid::setTextMatrix(int row, int col, const QString &text)
             setHorizontalHeaderItem(col, makeCaptionItem(text));
         return;
     }
-    if (QTableWidgetItem *existing = item(row - 1, col))
+    if (QTableWidgetItem *existing = item(row - 1, col)) {
         existing->setText(text);
-    else
+    } else {
         setItem(row - 1, col, makeItem(text));
+        if (m_uniformAlignment.value(col) != LeftTop)
+            m_uniformAlignment[col] = MixedAlignment;
+    }
 }
 
 void CaseGrid::setRowTexts(int row, const QStringList &cells)
@@ -135,10 +156,13 @@ void CaseGrid::setRowTexts(int row, const QStringList &cells)
         return;
     const int n = qMin(static_cast<int>(cells.size()), columnCount());
     for (int c = 0; c < n; ++c) {
-        if (QTableWidgetItem *existing = item(row - 1, c))
+        if (QTableWidgetItem *existing = item(row - 1, c)) {
             existing->setText(cells.at(c));
-        else
+        } else {
             setItem(row - 1, c, makeItem(cells.at(c)));
+            if (m_uniformAlignment.value(c) != LeftTop)
+                m_uniformAlignment[c] = MixedAlignment;
+        }
     }
 }
 
@@ -162,11 +186,13 @@ void CaseGrid::clearGrid()
     clearContents();
     for (int c = 0; c < columnCount(); ++c)
         setHorizontalHeaderItem(c, makeCaptionItem(QString()));
+    m_uniformAlignment.fill(LeftTop);
 }
 
 void CaseGrid::startFromHeader()
 {
     setRowCount(0);
+    m_uniformAlignment.fill(LeftTop);
     m_rowData.clear();
     m_rowData.resize(1);
 }
@@ -229,14 +255,21 @@ void CaseGrid::setCellAlignment(int row, int col, int alignment)
 {
     if (col < 0 || col >= columnCount() || row < 1 || row >= rows())
         return;
+    if (m_uniformAlignment.value(col) != alignment)
+        m_uniformAlignment[col] = MixedAlignment;
     QTableWidgetItem *it = item(row - 1, col);
     if (it == nullptr) {
+        if (alignment == LeftTop)
+            return;
         it = makeItem(QString());
         it->setTextAlignment(toQt(alignment));
         setItem(row - 1, col, it);
         return;
     }
-    if (fromQt(it->data(Qt::TextAlignmentRole)) != alignment || !it->data(Qt::TextAlignmentRole).isValid())
+    const QVariant current = it->data(Qt::TextAlignmentRole);
+    if (alignment == LeftTop && !current.isValid())
+        return;
+    if (fromQt(current) != alignment || !current.isValid())
         it->setTextAlignment(toQt(alignment));
 }
 
@@ -246,8 +279,12 @@ void CaseGrid::formatGrid(bool firstColumnRight)
         RedrawOff off(this);
         for (int c = 0; c < columnCount(); ++c) {
             const int alignment = (c == 0 && firstColumnRight) ? RightTop : LeftTop;
+            // A column whose cells all stand so already needs no visit.
+            if (m_uniformAlignment.value(c) == alignment)
+                continue;
             for (int r = 1; r < rows(); ++r)
                 setCellAlignment(r, c, alignment);
+            m_uniformAlignment[c] = alignment;
         }
     }
     viewport()->update();
@@ -255,23 +292,19 @@ void CaseGrid::formatGrid(bool firstColumnRight)
 
 void CaseGrid::resetFontCache() const
 {
-    m_latinWidths.fill(-1.0);
+    const QFontMetricsF fm(font());
+    for (int u = 0; u < 256; ++u)
+        m_latinWidths[u] = fm.horizontalAdvance(QChar(u));
     m_otherWidths.clear();
-    m_lineSpacing = QFontMetricsF(font()).lineSpacing();
+    m_lineSpacing = fm.lineSpacing();
     m_fontCacheValid = true;
 }
 
 double CaseGrid::charWidth(QChar c) const
 {
-    if (!m_fontCacheValid)
-        resetFontCache();
     const char16_t u = c.unicode();
-    if (u < 256) {
-        double &w = m_latinWidths[u];
-        if (w < 0.0)
-            w = QFontMetricsF(font()).horizontalAdvance(c);
-        return w;
-    }
+    if (u < 256)
+        return m_latinWidths[u];
     auto it = m_otherWidths.find(u);
     if (it == m_otherWidths.end())
         it = m_otherWidths.insert(u, QFontMetricsF(font()).horizontalAdvance(c));
@@ -280,10 +313,16 @@ double CaseGrid::charWidth(QChar c) const
 
 int CaseGrid::wrappedLineCount(const QString &text, int columnWidth) const
 {
+    if (!m_fontCacheValid)
+        resetFontCache();
     // The text margins the item view leaves on each side of a cell.
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     const double avail = qMax(1.0, static_cast<double>(columnWidth - 2 * margin));
-    const double space = charWidth(QLatin1Char(' '));
+    const auto widthOf = [this](QChar ch) {
+        const char16_t u = ch.unicode();
+        return u < 256 ? m_latinWidths[u] : charWidth(ch);
+    };
+    const double space = widthOf(QLatin1Char(' '));
     int lines = 0;
     qsizetype start = 0;
     const qsizetype n = text.size();
@@ -301,7 +340,7 @@ int CaseGrid::wrappedLineCount(const QString &text, int columnWidth) const
             qsizetype wordEnd = i;
             double w = 0.0;
             while (wordEnd < end && text.at(wordEnd) != QLatin1Char(' ')) {
-                w += charWidth(text.at(wordEnd));
+                w += widthOf(text.at(wordEnd));
                 ++wordEnd;
             }
             if (wordEnd > i) {
@@ -317,7 +356,7 @@ int CaseGrid::wrappedLineCount(const QString &text, int columnWidth) const
                         x = w;
                     } else {
                         for (qsizetype k = i; k < wordEnd; ++k) {
-                            const double cw = charWidth(text.at(k));
+                            const double cw = widthOf(text.at(k));
                             if (x + cw > avail && x > 0.0) {
                                 ++count;
                                 x = 0.0;

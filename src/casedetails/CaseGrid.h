@@ -106,6 +106,9 @@ private:
     double charWidth(QChar c) const;
     void resetFontCache() const;
 
+    // The alignment every data cell of a column has, or MixedAlignment when they differ.
+    static constexpr int MixedAlignment = -1;
+    QList<int> m_uniformAlignment{LeftTop};
     QList<QVariant> m_rowData; // index = row (row 0 unused)
     bool m_wordWrapRequested{false};
     int m_captionHeight{0};
