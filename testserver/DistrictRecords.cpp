@@ -38,10 +38,9 @@ QString caseRow(const QString &name, const QString &number, const QString &court
 QStringList persons(const QString &last, bool addresses)
 {
     if (addresses)
-        return {QStringLiteral("NCDND~%1, JOHN A~M~5-10~W~180~3/4/1970~BROWN HAIR~A1~B2~12 MAIN ST SEATTLE~~")
-                    .arg(last),
-                QStringLiteral("NCDND~%1, JOHN B~M~6-01~W~200~7/9/1965~TATTOO LEFT ARM~C3~D4~9 ELM ST TACOMA~~")
-                    .arg(last)};
+        return {
+            QStringLiteral("NCDND~%1, JOHN A~M~5-10~W~180~3/4/1970~BROWN HAIR~A1~B2~12 MAIN ST SEATTLE~").arg(last),
+            QStringLiteral("NCDND~%1, JOHN B~M~6-01~W~200~7/9/1965~TATTOO LEFT ARM~C3~D4~9 ELM ST TACOMA~").arg(last)};
     return {QStringLiteral("NCNMD~%1, JOHN A~M~3/4/1970~W~5-10~180~BROWN HAIR~~").arg(last),
             QStringLiteral("NCNMD~%1, JOHN B~UNKNOWN~7/9/1965~Unknown~6-01~unknown~SCAR ON CHIN~ALIAS JB~").arg(last),
             QStringLiteral("NCNMD~%1, JON~F~12/1/1980~B~5-04~130~~~").arg(last)};
@@ -72,8 +71,9 @@ QStringList search(const QStringList &f)
     if (last == QLatin1String("SHORTROW"))
         return out << rows.at(0) << QStringLiteral("SHORT, ROW~C0000009~") << rows.at(1) << Eof;
     if (last == QLatin1String("ARCHIVED"))
-        return out << rows.at(0) << caseRow(last + QStringLiteral(", OLD"), QStringLiteral("*C0000077"), court,
-                                            civil ? QStringLiteral("CV") : QStringLiteral("CN"), 5)
+        return out << rows.at(0)
+                   << caseRow(last + QStringLiteral(", OLD"), QStringLiteral("*C0000077"), court,
+                              civil ? QStringLiteral("CV") : QStringLiteral("CN"), 5)
                    << Eof;
     return out << rows << Eof;
 }
@@ -100,7 +100,8 @@ QStringList caseRows(const QString &lastName, const QString &court, bool civil, 
     out.reserve(n);
     for (int i = 0; i < n; ++i) {
         const QString name = lastName + QStringLiteral(", ") + QLatin1String(FirstNames[i % 8]);
-        const QString number = QStringLiteral("%1%2").arg(civil ? QStringLiteral("V") : QStringLiteral("C"))
+        const QString number = QStringLiteral("%1%2")
+                                   .arg(civil ? QStringLiteral("V") : QStringLiteral("C"))
                                    .arg(1000 + i * 37 % 90000, 7, 10, QLatin1Char('0'));
         if (civil) {
             out << caseRow(name, number, court, QStringLiteral("CV"), i);

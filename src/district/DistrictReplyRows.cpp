@@ -92,8 +92,14 @@ PersonRow parsePersonRow(const QString &line, int rowNumber)
     }
     row.key = QLatin1Char('I') + QString::number(rowNumber);
     row.shortRow = f.size() < 9;
-    row.cells = QStringList{field(f, 1), unknownAsNa(field(f, 2)), field(f, 3), unknownAsNa(field(f, 4)),
-                            unknownAsNa(field(f, 5)), unknownAsNa(field(f, 6)), field(f, 7), field(f, 8)};
+    row.cells = QStringList{field(f, 1),
+                            unknownAsNa(field(f, 2)),
+                            field(f, 3),
+                            unknownAsNa(field(f, 4)),
+                            unknownAsNa(field(f, 5)),
+                            unknownAsNa(field(f, 6)),
+                            field(f, 7),
+                            field(f, 8)};
     return row;
 }
 

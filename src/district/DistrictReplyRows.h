@@ -41,8 +41,8 @@ struct PersonRow
 {
     QStringList cells; // eight cells: the name, then sub-items 1 to 7
     QString key;
-    bool dnd{false};  // read in the layout of the search with addresses
-    int fields{0};    // the number of fields of the line
+    bool dnd{false};      // read in the layout of the search with addresses
+    int fields{0};        // the number of fields of the line
     bool shortRow{false}; // fewer fields than the layout uses (padded with empty cells)
 };
 

@@ -127,20 +127,28 @@ private:
     {
         switch (m_data.table) {
         case DistrictReportData::Table::CivilCases:
-            m_headings = QStringList{QStringLiteral("Participant Name"), QStringLiteral("Case Number"),
-                                     QStringLiteral("Court Code"),       QStringLiteral("Court Name"),
-                                     QStringLiteral("Type"),             QStringLiteral("Status"),
-                                     QStringLiteral("Party"),            QStringLiteral("Vio./File Date")};
-            m_specs = QStringList{QStringLiteral("l 2800;50"), QStringLiteral("l 1600;50"),
-                                  QStringLiteral("l 1500;25"), QStringLiteral("l 2750;50")};
+            m_headings = QStringList{QStringLiteral("Participant Name"),
+                                     QStringLiteral("Case Number"),
+                                     QStringLiteral("Court Code"),
+                                     QStringLiteral("Court Name"),
+                                     QStringLiteral("Type"),
+                                     QStringLiteral("Status"),
+                                     QStringLiteral("Party"),
+                                     QStringLiteral("Vio./File Date")};
+            m_specs = QStringList{QStringLiteral("l 2800;50"), QStringLiteral("l 1600;50"), QStringLiteral("l 1500;25"),
+                                  QStringLiteral("l 2750;50")};
             for (int i = 0; i < 4; ++i)
                 m_specs << QStringLiteral("l 1200;50");
             break;
         case DistrictReportData::Table::NonCivilCases:
-            m_headings = QStringList{QStringLiteral("Participant Name"), QStringLiteral("Case Number"),
-                                     QStringLiteral("L.E.A."),           QStringLiteral("Court"),
-                                     QStringLiteral("Type"),             QStringLiteral("Status"),
-                                     QStringLiteral("Party"),            QStringLiteral("Vio./File Date")};
+            m_headings = QStringList{QStringLiteral("Participant Name"),
+                                     QStringLiteral("Case Number"),
+                                     QStringLiteral("L.E.A."),
+                                     QStringLiteral("Court"),
+                                     QStringLiteral("Type"),
+                                     QStringLiteral("Status"),
+                                     QStringLiteral("Party"),
+                                     QStringLiteral("Vio./File Date")};
             m_specs = QStringList{QStringLiteral("l 2800;50"), QStringLiteral("l 1600;50"), QStringLiteral("l 700;25")};
             for (int i = 0; i < 5; ++i)
                 m_specs << QStringLiteral("l 1200;50");
@@ -149,23 +157,27 @@ private:
             const int desc = m_data.dndLayout ? 7 : 6;
             const QString descSpec = physicalDescriptionSpec(desc);
             if (m_data.dndLayout) {
-                m_headings = QStringList{QStringLiteral("Name"),    QStringLiteral("Sex"),
-                                         QStringLiteral("DOB"),     QStringLiteral("Address"),
-                                         QStringLiteral("Race"),    QStringLiteral("Height"),
-                                         QStringLiteral("Weight"),  QStringLiteral("Physical Desc.")};
+                m_headings =
+                    QStringList{QStringLiteral("Name"),    QStringLiteral("Sex"),           QStringLiteral("DOB"),
+                                QStringLiteral("Address"), QStringLiteral("Race"),          QStringLiteral("Height"),
+                                QStringLiteral("Weight"),  QStringLiteral("Physical Desc.")};
                 m_specs = QStringList{QStringLiteral("l 2800;50"), QStringLiteral("l 1000;50"),
                                       QStringLiteral("l 1200;25"), QStringLiteral("l 4500;50"),
                                       QStringLiteral("l 600;50"),  QStringLiteral("l 700;50"),
                                       QStringLiteral("l 700;50"),  descSpec};
             } else {
-                m_headings = QStringList{QStringLiteral("Name"),   QStringLiteral("Sex"),
-                                         QStringLiteral("DOB"),    QStringLiteral("Race"),
-                                         QStringLiteral("Height"), QStringLiteral("Weight"),
-                                         QStringLiteral("Physical Desc."), QStringLiteral("Notes")};
-                m_specs = QStringList{QStringLiteral("l 2800;50"), QStringLiteral("l 1000;50"),
-                                      QStringLiteral("l 1200;25"), QStringLiteral("l 600;50"),
-                                      QStringLiteral("l 700;50"),  QStringLiteral("l 700;50"),
-                                      descSpec,                    QStringLiteral("l 2200;50")};
+                m_headings =
+                    QStringList{QStringLiteral("Name"),           QStringLiteral("Sex"),    QStringLiteral("DOB"),
+                                QStringLiteral("Race"),           QStringLiteral("Height"), QStringLiteral("Weight"),
+                                QStringLiteral("Physical Desc."), QStringLiteral("Notes")};
+                m_specs = QStringList{QStringLiteral("l 2800;50"),
+                                      QStringLiteral("l 1000;50"),
+                                      QStringLiteral("l 1200;25"),
+                                      QStringLiteral("l 600;50"),
+                                      QStringLiteral("l 700;50"),
+                                      QStringLiteral("l 700;50"),
+                                      descSpec,
+                                      QStringLiteral("l 2200;50")};
             }
             break;
         }
@@ -320,12 +332,13 @@ void caseTable(const DistrictReportData &data, QStringList &out)
 void personsTable(const DistrictReportData &data, QStringList &out)
 {
     const QStringList captions =
-        data.dndLayout ? QStringList{QStringLiteral("Sex"), QStringLiteral("D.O.B."), QStringLiteral("Address"),
-                                     QStringLiteral("Race"), QStringLiteral("Ht."), QStringLiteral("Wt."),
-                                     QStringLiteral("Phys. Desc.")}
-                       : QStringList{QStringLiteral("Sex"), QStringLiteral("D.O.B."), QStringLiteral("Race"),
-                                     QStringLiteral("Height"), QStringLiteral("Weight"),
-                                     QStringLiteral("Physical Desc."), QStringLiteral("Notes")};
+        data.dndLayout
+            ? QStringList{QStringLiteral("Sex"),        QStringLiteral("D.O.B."), QStringLiteral("Address"),
+                          QStringLiteral("Race"),       QStringLiteral("Ht."),    QStringLiteral("Wt."),
+                          QStringLiteral("Phys. Desc.")}
+            : QStringList{QStringLiteral("Sex"),    QStringLiteral("D.O.B."), QStringLiteral("Race"),
+                          QStringLiteral("Height"), QStringLiteral("Weight"), QStringLiteral("Physical Desc."),
+                          QStringLiteral("Notes")};
     out << padded(QStringLiteral("Participant Name"), 30) + QLatin1String("  ") + padded(captions.at(0), 8) +
                QLatin1String("  ") + padded(captions.at(1), 12) + QLatin1String("  ") + padded(captions.at(2), 18) +
                QLatin1String("  ") + padded(captions.at(3), 8) + QLatin1String("  ") + padded(captions.at(4), 8) +

@@ -56,16 +56,15 @@ constexpr Qt::Alignment L = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment R = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment C = Qt::AlignHCenter | Qt::AlignVCenter;
 
-const Column CivilCases[] = {{"Name", 2300, L},          {"Case No.", 1100, R}, {"Court Code", 1000, C},
-                             {"Court Location", 1800, C}, {"Type", 500, C},     {"Status", 700, C},
+const Column CivilCases[] = {{"Name", 2300, L},           {"Case No.", 1100, R},      {"Court Code", 1000, C},
+                             {"Court Location", 1800, C}, {"Type", 500, C},           {"Status", 700, C},
                              {"Party", 800, C},           {"Vio./File Date", 1500, L}};
-const Column SnciCases[] = {{"Name", 2400, L},  {"Case No.", 1100, R}, {"L.E.A.", 800, C}, {"Court", 1500, C},
-                            {"Type", 700, C},   {"Status", 600, C},    {"Party", 600, C},  {"Vio./File Date", 1500, L}};
-const Column SnciPersons[] = {{"Name", 2300, L},   {"Sex", 700, C},    {"D.O.B.", 1200, C},
-                              {"Race", 700, C},    {"Height", 800, C}, {"Weight", 800, C},
-                              {"Physical Desc.", 2300, L}, {"Notes", 900, L}};
+const Column SnciCases[] = {{"Name", 2400, L}, {"Case No.", 1100, R}, {"L.E.A.", 800, C}, {"Court", 1500, C},
+                            {"Type", 700, C},  {"Status", 600, C},    {"Party", 600, C},  {"Vio./File Date", 1500, L}};
+const Column SnciPersons[] = {{"Name", 2300, L},  {"Sex", 700, C},    {"D.O.B.", 1200, C},         {"Race", 700, C},
+                              {"Height", 800, C}, {"Weight", 800, C}, {"Physical Desc.", 2300, L}, {"Notes", 900, L}};
 const Column DndCases[] = {{"Name", 2400, L}, {"Case No.", 1100, R}, {"Court", 1500, C}, {"LEA", 700, C},
-                           {"Type", 700, C},  {"Status", 600, C},    {"Party", 600, C}, {"Vio./File Date", 1500, L}};
+                           {"Type", 700, C},  {"Status", 600, C},    {"Party", 600, C},  {"Vio./File Date", 1500, L}};
 const Column DndPersons[] = {{"Name", 2400, L}, {"Sex", 500, C}, {"D.O.B.", 1200, C}, {"Adddress", 2600, L},
                              {"Race", 500, C},  {"Ht.", 400, C}, {"Wt.", 400, C},     {"Phys. Desc.", 800, L}};
 
@@ -164,8 +163,8 @@ constexpr int KeyRole = Qt::UserRole + 1;
 
 } // namespace
 
-DistrictResultsWindow::DistrictResultsWindow(bool nonCivil, const QString &countyListText,
-                                             const QString &caseTypeText, QWidget *parent)
+DistrictResultsWindow::DistrictResultsWindow(bool nonCivil, const QString &countyListText, const QString &caseTypeText,
+                                             QWidget *parent)
     : DistrictWindow(QStringLiteral("Name Search Results"), parent), m_nonCivil{nonCivil}
 {
     auto plain = [this](const QString &text) {
@@ -193,16 +192,16 @@ DistrictResultsWindow::DistrictResultsWindow(bool nonCivil, const QString &count
     // Both lists take turns at the same place.
     auto *lists = new QStackedWidget(this);
     listview1 = newList(lists);
-    listview1->viewport()->installEventFilter(new ListMouse(listview1, [this] {
-        trapped("Opening a case failed.", [this] { listview1_DblClick(); });
-    }));
+    listview1->viewport()->installEventFilter(
+        new ListMouse(listview1, [this] { trapped("Opening a case failed.", [this] { listview1_DblClick(); }); }));
     connect(listview1->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { trapped("Sorting the case list failed.", [&] { listview1_ColumnClick(column); }); });
     lists->addWidget(listview1);
     if (m_nonCivil) {
         lvDupe = newList(lists);
-        connect(lvDupe->header(), &QHeaderView::sectionClicked, this,
-                [this](int column) { trapped("Sorting the persons list failed.", [&] { lvDupe_ColumnClick(column); }); });
+        connect(lvDupe->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+            trapped("Sorting the persons list failed.", [&] { lvDupe_ColumnClick(column); });
+        });
         lists->addWidget(lvDupe);
     }
     lists->setMinimumSize(twipsToPixels(this, 8655), twipsToPixels(this, 2940));
@@ -317,9 +316,9 @@ void headerIcon(QTreeWidget *list, int column, int image, int show)
     if (list == nullptr || column < 0 || column >= list->columnCount())
         return;
     QTreeWidgetItem *header = list->headerItem();
-    header->setIcon(column, show != 0 ? list->style()->standardIcon(image == 0 ? QStyle::SP_ArrowUp
-                                                                                : QStyle::SP_ArrowDown)
-                                      : QIcon());
+    header->setIcon(column, show != 0
+                                ? list->style()->standardIcon(image == 0 ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown)
+                                : QIcon());
     // The caption is drawn at the left once the header has been given an image.
     header->setTextAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
     list->viewport()->update();
@@ -529,7 +528,6 @@ void DistrictResultsWindow::Timer1_Timer()
     if (m_nonCivil) {
         // After every search the persons list is ordered by name: two clicks on its first header.
         lvDupe_ColumnClick(0);
-        Waits::pumpFor(100);
         lvDupe_ColumnClick(0);
     }
 }
@@ -653,7 +651,8 @@ DistrictResultsWindow::ReplyEnd DistrictResultsWindow::readReply(qint64 &request
         const int rc = ReadResponse(line);
         log.append(LogLine{"Current Response: --> ", line + QString::number(rc)});
         if (rc != 0) {
-            log.append(LogLine{"Search Error! Reason: ", QStringLiteral("Timed Out Waiting For Response from Server.")});
+            log.append(
+                LogLine{"Search Error! Reason: ", QStringLiteral("Timed Out Waiting For Response from Server.")});
             flushLog();
             ReplyDrain::drainToEndOfReply();
             finish(Exit::ConnectionLost);
@@ -748,8 +747,8 @@ void DistrictResultsWindow::finish(Exit exit)
     case Exit::Incomplete:
         LogAppInfo(QStringLiteral("SEARCH Incomplete from ProcessSearchReqeusts."));
         cmdStopSearching->setEnabled(false);
-        lblSearchStatus->setText(QStringLiteral(
-            "Search Incomplete. Some Results May Not Have Been Retrieved. Please Retry Search."));
+        lblSearchStatus->setText(
+            QStringLiteral("Search Incomplete. Some Results May Not Have Been Retrieved. Please Retry Search."));
         setStatus(lblStatus, QStringLiteral("Search Incomplete!"), true);
         SearchIncomplete = true;
         break;
@@ -1023,16 +1022,32 @@ QWidget *DistrictResultsWindow::openDistrictCase(QTreeWidgetItem *row, bool civi
     w->txtCaseNumber = caseNumber;
     w->txtCaseType = type;
     w->txtCourtCode = court;
-    const QStringList fields =
-        civil ? QStringList{QStringLiteral("WADISCIS"), QString(), QString(), QString(), caseNumber, type.trimmed(),
-                            court, QStringLiteral("CV"), QStringLiteral("CIVI"), QString()}
-              : QStringList{QStringLiteral("WADISCIS"), QString(), QString(), QString(), caseNumber, type.trimmed(),
-                            court, QStringLiteral("IN"), QStringLiteral("NCC"), QString()};
+    const QStringList fields = civil ? QStringList{QStringLiteral("WADISCIS"),
+                                                   QString(),
+                                                   QString(),
+                                                   QString(),
+                                                   caseNumber,
+                                                   type.trimmed(),
+                                                   court,
+                                                   QStringLiteral("CV"),
+                                                   QStringLiteral("CIVI"),
+                                                   QString()}
+                                     : QStringList{QStringLiteral("WADISCIS"),
+                                                   QString(),
+                                                   QString(),
+                                                   QString(),
+                                                   caseNumber,
+                                                   type.trimmed(),
+                                                   court,
+                                                   QStringLiteral("IN"),
+                                                   QStringLiteral("NCC"),
+                                                   QString()};
     QString logged;
     for (const QString &f : fields)
         logged += f + Sep;
-    LogAppInfo((civil ? QStringLiteral("Discis CIVI Search Request: ") : QStringLiteral("Discis NCC Search Request: ")) +
-               logged);
+    LogAppInfo(
+        (civil ? QStringLiteral("Discis CIVI Search Request: ") : QStringLiteral("Discis NCC Search Request: ")) +
+        logged);
     const QString key = MakeRequestKey();
     w->txtMasterKey = key;
     RequestTurn::join(key.trimmed());
@@ -1096,8 +1111,8 @@ void DistrictResultsWindow::RetrieveCasesForCheckedNames()
         QStringList cells;
         for (int c = 0; c < 8; ++c)
             cells << row->text(c);
-        const std::optional<QString> line = DistrictReplyRows::followUpLine(
-            lblNameVal->text(), cells, row->data(0, KeyRole).toString(), dnd);
+        const std::optional<QString> line =
+            DistrictReplyRows::followUpLine(lblNameVal->text(), cells, row->data(0, KeyRole).toString(), dnd);
         if (!line) {
             LogAppInfo(QStringLiteral("Refused To Search The Cases Of a Person. Its Fields Cannot Go Into a "
                                       "Request: ") +
@@ -1191,8 +1206,9 @@ bool DistrictResultsWindow::writeTextReport(const QString &path)
         written = false;
     }
     if (!written)
-        Prompts::message(QStringLiteral("Vellamor - Save to File Error"), QStringLiteral("Unable to Save this file: ") + path,
-                         Prompts::Critical | Prompts::OkOnly, this);
+        Prompts::message(QStringLiteral("Vellamor - Save to File Error"),
+                         QStringLiteral("Unable to Save this file: ") + path, Prompts::Critical | Prompts::OkOnly,
+                         this);
     return written;
 }
 

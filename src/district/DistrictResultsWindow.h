@@ -43,7 +43,7 @@ public:
 
     // --- Shown ---------------------------------------------------------------------------------
     QLabel *lblSearchStatus{nullptr};
-    QLabel *Label3{nullptr};  // "Retrieved: n"
+    QLabel *Label3{nullptr};   // "Retrieved: n"
     QLabel *Label1_2{nullptr}; // the instruction line above the lists
     QString lblDNDorSNCI;      // non-civil: "DND" (search with addresses) or "SNCI"
     QPushButton *cmdStopSearching{nullptr};
@@ -114,8 +114,7 @@ public:
     int readBufferedReply();
 
 protected:
-    DistrictResultsWindow(bool nonCivil, const QString &countyListText, const QString &caseTypeText,
-                          QWidget *parent);
+    DistrictResultsWindow(bool nonCivil, const QString &countyListText, const QString &caseTypeText, QWidget *parent);
     void ProcessSearchReqeusts() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -65,7 +65,6 @@ protected:
     virtual void ProcessSearchReqeusts();
 
 private:
-
     QVBoxLayout *m_body{nullptr};
     int m_loopDepth{0};
     bool m_closeAfterLoop{false};
