@@ -121,7 +121,15 @@ QStringList reply(const QString &request)
 {
     if (!request.startsWith(Prefix))
         return {};
-    const QStringList f = request.split(Sep);
+    // The client accounting tag before the last separator is not a field.
+    QString line = request;
+    const qsizetype tag = line.indexOf(QLatin1String("^^CAC:"));
+    if (tag >= 0) {
+        const qsizetype end = line.indexOf(QLatin1String("^^"), tag + 6);
+        if (end >= 0)
+            line.remove(tag, end + 2 - tag);
+    }
+    const QStringList f = line.split(Sep);
     const QString kind = f.size() >= 2 ? f.at(f.size() - 2) : QString();
     if (kind == QLatin1String("SNCINMD") || kind == QLatin1String("DNDND"))
         return followUp(f);
