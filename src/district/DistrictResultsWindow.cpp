@@ -990,24 +990,21 @@ QWidget *DistrictResultsWindow::RetrieveSuperiorCaseSummary(QTreeWidgetItem *row
 
 QWidget *DistrictResultsWindow::RetrieveCivilCaseDetails(QTreeWidgetItem *row)
 {
-    if (row == nullptr || !loginPrompt())
-        return nullptr;
-    if (StopAllSearches)
-        StopAllSearches = false;
     return openDistrictCase(row, true);
 }
 
 QWidget *DistrictResultsWindow::RetrieveNonCivilCaseDetails(QTreeWidgetItem *row)
 {
-    if (row == nullptr || !loginPrompt())
-        return nullptr;
-    if (StopAllSearches)
-        StopAllSearches = false;
     return openDistrictCase(row, false);
 }
 
 QWidget *DistrictResultsWindow::openDistrictCase(QTreeWidgetItem *row, bool civil)
 {
+    // Every way of opening checks the login (the non-civil opening too).
+    if (row == nullptr || !loginPrompt())
+        return nullptr;
+    if (StopAllSearches)
+        StopAllSearches = false;
     const QString shown = row->text(1);
     const QString caseNumber = DistrictReplyRows::caseNumberOf(shown);
     const QString type = row->text(4);
