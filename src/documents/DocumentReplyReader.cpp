@@ -32,8 +32,8 @@ bool startsWithNoCase(const QByteArray &text, const char *prefix)
 
 } // namespace
 
-DocumentReplyReader::DocumentReplyReader(BodySink sink, TypeCheck typeCheck)
-    : m_sink{std::move(sink)}, m_typeCheck{std::move(typeCheck)}
+DocumentReplyReader::DocumentReplyReader(BodySink sink, TypeCheck typeCheck, int maxSearchingFrames)
+    : m_sink{std::move(sink)}, m_typeCheck{std::move(typeCheck)}, m_maxSearching{maxSearchingFrames}
 {
 }
 
@@ -101,6 +101,8 @@ void DocumentReplyReader::frameDone()
     }
     if (startsWithNoCase(frame, "Searching")) {
         ++m_searching;
+        if (m_maxSearching >= 0 && m_searching > m_maxSearching)
+            m_searchingLimitReached = true;
         return;
     }
     if (containsNoCase(frame.constData(), frame.size(), "FILELEN=")) {
@@ -129,7 +131,7 @@ void DocumentReplyReader::readBody(const char *&p, const char *end)
 {
     const qint64 left = static_cast<qint64>(m_length) - m_bodyReceived;
     const qsizetype n = static_cast<qsizetype>(std::min<qint64>(left, end - p));
-    if (!m_typeRefused && m_sink && !m_sink(p, n)) {
+    if (!m_typeRefused && !m_searchingLimitReached && m_sink && !m_sink(p, n)) {
         fail(Failure::SinkFailed);
         return;
     }

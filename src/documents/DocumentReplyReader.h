@@ -47,7 +47,9 @@ public:
     using TypeCheck = std::function<bool(const QString &type)>;
 
     DocumentReplyReader() = default;
-    DocumentReplyReader(BodySink sink, TypeCheck typeCheck);
+    // maxSearchingFrames: beyond this many searching frames the reply is abandoned: it is still
+    // read to its end, but its body is dropped (-1: no limit).
+    DocumentReplyReader(BodySink sink, TypeCheck typeCheck, int maxSearchingFrames = -1);
 
     // Reads the next received bytes. Bytes after the end frames are counted and dropped.
     void feed(const char *data, qsizetype size);
@@ -56,9 +58,11 @@ public:
     State state() const { return m_state; }
     Failure failure() const { return m_failure; }
     bool finished() const { return m_state == State::Complete || m_state == State::Failed; }
-    // Complete with an accepted type: the body sink has received exactly the document.
-    bool succeeded() const { return m_state == State::Complete && !m_typeRefused; }
+    // Complete with an accepted type within the searching limit: the body sink has received
+    // exactly the document.
+    bool succeeded() const { return m_state == State::Complete && !m_typeRefused && !m_searchingLimitReached; }
     bool typeRefused() const { return m_typeRefused; }
+    bool searchingLimitReached() const { return m_searchingLimitReached; }
 
     bool headerSeen() const { return m_headerSeen; }
     QString header() const { return m_header; }
@@ -84,6 +88,8 @@ private:
 
     BodySink m_sink;
     TypeCheck m_typeCheck;
+    int m_maxSearching{-1};
+    bool m_searchingLimitReached{false};
     State m_state{State::Frames};
     Failure m_failure{Failure::None};
     bool m_inFrame{false};

@@ -175,7 +175,7 @@ int DocumentTransfer::ReadDocument()
     bool abandoning = false;
     DocumentReplyReader reader(
         [this, &abandoning](const char *data, qsizetype size) { return abandoning || m_spool.write(data, size); },
-        [](const QString &type) { return DocumentNames::IsDocumentType(type); });
+        [](const QString &type) { return DocumentNames::IsDocumentType(type); }, MaxSearchingMsgs);
     QElapsedTimer silence;
     silence.start();
     qint64 received = 0;
@@ -220,6 +220,19 @@ int DocumentTransfer::ReadDocument()
         }
         seen = ReceiveBuffer.totalReceived();
 
+        // However many frames came in one take, the limit counts frames: the stop request goes
+        // out once, and the rest of the reply is read to its end and dropped.
+        if (!abandoning && reader.searchingLimitReached()) {
+            LogAppInfo(
+                QStringLiteral("Too many searching messages from the Document Server (%1). Sending stop request.")
+                    .arg(MaxSearchingMsgs + 1));
+            m_spool.discard();
+            if (!sendStop())
+                return endRead(1);
+            abandoning = true;
+            silence.restart();
+        }
+
         if (reader.finished()) {
             if (abandoning)
                 return endRead(-1);
@@ -239,16 +252,6 @@ int DocumentTransfer::ReadDocument()
             return endRead(1);
         }
 
-        if (!abandoning && reader.searchingFrames() > MaxSearchingMsgs) {
-            LogAppInfo(
-                QStringLiteral("Too many searching messages from the Document Server (%1). Sending stop request.")
-                    .arg(reader.searchingFrames()));
-            m_spool.discard();
-            if (!sendStop())
-                return endRead(1);
-            abandoning = true;
-            silence.restart();
-        }
         if (m_stopWanted && !m_stopSent) {
             const bool sent = sendStop();
             if (m_cancelled) {

@@ -175,11 +175,11 @@ void frmDocTransfer::Timer1_Timer()
     switch (RequestTurn::check(txtMasterKey)) {
     case RequestTurn::Tick::StopAll:
         LogAppInfo(QStringLiteral("INCOMPLETE EXIT - from Timer1 - Case Details."));
-        lblStatus->setText(QStringLiteral("Search Stopped By User .. "));
+        setStatusText(QStringLiteral("Search Stopped By User .. "));
         RequestTurn::withdraw(txtMasterKey);
         break;
     case RequestTurn::Tick::OtherSearching:
-        lblStatus->setText(QStringLiteral("Status: Pending.."));
+        setStatusText(QStringLiteral("Status: Pending.."));
         Timer1.start();
         tmrBlink.start();
         break;
@@ -192,7 +192,7 @@ void frmDocTransfer::Timer1_Timer()
         RequestLoopGuard guard(txtMasterKey, m_retrieving);
         RequestTurn::take();
         m_retrieving = true;
-        lblStatus->setText(QStringLiteral("Retrieving Document.."));
+        setStatusText(QStringLiteral("Retrieving Document.."));
         const bool failed = m_transfer.GetDocument(txtDocRetrievalString, txtPageQty);
         if (failed) {
             LogAppInfo(QStringLiteral("ERROR *** frmDocTransfer: Timer1(). Requested Document Not Retrieved: "));
@@ -246,7 +246,13 @@ void frmDocTransfer::showStopped(const QString &text)
     tmrBlink.stop();
     lblStatus->setVisible(true);
     setRed(lblStatus);
+    setStatusText(text);
+}
+
+void frmDocTransfer::setStatusText(const QString &text)
+{
     lblStatus->setText(text);
+    emit statusShown(text);
 }
 
 bool frmDocTransfer::StopPendingSearch()
@@ -314,7 +320,7 @@ void frmDocTransfer::closeEvent(QCloseEvent *event)
 void frmDocTransfer::showStatus(const QString &text)
 {
     lblStatus->setVisible(true);
-    lblStatus->setText(text);
+    setStatusText(text);
 }
 
 void frmDocTransfer::showFileType(const QString &text)
@@ -326,6 +332,7 @@ void frmDocTransfer::showProgress(int percent)
 {
     ProgressBar1->setValue(percent);
     lblProgress->setText(QStringLiteral("  Progress: (%1%)").arg(percent));
+    emit progressShown(percent);
 }
 
 void frmDocTransfer::showLargeDocumentNote()

@@ -68,6 +68,12 @@ public:
     // Shows the window in the main window's area when there is one, at its fixed size.
     void showWindow();
 
+signals:
+    // Each text the status line is given, in order (what the user reads, also while it blinks).
+    void statusShown(const QString &text);
+    // Each value the progress bar is given.
+    void progressShown(int percent);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -80,6 +86,7 @@ private:
     // The close check: a close during the transfer cancels it and waits for it to return.
     bool Form_QueryUnload();
     void showStopped(const QString &text);
+    void setStatusText(const QString &text);
 
     // DocumentTransferView
     void showStatus(const QString &text) override;

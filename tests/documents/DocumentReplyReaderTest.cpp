@@ -147,3 +147,27 @@ TEST(DocumentReplyReaderTest, OtherFramesBeforeTheHeaderAreKeptForTheLog)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DocumentReplyReaderTest, SearchingLimitCountsFramesWhateverTheTakes)
+{
+    const QByteArray reply = DocumentRecords::reply("body", QStringLiteral("pdf"), 13);
+    for (const int cut : {1, 9, 100000}) {
+        QByteArray body;
+        DocumentReplyReader reader(
+            [&body](const char *data, qsizetype size) {
+                body.append(data, size);
+                return true;
+            },
+            {}, 12);
+        for (qsizetype at = 0; at < reply.size(); at += cut)
+            reader.feed(reply.mid(at, cut));
+        EXPECT_TRUE(reader.searchingLimitReached()) << cut;
+        EXPECT_EQ(reader.state(), DocumentReplyReader::State::Complete) << cut;
+        EXPECT_FALSE(reader.succeeded()) << cut;
+        EXPECT_TRUE(body.isEmpty()) << cut;
+    }
+}
+
+} // namespace
