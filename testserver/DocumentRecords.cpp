@@ -2,6 +2,8 @@
 
 #include "platform/Codepage.h"
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -200,8 +202,25 @@ Document document(const QString &request)
 
 QByteArray replyFor(const QString &request)
 {
+    // A bulk reply is made once and kept (the last one), so that a benchmark times the transfer.
+    static QMutex bulkMutex;
+    static QString bulkId;
+    static QByteArray bulkReply;
+    const QString id = documentId(request);
+    const bool bulk = id.startsWith(QLatin1String("BULK"), Qt::CaseInsensitive);
+    if (bulk) {
+        const QMutexLocker lock(&bulkMutex);
+        if (bulkId == id)
+            return bulkReply;
+    }
     const Document doc = document(request);
-    return reply(doc.body, doc.type, doc.searchingFrames);
+    QByteArray bytes = reply(doc.body, doc.type, doc.searchingFrames);
+    if (bulk) {
+        const QMutexLocker lock(&bulkMutex);
+        bulkId = id;
+        bulkReply = bytes;
+    }
+    return bytes;
 }
 
 QString documentLine(const QString &caseNumber, const QString &documentId, const QString &subNumber,
