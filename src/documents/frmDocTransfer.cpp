@@ -86,6 +86,9 @@ void frmDocTransfer::buildWindow()
     lblPageCount = plainLabel(QStringLiteral("Page Count: 0000"), this);
     lblFileType = plainLabel(QStringLiteral("File Type: N/A"), this);
     lblProgress = plainLabel(QStringLiteral("Progress (0%):"), this);
+    // Wide enough for the widest progress text, so that the bar does not move while it fills.
+    lblProgress->setMinimumWidth(lblProgress->fontMetrics().horizontalAdvance(QStringLiteral("  Progress: (100%)")) +
+                                 4);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setTextVisible(false);
     Label2 = plainLabel(

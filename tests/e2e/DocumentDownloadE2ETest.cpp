@@ -374,3 +374,29 @@ TEST_F(DocumentDownloadE2ETest, SilenceLimitIsComputedWithoutOverflow)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DocumentDownloadE2ETest, WindowWaitsWhileAnotherExchangeRunsAndItsCloseFreesTheTurn)
+{
+    SearchInProgress = true;
+    frmDocTransfer *w = open(lineFor(QStringLiteral("P7")));
+    frmDocTransfer *next = OpenDocumentDownload(lineFor(QStringLiteral("TIFF3")), CaseNumber, QStringLiteral("King"),
+                                                QStringLiteral("Summons"), QStringLiteral("1"));
+    next->Timer1.setInterval(10);
+    ASSERT_TRUE(Waits::waitUntil([w] { return w->lblStatus->text() == QLatin1String("Status: Pending.."); }, 2000));
+    EXPECT_EQ(QueueForm().FIFO.keys(), (QStringList{w->txtMasterKey, next->txtMasterKey}));
+    // Closing a waiting window asks nothing and gives its key back.
+    w->close();
+    EXPECT_TRUE(w->closed());
+    EXPECT_EQ(QueueForm().FIFO.keys(), QStringList{next->txtMasterKey});
+    SearchInProgress = false;
+    window = next;
+    ASSERT_TRUE(runToClose());
+    EXPECT_EQ((*server)->receivedFrames().size(), 1);
+    EXPECT_EQ(reportFiles().size(), 2);
+    EXPECT_TRUE(Prompts::asked().isEmpty());
+    expectTurnGivenBack();
+}
+
+} // namespace
