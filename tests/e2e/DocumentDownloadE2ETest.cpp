@@ -15,6 +15,7 @@
 #include "platform/Waits.h"
 #include "results/RequestTurn.h"
 #include "support/LoopbackServer.h"
+#include "support/LoopbackSession.h"
 #include "support/TempProgramFolder.h"
 #include "testserver/DocumentRecords.h"
 
@@ -76,17 +77,8 @@ protected:
     {
         if (window)
             delete window.data();
-        CloseConnection();
-        server.reset();
         ExternalCommand::setRecorder({});
-        SetConnectionTimeScale(1.0);
-        ClearReceiveBuffer();
-        QueueForm().FIFO.clear();
-        EXPECT_TRUE(Prompts::unexpected().isEmpty());
-        Prompts::endScript();
-        LoggedIn = false;
-        SearchInProgress = StopAllSearches = false;
-        Waits::pumpFor(5);
+        endLoopbackSession(server);
     }
 
     // Opens the window as the case window's double-click does, with a fast turn timer.
