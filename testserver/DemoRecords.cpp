@@ -3,6 +3,7 @@
 #include "platform/Codepage.h"
 #include "testserver/CaseRecords.h"
 #include "testserver/DistrictRecords.h"
+#include "testserver/DocumentRecords.h"
 #include "testserver/NameSearchRecords.h"
 
 namespace {
@@ -50,6 +51,7 @@ QList<ScriptRule> rules()
     out << NameSearchRecords::rules();
     out << CaseRecords::rules();
     out << DistrictRecords::rules();
+    out << DocumentRecords::rules();
     return out;
 }
 
