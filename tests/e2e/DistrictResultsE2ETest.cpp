@@ -336,11 +336,11 @@ TEST_F(DistrictResultsE2ETest, DistrictNameResultsAndCaseWindowsTakeTurns)
     auto *d2 =
         openDistrict<frmDiscisNCNameResults>({discisLine(QStringLiteral("SMITH"), QStringLiteral("D03"), false)});
     bool seen = false;
-    when([d, n] { return d->loopRunning() && n->tmrBlink.interval() == 900; },
-         [&, d2] {
+    // Each waiting window switches to the slow blink on its own turn tick: look once both have.
+    when([d, n, d2] { return d->loopRunning() && n->tmrBlink.interval() == 900 && d2->tmrBlink.interval() == 900; },
+         [&] {
              seen = true;
              EXPECT_EQ((*server)->receivedFrames().size(), 1);
-             EXPECT_EQ(d2->tmrBlink.interval(), 900);
          });
     ASSERT_TRUE(runToEnd(d));
     ASSERT_TRUE(runToEnd(d2));
