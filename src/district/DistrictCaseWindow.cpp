@@ -1,6 +1,7 @@
 #include "district/DistrictCaseWindow.h"
 
 #include "app/Program.h"
+#include "casedetails/CaseGrid.h"
 #include "casedetails/frmOnDemand.h"
 #include "core/Globals.h"
 #include "core/Log.h"
@@ -22,12 +23,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 using DistrictCase::Tab;
@@ -56,50 +55,39 @@ void setColour(QLabel *label, const QColor &colour)
     label->setPalette(p);
 }
 
-QTableWidget *makeGrid(QWidget *parent)
-{
-    auto *grid = new QTableWidget(1, 1, parent);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
-    grid->setWordWrap(false);
-    return grid;
-}
-
 // Lays a grid out as a reply describes it: captions, widths in percent of the grid's width,
 // rows of plain text and the alignments by column.
-void applyGrid(QTableWidget *grid, const DistrictCaseReplies::GridFill &fill)
+void applyGrid(CaseGrid *grid, const DistrictCaseReplies::GridFill &fill)
 {
     grid->setUpdatesEnabled(false);
-    grid->clearContents();
-    const int columns = static_cast<int>(std::max<qsizetype>(1, fill.captions.size()));
-    grid->setColumnCount(columns);
-    grid->setHorizontalHeaderLabels(fill.captions);
-    grid->setWordWrap(fill.wordWrap);
-    const int width = std::max(1, grid->viewport()->width());
+    grid->clearGrid();
     if (fill.message) {
-        grid->setRowCount(1);
-        grid->setItem(0, 0, new QTableWidgetItem(*fill.message));
-        grid->setColumnWidth(0, width);
-    } else {
-        grid->setRowCount(static_cast<int>(fill.rows.size()));
-        for (int r = 0; r < fill.rows.size(); ++r) {
-            const QStringList &cells = fill.rows.at(r);
-            for (int c = 0; c < columns; ++c) {
-                auto *item = new QTableWidgetItem(cells.value(c));
-                const int align = fill.alignments.value(c, 0);
-                item->setTextAlignment(align == 6 ? (Qt::AlignRight | Qt::AlignTop) : (Qt::AlignLeft | Qt::AlignTop));
-                grid->setItem(r, c, item);
-            }
-        }
-        for (int c = 0; c < columns; ++c) {
-            const int percent = fill.percents.value(c, -1);
-            if (percent >= 0)
-                grid->setColumnWidth(c, static_cast<int>(std::lround(percent * width / 100.0)));
-        }
-        if (fill.autoSizeRows)
-            grid->resizeRowsToContents();
+        grid->showMessage({*fill.message});
+        grid->setUpdatesEnabled(true);
+        return;
     }
+    grid->startFromHeader();
+    grid->applyColumns(GridLayoutLines::GridColumns{fill.captions, fill.percents});
+    grid->setWordWrapRequested(fill.wordWrap);
+    grid->setRows(static_cast<int>(fill.rows.size()) + 1);
+    for (int r = 0; r < fill.rows.size(); ++r) {
+        grid->setRowTexts(r + 1, fill.rows.at(r));
+        for (int c = 0; c < fill.alignments.size() && c < grid->cols(); ++c)
+            grid->setCellAlignment(r + 1, c, fill.alignments.at(c));
+    }
+    if (fill.autoSizeRows)
+        grid->fitRowHeights();
     grid->setUpdatesEnabled(true);
+}
+
+// The one-cell text a summary stop or a reply without summary leaves in cell (1, 0), over the
+// whole width; the grid's other cells keep their texts.
+void showStopText(CaseGrid *grid, const QString &text)
+{
+    if (grid->rows() < 2)
+        grid->setRows(2);
+    grid->setTextMatrix(1, 0, text);
+    grid->setColWidth(0, static_cast<int>(grid->gridWidth()));
 }
 
 } // namespace
@@ -198,7 +186,7 @@ void DistrictCaseWindow::buildWindow()
     frameTabs = new QStackedWidget(tabBlock);
     tabLayout->addWidget(frameTabs, 1);
 
-    const auto tabFrame = [this](QTableWidget *&grid, std::initializer_list<QLabel **> notes) {
+    const auto tabFrame = [this](CaseGrid *&grid, std::initializer_list<QLabel **> notes) {
         auto *frame = new QWidget(frameTabs);
         auto *v = new QVBoxLayout(frame);
         v->setContentsMargins(0, 0, 0, 0);
@@ -207,7 +195,7 @@ void DistrictCaseWindow::buildWindow()
             (*note)->setWordWrap(true);
             v->addWidget(*note);
         }
-        grid = makeGrid(frame);
+        grid = new CaseGrid(frame);
         v->addWidget(grid, 1);
         frameTabs->addWidget(frame);
     };
@@ -371,7 +359,7 @@ void DistrictCaseWindow::startFlash()
     TmrFlash.start();
 }
 
-QTableWidget *DistrictCaseWindow::grid(Tab tab) const
+CaseGrid *DistrictCaseWindow::grid(Tab tab) const
 {
     switch (tab) {
     case Tab::Summary:
@@ -1141,10 +1129,7 @@ bool DistrictCaseWindow::parseReply(Tab tab)
                                  ? QStringLiteral("This Case Was Not Located. No Summary Details Retrieved.")
                                  : QStringLiteral("Case Number not associated with this court! No Summary Details "
                                                   "Retrieved.");
-        if (GridSummary->rowCount() < 1)
-            GridSummary->setRowCount(1);
-        GridSummary->setItem(0, 0, new QTableWidgetItem(text));
-        GridSummary->setColumnWidth(0, GridSummary->viewport()->width());
+        showStopText(GridSummary, text);
         SummaryFailed = true;
     };
     const auto logError = [this, tab](const QString &error) {
@@ -1176,10 +1161,7 @@ bool DistrictCaseWindow::parseReply(Tab tab)
                 return true;
             }
             if (s.noSummaryText) {
-                if (GridSummary->rowCount() < 1)
-                    GridSummary->setRowCount(1);
-                GridSummary->setItem(0, 0, new QTableWidgetItem(*s.noSummaryText));
-                GridSummary->setColumnWidth(0, GridSummary->viewport()->width());
+                showStopText(GridSummary, *s.noSummaryText);
                 lblNote->setText(*s.note);
             } else {
                 if (s.caseNo)
@@ -1215,14 +1197,14 @@ bool DistrictCaseWindow::parseReply(Tab tab)
     if (g.note2 && note2 != nullptr)
         note2->setText(*g.note2);
     if (!g.error.isEmpty()) {
-        grid(tab)->clearContents();
+        grid(tab)->clearGrid();
         logError(g.error);
         return false;
     }
     if (!g.logLine.isEmpty())
         LogAppInfo(g.logLine);
     if (g.grid.leaveCleared)
-        grid(tab)->clearContents();
+        grid(tab)->clearGrid();
     else
         applyGrid(grid(tab), g.grid);
     if (which == GridTab::Violations)

@@ -10,12 +10,12 @@
 
 #include <array>
 
+class CaseGrid;
 class QCheckBox;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QTabBar;
-class QTableWidget;
 class RequestLoopGuard;
 
 // One district or municipal court case: the civil window (Summary, Names, Docket, Judgments)
@@ -70,10 +70,10 @@ public:
     // --- Tabs ----------------------------------------------------------------------------------
     QTabBar *TabStrip1{nullptr};
     QStackedWidget *frameTabs{nullptr};
-    QTableWidget *GridSummary{nullptr};
-    QTableWidget *GridNames{nullptr};
-    QTableWidget *GridDocket{nullptr};
-    QTableWidget *GridJudgment{nullptr}; // Judgments, or Violations in the non-civil window
+    CaseGrid *GridSummary{nullptr};
+    CaseGrid *GridNames{nullptr};
+    CaseGrid *GridDocket{nullptr};
+    CaseGrid *GridJudgment{nullptr}; // Judgments, or Violations in the non-civil window
     QLabel *lblNote{nullptr};
     QLabel *lblSumNote2{nullptr};
     QLabel *lblNameNote1{nullptr};
@@ -152,7 +152,7 @@ public:
     // The tab names on the strip, in order ("SUMMARY", …).
     QStringList tabNames() const;
     // The tab's grid.
-    QTableWidget *grid(Tab tab) const;
+    CaseGrid *grid(Tab tab) const;
 
 protected:
     DistrictCaseWindow(DistrictCase::Kind kind, QWidget *parent);

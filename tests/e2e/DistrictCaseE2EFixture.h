@@ -13,10 +13,10 @@
 #include "support/QtPrinters.h"
 #include "testserver/DistrictCaseRecords.h"
 
+#include "casedetails/CaseGrid.h"
 #include <QCheckBox>
 #include <QStackedWidget>
 #include <QTabBar>
-#include <QTableWidget>
 
 namespace district_e2e {
 

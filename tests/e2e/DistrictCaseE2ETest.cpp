@@ -83,7 +83,7 @@ TEST_F(DistrictCaseE2ETest, EachRequestGoesOutAfterThePreviousEndOfReply)
             lastEnd = i;
     }
     EXPECT_EQ(frames().size(), 4);
-    EXPECT_EQ(w->GridDocket->rowCount(), 4);
+    EXPECT_EQ(w->GridDocket->rows(), 5);
 }
 
 TEST_F(DistrictCaseE2ETest, PendingTabShowsRetrieveOnDemandAndSearchFetchesIt)
@@ -220,8 +220,7 @@ TEST_F(DistrictCaseE2ETest, SummaryStopsAndFailuresRequestNoFurtherTab)
         EXPECT_EQ(frames().size(), 1) << frames().join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(w->windowTitle().endsWith(c.captionEnd)) << w->windowTitle().toStdString();
         if (!c.gridText.isEmpty()) {
-            ASSERT_NE(w->GridSummary->item(0, 0), nullptr);
-            EXPECT_EQ(w->GridSummary->item(0, 0)->text(), c.gridText);
+            EXPECT_EQ(w->GridSummary->textMatrix(1, 0), c.gridText);
         }
         EXPECT_EQ(w->lblStatus->text(), c.status);
         EXPECT_TRUE(w->lblStatus->isVisibleTo(w));
@@ -399,6 +398,86 @@ TEST_F(DistrictCaseE2ETest, CloseFromOutsideWaitsForTheRunAndThenGoes)
     EXPECT_TRUE(deferred);
     EXPECT_TRUE(QueueForm().FIFO.isEmpty());
     EXPECT_FALSE(SearchInProgress);
+}
+
+} // namespace
+} // namespace district_e2e
+
+namespace district_e2e {
+namespace {
+
+TEST_F(DistrictCaseE2ETest, GridsShowTheRepliesWithTheirCaptionsAndNotes)
+{
+    Reply withProgress;
+    withProgress.handler = [](const QString &request) {
+        QStringList lines = DistrictCaseRecords::reply(request);
+        lines.insert(1, QStringLiteral("SEARCHING~still looking"));
+        return lines;
+    };
+    ScriptRule rule;
+    rule.prefix = QStringLiteral("WADISCIS") + Sep;
+    rule.reply = withProgress;
+    (*server)->script().add(rule);
+    auto *w = openCase<frmCivilCaseDetails>(QStringLiteral("C10"));
+    ASSERT_TRUE(runCase(w));
+    EXPECT_EQ(w->lblCaseTitle->text(), QStringLiteral("ACME & SONS VS SMITH, JOHN"));
+    EXPECT_EQ(w->lblNote->text(), QStringLiteral("Note: Made-up case C10 of the Vellamor demonstration server"));
+    EXPECT_EQ(w->GridSummary->textMatrix(0, 0), QStringLiteral("Summary Item"));
+    EXPECT_EQ(w->GridSummary->textMatrix(6, 1), QStringLiteral("SMITH, JOHN"));
+    EXPECT_EQ(w->lblNameNote1->text(), QStringLiteral("Parties as the court lists them."));
+    EXPECT_EQ(w->GridNames->textMatrix(0, 2), QStringLiteral("Address"));
+    EXPECT_EQ(w->GridNames->rows(), 4);
+    EXPECT_EQ(w->lblNoteCDK1->text(), QStringLiteral("Entries are shown oldest first."));
+    EXPECT_EQ(w->GridJudgment->textMatrix(0, 1), QStringLiteral("Description"));
+    EXPECT_EQ(w->GridJudgment->textMatrix(1, 3), QStringLiteral("$4,500.00"));
+    EXPECT_EQ(w->GridJudgment->cellAlignment(1, 2), CaseGrid::RightTop);
+    // Progress and end lines never become rows.
+    for (CaseGrid *g : {w->GridNames, w->GridDocket, w->GridJudgment}) {
+        for (int r = 1; r < g->rows(); ++r)
+            EXPECT_FALSE(g->textMatrix(r, 0).startsWith(QLatin1String("SEARCHING")));
+    }
+}
+
+TEST_F(DistrictCaseE2ETest, EmptyAndUnreadableTabRepliesEndAsTheTabsSay)
+{
+    (*server)->script().add(QStringLiteral("WADISCIS") + Sep + Sep + Sep + Sep + QStringLiteral("N11") + Sep,
+                            {QStringLiteral("EOF~")}, 4);
+    auto *nc = openCase<frmNCCaseDetails>(QStringLiteral("N11"));
+    ASSERT_TRUE(runCase(nc));
+    // The summary was empty: the case is not located; no tab follows.
+    EXPECT_EQ(frames().size(), 1);
+
+    (*server)->clearReceived();
+    auto *bad = openCase<frmCivilCaseDetails>(QStringLiteral("BADGRID"));
+    ASSERT_TRUE(runCase(bad));
+    EXPECT_EQ(frames().size(), 4);
+    EXPECT_TRUE(bad->Tabs[1].Incomplete);
+    EXPECT_TRUE(bad->Tabs[2].Complete);
+    EXPECT_EQ(bad->lblStatus->text(), QStringLiteral("Search Incomplete!"));
+    const QStringList log = folder.logLines();
+    EXPECT_TRUE(log.contains(QStringLiteral("Unreadable Names reply: layout line unreadable: no columns")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Names Search Result Was: Unreadable reply from the server.")));
+}
+
+TEST_F(DistrictCaseE2ETest, NonCivilWindowShowsItsSummaryAndViolations)
+{
+    auto *w = openCase<frmNCCaseDetails>(QStringLiteral("N12"));
+    ASSERT_TRUE(runCase(w));
+    EXPECT_EQ(w->lblName->text(), QStringLiteral("DOE, JANE"));
+    EXPECT_EQ(w->lblSex->text(), QStringLiteral("F"));
+    EXPECT_EQ(w->lblCaseType->text(), QStringLiteral("Traffic Infraction"));
+    EXPECT_EQ(w->GridSummary->textMatrix(1, 0), QStringLiteral("Charge"));
+    EXPECT_EQ(w->GridSummary->textMatrix(1, 3), QStringLiteral("Not Guilty"));
+    EXPECT_EQ(w->lblNCVIONote1->text(), QStringLiteral("Violations as charged."));
+    EXPECT_EQ(w->GridJudgment->textMatrix(2, 1), QStringLiteral("Committed"));
+    // The violations reply brings its own tab into view.
+    EXPECT_EQ(w->shownFrame(), 3);
+    EXPECT_EQ(w->TabStrip1->currentIndex(), 3);
+
+    auto *archived = openCase<frmNCCaseDetails>(QStringLiteral("ARCHIVED"));
+    ASSERT_TRUE(runCase(archived));
+    EXPECT_EQ(archived->GridSummary->textMatrix(1, 0), QStringLiteral("Archived Case. No Summary Information Found."));
+    EXPECT_EQ(archived->lblNote->text(), QStringLiteral("Note: Archived case, Summary information is not available"));
 }
 
 } // namespace
