@@ -2,18 +2,26 @@
 
 #include "app/Program.h"
 #include "casedetails/CaseGrid.h"
+#include "casedetails/dlgPrintMgr.h"
 #include "casedetails/frmOnDemand.h"
 #include "core/Globals.h"
 #include "core/Log.h"
 #include "core/Options.h"
 #include "core/RequestKey.h"
 #include "district/DistrictCaseReplies.h"
+#include "district/DistrictCaseReport.h"
 #include "net/Connection.h"
 #include "platform/Desktop.h"
+#include "platform/Mail.h"
 #include "platform/Prompts.h"
+#include "platform/ReportDocument.h"
+#include "platform/ReportPrinter.h"
 #include "results/ReplyDrain.h"
+#include "results/ReportFileName.h"
 #include "results/RequestLoopGuard.h"
 #include "results/RequestTurn.h"
+#include "results/ResultsReportData.h"
+#include "results/ResultsTextReport.h"
 #include "search/WaSearch.h"
 
 #include <QCheckBox>
@@ -309,6 +317,10 @@ void DistrictCaseWindow::buildWindow()
     connect(cmdCloseDetails, &QPushButton::clicked, this, [this] { cmdCloseDetails_Click(); });
     connect(cmdPrintDetails, &QPushButton::clicked, this,
             [this, trap] { trap("the Print button", [this] { PrintDirect(); }); });
+    connect(cmdSaveResultToFile, &QPushButton::clicked, this,
+            [this, trap] { trap("the Save button", [this] { cmdSaveResultToFile_Click(); }); });
+    connect(cmdEmail, &QPushButton::clicked, this,
+            [this, trap] { trap("the Email button", [this] { cmdEmail_Click(); }); });
 }
 
 void DistrictCaseWindow::Form_Load()
@@ -1218,11 +1230,208 @@ bool DistrictCaseWindow::parseReply(Tab tab)
 
 // --- Reports -----------------------------------------------------------------------------------
 
+QList<QStringList> DistrictCaseWindow::reportRows(Tab tab) const
+{
+    const CaseGrid *g = grid(tab);
+    QList<QStringList> rows;
+    for (int r = 0; r < g->rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < g->cols(); ++c)
+            cells << g->textMatrix(r, c);
+        rows << cells;
+    }
+    return rows;
+}
+
+void DistrictCaseWindow::cmdPrintDetails_Click()
+{
+    // Every way out leaves print mode and the print manager behind.
+    struct EndOfRun
+    {
+        bool &printingToFile;
+        ~EndOfRun() { printingToFile = false; }
+    } endOfRun{PrintingToFile};
+
+    dlgPrintMgr manager(this);
+    manager.setWindowTitle(QStringLiteral("Vellamor - Print Report"));
+    if (PrintingToFile) {
+        manager.lblCaseDetailsHdr->setText(QStringLiteral("Save Report To File"));
+        manager.Label1->setText(
+            QStringLiteral("Only Case Details that have been retrieved are available for Saving. "));
+        manager.setWindowTitle(QStringLiteral("Vellamor - Save Report to File"));
+    }
+    manager.chkTab[3]->setText(m_variant.titles[3]);
+    for (int t = 0; t < DistrictCase::TabCount; ++t) {
+        const TabState &s = Tabs[static_cast<size_t>(t)];
+        manager.chkTab[static_cast<size_t>(t)]->setEnabled(TabExists(m_variant.names[static_cast<size_t>(t)]) &&
+                                                           (s.Complete || s.Incomplete));
+    }
+    if (ShowAlerts) {
+        manager.Tag.clear();
+        manager.checkEnabled();
+        Prompts::exec(&manager);
+    } else {
+        manager.Tag = QStringLiteral("true");
+        for (int i = 1; i < static_cast<int>(chkTab.size()); ++i) {
+            if (manager.chkTab[static_cast<size_t>(i)]->isEnabled())
+                manager.chkTab[static_cast<size_t>(i)]->setChecked(true);
+        }
+        manager.chkTab[0]->setChecked(true);
+    }
+    if (manager.Tag.toLower() != QLatin1String("true"))
+        return;
+
+    QList<Tab> chosen;
+    if (manager.chkTab[0]->isChecked())
+        chosen << Tab::Summary;
+    for (int t = Tab::Names; t < DistrictCase::TabCount; ++t) {
+        QCheckBox *box = manager.chkTab[static_cast<size_t>(t)];
+        if (box->isChecked() && box->isEnabled())
+            chosen << static_cast<Tab>(t);
+    }
+    if (PrintingToFile) {
+        for (const Tab tab : chosen) {
+            const DistrictCaseReport::TextSection section =
+                DistrictCaseReport::textSection(reportRows(tab), m_variant.kind, *ReportDocument::defaultMetrics());
+            SectionReportLines[static_cast<size_t>(tab)] = section.lines;
+            tGridWidths = section.widths;
+            tGridCaptions = section.captions;
+        }
+        return;
+    }
+
+    const bool civil = m_variant.kind == DistrictCase::Kind::Civil;
+    DistrictCaseReport::PrintData data;
+    data.kind = m_variant.kind;
+    data.titleWord = AppTitle;
+    data.caseNumber = txtCaseNumber;
+    data.searchStopped = SearchStopped;
+    data.summaryIncomplete = Tabs[Tab::Summary].Incomplete;
+    const QString trimmedNumber = txtCaseNumber.trimmed();
+    data.archived = trimmedNumber.startsWith(QLatin1Char('*')) || trimmedNumber.startsWith(QLatin1String(">>*"));
+    data.withHeader = chosen.contains(Tab::Summary);
+    if (civil) {
+        data.header = {{QStringLiteral("Case Title:"), lblCaseTitle->text()},
+                       {QStringLiteral("Court:"), lblCourtName->text()},
+                       {QStringLiteral("Date Filed:"), lblDateFiled->text()},
+                       {QStringLiteral("Cause:"), lblCause->text()},
+                       {QStringLiteral("Suit Amount:"), lblSuitAmt->text()},
+                       {QStringLiteral("Case Type:"), lblCaseType->text()},
+                       {QStringLiteral("Note:"), lblNote->text()}};
+    } else {
+        data.header = {{QStringLiteral("Case Number:"), lblCaseNo->text()},
+                       {QStringLiteral("Name:"), lblName->text().trimmed()},
+                       {QStringLiteral("Sex:"), lblSex->text().trimmed()},
+                       {QStringLiteral("Court:"), lblCourtName->text()},
+                       {QStringLiteral("Date Filed:"), lblDateFiled->text()},
+                       {QStringLiteral("Case Type:"), QStringLiteral("Non-Civil - ") + lblCaseType->text()},
+                       {QStringLiteral("Note:"), lblNote->text()}};
+    }
+    data.header.append({QStringLiteral("Date Printed:"), GeneralDateText(QDateTime::currentDateTime())});
+    if (!ClientMatter.isEmpty())
+        data.header.append({QStringLiteral("Client Matter:"), ClientMatter.toUpper()});
+    if (PrintHdrFlag == QLatin1String("1") && !PrintHdrText.trimmed().isEmpty())
+        data.header.append({QStringLiteral("Reported By:"), PrintHdrText});
+    for (const Tab tab : chosen) {
+        QString name = m_variant.titles[static_cast<size_t>(tab)];
+        if (!civil && tab == Tab::Fourth)
+            name = name.toUpper();
+        data.sections.append({name, reportRows(tab), tab != Tab::Summary && Tabs[static_cast<size_t>(tab)].Incomplete});
+    }
+    ReportDocument document;
+    DistrictCaseReport::buildPrinted(document, data);
+    ReportPrinter::showPreview(document, this);
+}
+
 void DistrictCaseWindow::PrintDirect()
 {
+    try {
+        cmdPrintDetails_Click();
+    } catch (...) {
+        LogAppInfo(QStringLiteral("The case report could not be printed: ") + windowTitle());
+        Prompts::message(QStringLiteral("Vellamor - Print Error"), QStringLiteral("Unable to print this report."),
+                         Prompts::Critical | Prompts::OkOnly, this);
+    }
 }
 
 void DistrictCaseWindow::PrintToFile(const QString &path)
 {
-    Q_UNUSED(path);
+    writeTextReport(path);
+}
+
+bool DistrictCaseWindow::writeTextReport(const QString &path)
+{
+    const bool civil = m_variant.kind == DistrictCase::Kind::Civil;
+    DistrictCaseReport::TextReportData data;
+    data.kind = m_variant.kind;
+    data.titleWord = AppTitle;
+    data.caseNumber = txtCaseNumber;
+    data.labelValues =
+        civil ? QStringList{lblCaseTitle->text(), lblCaseNo->text(),    lblCourtName->text(), lblCause->text(),
+                            lblSuitAmt->text(),   lblDateFiled->text(), lblNote->text()}
+              : QStringList{txtCaseNumber,        lblName->text(),     lblSex->text(), lblCourtName->text(),
+                            lblDateFiled->text(), lblCaseType->text(), lblNote->text()};
+    data.printed = QDateTime::currentDateTime();
+    data.clientMatter = ClientMatter;
+    data.printHdrFlag = PrintHdrFlag;
+    data.printHdrText = PrintHdrText;
+    data.searchStopped = SearchStopped;
+
+    // Each run starts from empty sections: a tab left out this time is never written.
+    for (QStringList &lines : SectionReportLines)
+        lines.clear();
+    bool written = false;
+    try {
+        PrintingToFile = true;
+        cmdPrintDetails_Click();
+        data.sections = SectionReportLines;
+        data.lastWidths = tGridWidths;
+        data.lastCaptions = tGridCaptions;
+        written = ResultsTextReport::write(path, DistrictCaseReport::textReport(data));
+    } catch (...) {
+        written = false;
+    }
+    PrintingToFile = false;
+    for (QStringList &lines : SectionReportLines)
+        lines.clear();
+    if (!written)
+        Prompts::message(QStringLiteral("Vellamor - Save to File Error"),
+                         QStringLiteral("Unable to Save this file: ") + path, Prompts::Critical | Prompts::OkOnly,
+                         this);
+    return written;
+}
+
+QString DistrictCaseWindow::reportFileName() const
+{
+    return ReportFileName::fromCaption(windowTitle());
+}
+
+void DistrictCaseWindow::cmdSaveResultToFile_Click()
+{
+    SaveResultsToFile();
+}
+
+void DistrictCaseWindow::SaveResultsToFile()
+{
+    const QString path = Prompts::saveFile(QStringLiteral("Save Vellamor Report"), ReportFolderPath, reportFileName(),
+                                           QStringLiteral("Text Files (*.txt);;All Files (*.*)"), this);
+    if (!path.isEmpty())
+        writeTextReport(path);
+}
+
+void DistrictCaseWindow::cmdEmail_Click()
+{
+    const QString name = reportFileName();
+    const std::optional<QString> path = ReportFileName::pathInFolder(ReportFolderPath, name);
+    if (!path) {
+        LogAppInfo(QStringLiteral("Error sending email. Err: The report folder cannot hold the report file #: 0"));
+        return;
+    }
+    // Only a report that was written goes out.
+    if (!writeTextReport(*path))
+        return;
+    if (!Mail::composeWithAttachment(QStringLiteral("Enter_Recipient_Names_Here"),
+                                     QStringLiteral("Vellamor - Search Results"),
+                                     QStringLiteral(" \r\nPlease find attached a report for your review."), *path))
+        LogAppInfo(QStringLiteral("Error sending email. Err: The mail program could not be started #: 0"));
 }

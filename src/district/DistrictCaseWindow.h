@@ -126,6 +126,24 @@ public:
     void PrintDirect() override;
     void PrintToFile(const QString &path) override;
 
+    // --- Reports -------------------------------------------------------------------------------
+    // The print command: the print manager (or, with alerts off, every finished tab), then the
+    // printed report in the preview, or in file mode the section lines of the text report.
+    void cmdPrintDetails_Click();
+    void cmdSaveResultToFile_Click();
+    void SaveResultsToFile();
+    void cmdEmail_Click();
+    // The name a saved or e-mailed report gets: the caption made safe, with ".Txt".
+    QString reportFileName() const;
+    // Writes the text report; false (after telling the user) when the file could not be written.
+    bool writeTextReport(const QString &path);
+    // A tab grid as the reports read it: the captions, then the rows.
+    QList<QStringList> reportRows(Tab tab) const;
+    // The section lines the print command left in file mode, by tab.
+    std::array<QStringList, DistrictCase::TabCount> SectionReportLines;
+    QList<int> tGridWidths;    // the column widths of the last section laid out (characters)
+    QStringList tGridCaptions; // and its caption row
+
     // --- Handlers ------------------------------------------------------------------------------
     void Timer1_Timer() override;
     void TmrSearchOnDemand_Timer();

@@ -6,6 +6,7 @@
 
 #include "ResultsE2EFixture.h"
 
+#include "casedetails/dlgPrintMgr.h"
 #include "casedetails/frmOnDemand.h"
 #include "core/Options.h"
 #include "district/frmCivilCaseDetails.h"
