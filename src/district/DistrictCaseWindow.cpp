@@ -36,6 +36,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <QVariant>
 
 using DistrictCase::Tab;
 
@@ -48,6 +49,8 @@ const QColor kBlue(0, 0, 192);
 // page for a name that matches no tab.
 constexpr int kOnDemandPage = 4;
 constexpr int kNoPage = 5;
+// The property of a tab grid that keeps its column widths in percent.
+constexpr char kPercents[] = "districtColumnPercents";
 
 QLabel *plainLabel(QWidget *parent, const QString &text = QString())
 {
@@ -67,6 +70,8 @@ void setColour(QLabel *label, const QColor &colour)
 // rows of plain text and the alignments by column.
 void applyGrid(CaseGrid *grid, const DistrictCaseReplies::GridFill &fill)
 {
+    // The widths are shares of the grid's width; they are laid out again when it changes.
+    grid->setProperty(kPercents, QVariant::fromValue(fill.message ? QList<int>{100} : fill.percents));
     grid->setUpdatesEnabled(false);
     grid->clearGrid();
     if (fill.message) {
@@ -111,6 +116,18 @@ DistrictCaseWindow::~DistrictCaseWindow() = default;
 
 bool DistrictCaseWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Resize) {
+        auto *g = qobject_cast<CaseGrid *>(watched);
+        if (g != nullptr && g->property(kPercents).isValid()) {
+            const QList<int> percents = g->property(kPercents).value<QList<int>>();
+            for (int c = 0; c < percents.size() && c < g->cols(); ++c) {
+                if (percents.at(c) >= 0)
+                    g->setColWidth(c, GridLayoutLines::columnWidth(percents.at(c), g->gridWidth()));
+            }
+            g->fitRowHeights();
+        }
+        return false;
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         for (int i = 0; i < 2; ++i) {
             if (watched == lblHelp[static_cast<size_t>(i)]) {
@@ -204,6 +221,7 @@ void DistrictCaseWindow::buildWindow()
             v->addWidget(*note);
         }
         grid = new CaseGrid(frame);
+        grid->installEventFilter(this);
         v->addWidget(grid, 1);
         frameTabs->addWidget(frame);
     };
