@@ -834,20 +834,25 @@ void DistrictCaseWindow::runFirstRetrieval()
     finishFirstRetrieval(LoopExit::Normal);
 }
 
+void DistrictCaseWindow::endNormally()
+{
+    m_guard->release();
+    tmrBlink.stop();
+    if (AnyTabIncomplete()) {
+        showStatus(QStringLiteral("Search Incomplete!"), true);
+    } else {
+        showStatus(QStringLiteral("Search Complete"));
+        lblWarning->clear();
+        lblWarning->hide();
+    }
+}
+
 void DistrictCaseWindow::finishFirstRetrieval(LoopExit exit)
 {
     switch (exit) {
     case LoopExit::Normal:
         LogAppInfo(QStringLiteral("NORMAL EXIT - from ProcessSearchReqeusts."));
-        m_guard->release();
-        tmrBlink.stop();
-        if (AnyTabIncomplete()) {
-            showStatus(QStringLiteral("Search Incomplete!"), true);
-        } else {
-            showStatus(QStringLiteral("Search Complete"));
-            lblWarning->clear();
-            lblWarning->hide();
-        }
+        endNormally();
         break;
     case LoopExit::Error:
         LogAppInfo(QStringLiteral("SEARCH ERROR EXIT - from ProcessSearchReqeusts."));
@@ -922,15 +927,7 @@ void DistrictCaseWindow::finishOnDemand(LoopExit exit, const QString &error)
     switch (exit) {
     case LoopExit::Normal:
         LogAppInfo(QStringLiteral("NORMAL EXIT - from Process On Demand Search Reqeusts."));
-        m_guard->release();
-        tmrBlink.stop();
-        if (AnyTabIncomplete()) {
-            showStatus(QStringLiteral("Search Incomplete!"), true);
-        } else {
-            showStatus(QStringLiteral("Search Complete"));
-            lblWarning->clear();
-            lblWarning->hide();
-        }
+        endNormally();
         break;
     case LoopExit::Error:
         if (!error.isEmpty())

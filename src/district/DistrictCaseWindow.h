@@ -185,6 +185,8 @@ private:
     void ProcessOnDemandSearchReqeusts();
     void runFirstRetrieval();
     void runOnDemand();
+    // The normal way out of both loops: the turn given back, the status by completeness.
+    void endNormally();
     void finishFirstRetrieval(LoopExit exit);
     void finishOnDemand(LoopExit exit, const QString &error = QString());
     // Fetches one tab with its request line; the outcome is left in the tab's state,
