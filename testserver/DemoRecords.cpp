@@ -4,6 +4,7 @@
 #include "testserver/CaseRecords.h"
 #include "testserver/DistrictRecords.h"
 #include "testserver/DocumentRecords.h"
+#include "testserver/DistrictCaseRecords.h"
 #include "testserver/NameSearchRecords.h"
 
 namespace {
@@ -52,6 +53,7 @@ QList<ScriptRule> rules()
     out << CaseRecords::rules();
     out << DistrictRecords::rules();
     out << DocumentRecords::rules();
+    out << DistrictCaseRecords::rules();
     return out;
 }
 

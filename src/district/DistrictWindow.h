@@ -44,7 +44,7 @@ public:
     // The turn timer's tick; a window with a request loop of its own runs it through runOwnTurn.
     virtual void Timer1_Timer();
     // The close check; returns true when the close is cancelled.
-    bool Form_QueryUnload(int unloadMode);
+    virtual bool Form_QueryUnload(int unloadMode);
     // Asks the window to close; returns whether it closed (or closes once its loop has ended).
     bool requestClose(int unloadMode);
     // Closes a window whose preparation failed: unshown, without a question, its key released.
@@ -64,9 +64,11 @@ protected:
     void runOwnTurn();
     virtual void ProcessSearchReqeusts();
 
-private:
-    QVBoxLayout *m_body{nullptr};
+    // A window's request loop counts itself in here while it runs; the close rules read it.
     int m_loopDepth{0};
     bool m_closeAfterLoop{false};
+
+private:
+    QVBoxLayout *m_body{nullptr};
     bool m_closed{false};
 };

@@ -7,6 +7,7 @@
 #include "casedetails/frmArbPrompt.h"
 #include "casedetails/frmCaseDetails.h"
 #include "casedetails/frmOnDemand.h"
+#include "support/RetryPromptAnswer.h"
 #include "core/Options.h"
 #include "testserver/CaseRecords.h"
 
@@ -97,14 +98,7 @@ protected:
         return QStringLiteral("WASUP") + Sep + word + Sep + number + Sep + county + Sep + Sep;
     }
 
-    static void answerRetry(bool yes)
-    {
-        Prompts::answerDialog([yes](QDialog *d) {
-            auto *prompt = static_cast<frmOnDemand *>(d);
-            yes ? prompt->Command1_Click() : prompt->Command2_Click();
-            return yes ? 1 : 0;
-        });
-    }
+    static void answerRetry(bool yes) { answerRetryPrompt(yes); }
 
     std::vector<QPointer<frmCaseDetails>> cases;
 };

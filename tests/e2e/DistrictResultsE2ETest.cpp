@@ -346,11 +346,15 @@ TEST_F(DistrictResultsE2ETest, DistrictNameResultsAndCaseWindowsTakeTurns)
     ASSERT_TRUE(runToEnd(d2));
     ASSERT_TRUE(Waits::waitUntil([n] { return !n->loopRunning() && n->cmdSearchResults[2]->isEnabled(); }, 8000));
     EXPECT_TRUE(seen);
-    EXPECT_EQ((*server)->receivedFrames(),
-              (QStringList{discisLine(QStringLiteral("SLOW"), QStringLiteral("M17"), true),
-                           waLine(QStringLiteral("JONES"), QStringLiteral("King")),
-                           discisLine(QStringLiteral("SMITH"), QStringLiteral("D03"), false)}));
-    EXPECT_TRUE(Waits::waitUntil([] { return QueueForm().FIFO.keys().isEmpty(); }, 4000));
+    EXPECT_TRUE(Waits::waitUntil([] { return QueueForm().FIFO.keys().isEmpty(); }, 8000));
+    // The case window takes its turn between them with its own summary request.
+    const QStringList frames = (*server)->receivedFrames();
+    ASSERT_EQ(frames.size(), 4);
+    EXPECT_EQ(frames.at(0), discisLine(QStringLiteral("SLOW"), QStringLiteral("M17"), true));
+    EXPECT_EQ(frames.at(1), waLine(QStringLiteral("JONES"), QStringLiteral("King")));
+    EXPECT_TRUE(frames.at(2).startsWith(QStringLiteral("WADISCIS"))) << frames.at(2).toStdString();
+    EXPECT_TRUE(frames.at(2).contains(QStringLiteral("C0001000"))) << frames.at(2).toStdString();
+    EXPECT_EQ(frames.at(3), discisLine(QStringLiteral("SMITH"), QStringLiteral("D03"), false));
 }
 
 TEST_F(DistrictResultsE2ETest, StopAllSearchesDropsAWaitingKey)
