@@ -41,9 +41,9 @@ public:
 
     bool IsSearching{false};
 
-    void Timer1_Timer();
+    virtual void Timer1_Timer();
     // The close check; returns true when the close is cancelled.
-    bool Form_QueryUnload(int unloadMode);
+    virtual bool Form_QueryUnload(int unloadMode);
     // Asks the window to close; returns whether it closed (or closes once its loop has ended).
     bool requestClose(int unloadMode);
     // Closes a window whose preparation failed: unshown, without a question, its key released.
@@ -59,11 +59,13 @@ protected:
     // The layout the window's own controls go into, above the status line.
     QVBoxLayout *body() const { return m_body; }
 
+    // A window's request loop counts itself in here while it runs; the close rules read it.
+    int m_loopDepth{0};
+    bool m_closeAfterLoop{false};
+
 private:
     void ProcessSearchReqeusts();
 
     QVBoxLayout *m_body{nullptr};
-    int m_loopDepth{0};
-    bool m_closeAfterLoop{false};
     bool m_closed{false};
 };
