@@ -45,34 +45,19 @@ inline QMap<QString, QString> iniEntries(const QByteArray &bytes)
     return entries;
 }
 
-inline QStringList itemTexts(const QComboBox *combo)
-{
-    QStringList texts;
-    for (int i = 0; i < combo->count(); ++i)
-        texts << combo->itemText(i);
-    return texts;
-}
-
-class OptionsDialogTest : public ::testing::Test
+class OptionsDialogTest : public SearchFormTesting::SearchFormTest
 {
 protected:
     void SetUp() override
     {
-        SearchFormTesting::writeProgramFolder(folder, QStringLiteral("WA"));
-        SearchFormTesting::resetSearchState();
-        Prompts::beginScript();
-        searchForm = std::make_unique<frmSearchWA>();
-        searchForm->setAttribute(Qt::WA_DeleteOnClose, false);
+        load();
         setStrangeValues();
     }
 
     void TearDown() override
     {
         delete dialog.data();
-        searchForm.reset();
-        EXPECT_TRUE(Prompts::unexpected().isEmpty())
-            << "unexpected prompt: " << Prompts::unexpected().value(0).text.toStdString();
-        Prompts::endScript();
+        SearchFormTest::TearDown();
         ServerConnected = false;
         ShowAlerts = BatchSearchDefault = false;
         SearchTimeoutMins = 1;
@@ -112,8 +97,9 @@ protected:
 
     QString reportsFolder() const { return folder.path() + QStringLiteral("/Reports"); }
 
-    TempProgramFolder folder;
-    std::unique_ptr<frmSearchWA> searchForm;
+    // The search form the dialog drives, and its program folder.
+    frmSearchWA *searchForm() { return m_form.get(); }
+    TempProgramFolder &folder{m_folder};
     QPointer<frmOpts> dialog;
 };
 

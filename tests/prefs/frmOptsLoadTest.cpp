@@ -42,7 +42,7 @@ TEST_F(OptionsDialogTest, WithoutOptionsFileItOffersTheDefaultServersAndWritesTh
                                            "configuration file. Please contact Vellamor to Correct this."));
     EXPECT_EQ(message.style, Prompts::Critical | Prompts::OkOnly);
 
-    EXPECT_EQ(itemTexts(d.cboxVmServerIPs), QStringList({QStringLiteral("192.0.2.10"), QStringLiteral("192.0.2.11")}));
+    EXPECT_EQ(texts(d.cboxVmServerIPs), QStringList({QStringLiteral("192.0.2.10"), QStringLiteral("192.0.2.11")}));
     EXPECT_EQ(d.cboxVmServerIPs->currentIndex(), 0);
     for (QCheckBox *box : optionBoxes(d))
         EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
@@ -58,7 +58,7 @@ TEST_F(OptionsDialogTest, WithoutOptionsFileItOffersTheDefaultServersAndWritesTh
     EXPECT_TRUE(d.optDefaultState[1]->isChecked());
     EXPECT_EQ(PendingDefaultView, QStringLiteral("WA"));
     EXPECT_EQ(DefaultViewCode, QStringLiteral("WA"));
-    EXPECT_EQ(searchForm->lstJurisdictions->currentRow(), 0);
+    EXPECT_EQ(searchForm()->lstJurisdictions->currentRow(), 0);
     EXPECT_EQ(ReportFolderPath, reportsFolder());
     EXPECT_TRUE(QFileInfo(reportsFolder()).isDir());
     EXPECT_EQ(d.Text1->toPlainText(), reportsFolder());
@@ -174,9 +174,9 @@ TEST_F(OptionsDialogTest, MinutesAndMessageCountsFollowTheirRanges)
         EXPECT_EQ(d.cboxMaxSearchingMsgs->currentText(), QString::fromLatin1(c.messages));
         EXPECT_EQ(MaxSearchingMsgs, c.messagesValue);
     }
-    EXPECT_EQ(itemTexts(dialog->cboxInactiveMins).size(), 29);
-    EXPECT_EQ(itemTexts(dialog->cboxSearchTimeout), QStringList({"1", "2", "3", "4", "5"}));
-    EXPECT_EQ(itemTexts(dialog->cboxMaxSearchingMsgs), QStringList({"6", "8", "10", "12", "14", "18", "25"}));
+    EXPECT_EQ(texts(dialog->cboxInactiveMins).size(), 29);
+    EXPECT_EQ(texts(dialog->cboxSearchTimeout), QStringList({"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(texts(dialog->cboxMaxSearchingMsgs), QStringList({"6", "8", "10", "12", "14", "18", "25"}));
 }
 
 TEST_F(OptionsDialogTest, TheDefaultViewSelectsItsOptionAndTheSearchFormsCourtSystem)
@@ -200,8 +200,8 @@ TEST_F(OptionsDialogTest, TheDefaultViewSelectsItsOptionAndTheSearchFormsCourtSy
         EXPECT_EQ(DefaultViewCode, QString::fromLatin1(c.code));
         EXPECT_EQ(PendingDefaultView, QString::fromLatin1(c.code));
         EXPECT_TRUE(d.optDefaultState[static_cast<std::size_t>(c.option)]->isChecked());
-        EXPECT_EQ(searchForm->lstJurisdictions->currentRow(), c.jurisdiction);
-        EXPECT_TRUE(searchForm->optState[static_cast<std::size_t>(c.state)]->isChecked());
+        EXPECT_EQ(searchForm()->lstJurisdictions->currentRow(), c.jurisdiction);
+        EXPECT_TRUE(searchForm()->optState[static_cast<std::size_t>(c.state)]->isChecked());
         EXPECT_FALSE(d.optDefaultState[3]->isEnabled());
     }
 }
@@ -335,7 +335,7 @@ TEST_F(OptionsDialogTest, TheServerListHoldsTheNamedAddressesAndSelectsTheStored
     for (const auto &c : cases) {
         SCOPED_TRACE(c.more.constData());
         frmOpts &d = open(withServer(c.more));
-        EXPECT_EQ(itemTexts(d.cboxVmServerIPs), c.addresses);
+        EXPECT_EQ(texts(d.cboxVmServerIPs), c.addresses);
         EXPECT_EQ(d.cboxVmServerIPs->currentIndex(), c.row);
         EXPECT_EQ(option(QStringLiteral("Communications/DefaultIP")), QString::fromLatin1(c.written));
     }

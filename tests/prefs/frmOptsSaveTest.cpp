@@ -52,7 +52,7 @@ TEST_F(OptionsDialogTest, OkWritesEveryShownOptionAndAppliesItAtOnce)
 {
     frmOpts &d = open(fullOptions(reportsFolder()));
     const QMap<QString, QString> before = options();
-    EXPECT_TRUE(searchForm->cboxLastBizOrCase->isVisibleTo(searchForm.get()));
+    EXPECT_TRUE(searchForm()->cboxLastBizOrCase->isVisibleTo(searchForm()));
 
     // The user changes something on every page.
     Controls::setCheck(d.chkEnableMRU, 0);
@@ -121,12 +121,12 @@ TEST_F(OptionsDialogTest, OkWritesEveryShownOptionAndAppliesItAtOnce)
     EXPECT_TRUE(QFileInfo(saved).isDir());
 
     // The search form: recent entries hidden, Client ID disabled, Idaho chosen.
-    EXPECT_EQ(searchForm->txtOptChangeEventHandler->text(), QStringLiteral("False"));
-    EXPECT_FALSE(searchForm->cboxLastBizOrCase->isVisibleTo(searchForm.get()));
-    EXPECT_FALSE(searchForm->lblMruList->isVisibleTo(searchForm.get()));
-    EXPECT_FALSE(searchForm->cmdEditAcctID->isEnabled());
-    EXPECT_TRUE(searchForm->optState[3]->isChecked());
-    EXPECT_EQ(searchForm->lstJurisdictions->currentRow(), 3);
+    EXPECT_EQ(searchForm()->txtOptChangeEventHandler->text(), QStringLiteral("False"));
+    EXPECT_FALSE(searchForm()->cboxLastBizOrCase->isVisibleTo(searchForm()));
+    EXPECT_FALSE(searchForm()->lblMruList->isVisibleTo(searchForm()));
+    EXPECT_FALSE(searchForm()->cmdEditAcctID->isEnabled());
+    EXPECT_TRUE(searchForm()->optState[3]->isChecked());
+    EXPECT_EQ(searchForm()->lstJurisdictions->currentRow(), 3);
 
     // The dialog has closed and gone.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -139,16 +139,16 @@ TEST_F(OptionsDialogTest, OkTurnsTheRecentEntriesAndClientIdBackOn)
     QByteArray ini = fullOptions(reportsFolder());
     ini.replace("EnableMRU=1", "EnableMRU=0").replace("EnableAcctg=1", "EnableAcctg=0");
     frmOpts &d = open(ini);
-    searchForm->ShowMRU(false);
-    searchForm->cmdEditAcctID->setEnabled(false);
+    searchForm()->ShowMRU(false);
+    searchForm()->cmdEditAcctID->setEnabled(false);
     Controls::setCheck(d.chkEnableMRU, 1);
     Controls::setCheck(d.chkEnableAcctg, 1);
     // The accounting box changes nothing before OK.
-    EXPECT_FALSE(searchForm->cmdEditAcctID->isEnabled());
+    EXPECT_FALSE(searchForm()->cmdEditAcctID->isEnabled());
     EXPECT_EQ(option(QStringLiteral("Accounting/EnableAcctg")), QStringLiteral("0"));
     click(d.cmdOK);
-    EXPECT_TRUE(searchForm->cboxLastBizOrCase->isVisibleTo(searchForm.get()));
-    EXPECT_TRUE(searchForm->cmdEditAcctID->isEnabled());
+    EXPECT_TRUE(searchForm()->cboxLastBizOrCase->isVisibleTo(searchForm()));
+    EXPECT_TRUE(searchForm()->cmdEditAcctID->isEnabled());
     EXPECT_TRUE(AcctgEnabled);
     EXPECT_EQ(option(QStringLiteral("Searching/EnableMRU")), QStringLiteral("1"));
     EXPECT_EQ(option(QStringLiteral("Accounting/EnableAcctg")), QStringLiteral("1"));
