@@ -130,7 +130,7 @@ QStringList stateCase(bool oregon, const QString &list, const QString &number, c
         if (serial == QLatin1String("888"))
             return oregon ? out << QStringLiteral("ERROR~Oregon courts are currently unavailable, please try later~")
                                 << Eof
-                          : out << QStringLiteral("Idaho courts are currently unavailable, please try later EOF~");
+                          : out << QStringLiteral("Idaho courts are currently unavailable, please try later.~EOF~");
         out << (oregon ? QStringLiteral("NAMES~DOCKET~JUDGMENTS~ACCOUNTING~FINANCE~")
                        : QStringLiteral("NAMES~DOCKET~CHARGES~"))
             << QStringLiteral("Court~") + court + QLatin1Char('~')

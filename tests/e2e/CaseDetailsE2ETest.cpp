@@ -4,6 +4,7 @@
 
 #include "ResultsE2EFixture.h"
 
+#include "casedetails/CaseGrid.h"
 #include "casedetails/frmArbPrompt.h"
 #include "casedetails/frmCaseDetails.h"
 #include "casedetails/frmOnDemand.h"
@@ -15,7 +16,6 @@
 #include <QMutex>
 #include <QStackedWidget>
 #include <QTabBar>
-#include <QTableWidget>
 
 namespace {
 
@@ -222,8 +222,8 @@ TEST_F(CaseDetailsE2ETest, BankruptcyTabsComeFromTheTabDefinitions)
     EXPECT_TRUE(w->tab(CaseTabs::Names).Complete);
     EXPECT_TRUE(w->tab(CaseTabs::Docket).Complete);
     // The Names grid stacks the "<BR>" parts of a line and starts the next line on a row of its own.
-    EXPECT_EQ(w->GridNames->item(3, 0)->text(), QStringLiteral("SEATTLE WA"));
-    EXPECT_EQ(w->GridNames->item(4, 0)->text(), QStringLiteral("R. ROE"));
+    EXPECT_EQ(w->GridNames->textMatrix(3, 0), QStringLiteral("SEATTLE WA"));
+    EXPECT_EQ(w->GridNames->textMatrix(4, 0), QStringLiteral("R. ROE"));
 }
 
 TEST_F(CaseDetailsE2ETest, TabsArePausedAndEachLineWaitsForThePreviousReply)
@@ -333,8 +333,8 @@ TEST_F(CaseDetailsE2ETest, OnDemandRetrievalFetchesTheCheckedTabsInBoxOrder)
                                          QStringLiteral("King") + Sep + n + Sep}));
     EXPECT_TRUE(folder.logLines().contains(QStringLiteral("NORMAL EXIT - from Process On Demand Search Reqeusts.")));
     // The Docket grid shows the last reply line first.
-    EXPECT_EQ(w->GridDocket->item(0, 0)->text(), QStringLiteral("Date"));
-    EXPECT_EQ(w->GridDocket->item(1, 2)->text(), QStringLiteral("Order of the court<BR>entered by the clerk"));
+    EXPECT_EQ(w->GridDocket->textMatrix(0, 0), QStringLiteral("Date"));
+    EXPECT_EQ(w->GridDocket->textMatrix(1, 2), QStringLiteral("Order of the court<BR>entered by the clerk"));
     EXPECT_TRUE(w->tab(CaseTabs::Schedule).OnDemand);
 }
 
@@ -350,7 +350,7 @@ TEST_F(CaseDetailsE2ETest, AnIncompleteTabAsksToRetry)
         folder.logLines().contains(QStringLiteral("Docket Search Result Was: ERROR~The court system did not answer~")));
     // A documents reply that says there are none is complete.
     EXPECT_TRUE(w->tab(CaseTabs::Documents).Complete);
-    EXPECT_EQ(w->GridDocuments->item(1, 0)->text(),
+    EXPECT_EQ(w->GridDocuments->textMatrix(1, 0),
               QStringLiteral("Document Images Are Not Available From This County."));
 
     answerRetry(false);
@@ -496,8 +496,7 @@ TEST_F(CaseDetailsE2ETest, AnswersWithoutACaseCutTheStripToSummary)
         ASSERT_TRUE(runToEnd(w));
         EXPECT_EQ(frames().size(), 1);
         EXPECT_EQ(w->TabStrip1->count(), 1);
-        ASSERT_NE(w->GridSummary->item(r.row, 0), nullptr);
-        EXPECT_EQ(w->GridSummary->item(r.row, 0)->text(), QString::fromLatin1(r.cell));
+        EXPECT_EQ(w->GridSummary->textMatrix(r.row, 0), QString::fromLatin1(r.cell));
         EXPECT_EQ(w->lblStatus->text(), QString::fromLatin1(r.status));
     }
 }
