@@ -1,6 +1,7 @@
 #include "casedetails/frmCaseDetails.h"
 
 #include "casedetails/CaseGrid.h"
+#include "casedetails/SummaryReply.h"
 #include "casedetails/frmArbPrompt.h"
 #include "casedetails/frmCaseDetailsHelp.h"
 #include "casedetails/frmOnDemand.h"
@@ -364,7 +365,7 @@ void frmCaseDetails::cutStripToSummary()
 
 void frmCaseDetails::BuildTabRequestQueue()
 {
-    if (CaseTabs::isBankruptcyState(lblState)) {
+    if (SummaryReply::isBankruptcyState(lblState)) {
         if (!lboxTabReqQueue.isEmpty())
             tab(CaseTabs::Summary).Request = lboxTabReqQueue.constFirst().trimmed();
         return;
@@ -504,7 +505,7 @@ void frmCaseDetails::Timer1_Timer()
 {
     Timer1.stop();
     setWindowTitle(QStringLiteral("Case Details (") + txtCaseNumber + QLatin1Char(')'));
-    if (CaseTabs::isBankruptcyState(lblState)) {
+    if (SummaryReply::isBankruptcyState(lblState)) {
         QueueBuilt = true;
         chkBK = 1;
         cutStripToSummary();

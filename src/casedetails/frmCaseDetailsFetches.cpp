@@ -207,7 +207,7 @@ void frmCaseDetails::DoSummarySearch(const QString &request)
 {
     TabState &state = tab(CaseTabs::Summary);
     const QString sent = request.trimmed();
-    const bool bankruptcy = CaseTabs::isBankruptcyState(lblState);
+    const bool bankruptcy = SummaryReply::isBankruptcyState(lblState);
     const bool oregonOrIdaho = lblState == QLatin1String("OR") || lblState == QLatin1String("ID");
 
     if (state.Incomplete)

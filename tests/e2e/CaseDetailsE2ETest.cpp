@@ -5,6 +5,7 @@
 #include "ResultsE2EFixture.h"
 
 #include "casedetails/CaseGrid.h"
+#include "casedetails/SummaryReply.h"
 #include "casedetails/frmArbPrompt.h"
 #include "casedetails/frmCaseDetails.h"
 #include "casedetails/frmOnDemand.h"
@@ -58,7 +59,7 @@ protected:
         w->txtCountyName = county;
         w->ClientMatter = clientMatter;
         w->lblCaseDetailsHdr->setText(QStringLiteral("Case Details (") + number + QLatin1Char(')'));
-        if (CaseTabs::isBankruptcyState(state)) {
+        if (SummaryReply::isBankruptcyState(state)) {
             w->txtCountyName = QStringLiteral("U.S. Courts");
             w->lboxTabReqQueue = QStringList{QStringLiteral("BKRPT~SUMMARY~") + number + QStringLiteral("~WAW~")};
         }
