@@ -736,6 +736,93 @@ TEST_F(CaseDetailsE2ETest, AnIncompleteTabAsksToRetry)
     EXPECT_EQ(Prompts::asked().at(0).title, QStringLiteral("Vellamor - On Demand Search"));
 }
 
+TEST_F(CaseDetailsE2ETest, TabsWithoutTheirReplyEndIncompleteWithTheirTexts)
+{
+    setTabOptions(QStringLiteral("CaseSearchTabs"), QStringLiteral("1"));
+    const QString n = QStringLiteral("09-9-00321-1"); // a judgment: Summary, Names, Docket, Documents
+    const QString docs =
+        QStringLiteral("WASUPDOC") + Sep + QStringLiteral("GETDOCTAB") + Sep + QStringLiteral("King") + Sep + n + Sep;
+    // The Docket and the documents list are never answered.
+    for (const QString &prefix : {wa(QStringLiteral("DOCKET"), n), docs}) {
+        ScriptRule silent;
+        silent.prefix = prefix;
+        silent.reply.silent = true;
+        (*server)->script().add(silent);
+    }
+    frmCaseDetails *w = openCase(QStringLiteral("WA"), n, QStringLiteral("King"));
+    // The tab texts stand until the next tab starts: collect every text the two lines show.
+    QStringList shown;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (const QLabel *label : {w->lblStatus, w->lblWarning}) {
+            if (!shown.contains(label->text()))
+                shown << label->text();
+        }
+    });
+    watch.start();
+    ASSERT_TRUE(runToEnd(w, 20000));
+    watch.stop();
+
+    const QString timedOut = QStringLiteral("Search Error! Reason: Timed Out Waiting For Response from Server.");
+    const QStringList log = folder.logLines();
+    EXPECT_TRUE(log.contains(QStringLiteral("Docket Search Incomplete. Request: ") + wa(QStringLiteral("DOCKET"), n)));
+    EXPECT_TRUE(log.contains(QStringLiteral("Docket Search Result Was: ") + timedOut));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Docket Incomplete ..")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Docket Information Incomplete! Click Tab to Retry.")));
+    EXPECT_TRUE(w->tab(CaseTabs::Docket).Incomplete);
+    EXPECT_TRUE(w->tab(CaseTabs::Docket).OnDemand);
+    EXPECT_FALSE(w->tab(CaseTabs::Docket).Complete);
+    // Nothing stored: the Docket grid says so.
+    EXPECT_EQ(w->GridDocket->textMatrix(1, 0), QStringLiteral("No Docket Information Found For This Case."));
+
+    EXPECT_TRUE(log.contains(QStringLiteral("Document Search Incomplete. Request: ") + docs));
+    EXPECT_TRUE(log.contains(QStringLiteral("Document Search Result Was: ") + timedOut));
+    // The last tab: the run's end replaces its status at once and keeps its warning.
+    EXPECT_EQ(w->lblWarning->text(), QStringLiteral("Document Info Incomplete! Click Tab to Retry."));
+    EXPECT_TRUE(w->tab(CaseTabs::Documents).Incomplete);
+    EXPECT_FALSE(w->tab(CaseTabs::Documents).Complete);
+    // The time-out rebuilds the grid from what was stored: nothing, so the message form.
+    EXPECT_EQ(w->GridDocuments->textMatrix(1, 0), QStringLiteral("No Document Images Available For This Case."));
+    EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Search Incomplete!"));
+}
+
+TEST_F(CaseDetailsE2ETest, RepliesThatCannotBeReadEndIncompleteAndAreLogged)
+{
+    setTabOptions(QStringLiteral("CaseSearchTabs"), QStringLiteral("1"));
+    // A Docket row short of a field, and a summary without its header lines.
+    const QString n = QStringLiteral("09-9-00322-1");
+    (*server)->script().add(wa(QStringLiteral("DOCKET"), n), {QStringLiteral("GRIDDEF~Date~Code~Description~20~20~60~"),
+                                                              QStringLiteral("1/5/2009~FIL~Complaint~"),
+                                                              QStringLiteral("2/9/2009~MOT"), QStringLiteral("EOF~")});
+    const QString m = QStringLiteral("09-9-00323-1");
+    (*server)->script().add(wa(QStringLiteral("SUMMARY"), m),
+                            {QStringLiteral("Case Number~") + m + QLatin1Char('~'),
+                             QStringLiteral("Court~King County Superior Court~"), QStringLiteral("EOF~")});
+
+    frmCaseDetails *w = openCase(QStringLiteral("WA"), n, QStringLiteral("King"));
+    ASSERT_TRUE(runToEnd(w));
+    const QString problem = QStringLiteral("row 1 has fewer fields than the grid has columns");
+    EXPECT_TRUE(folder.logLines().contains(QStringLiteral("Docket Reply Could Not Be Read: ") + problem));
+    EXPECT_TRUE(folder.logLines().contains(QStringLiteral("Docket Search Result Was: ") + problem));
+    EXPECT_TRUE(w->tab(CaseTabs::Docket).Incomplete);
+    EXPECT_TRUE(w->tab(CaseTabs::Docket).OnDemand);
+    // What could be read is shown; the missing cell stays empty.
+    EXPECT_EQ(rowOf(w->GridDocket, 1), words({"2/9/2009", "MOT", ""}));
+    EXPECT_EQ(rowOf(w->GridDocket, 2), words({"1/5/2009", "FIL", "Complaint"}));
+    // The loop goes on with the next tab.
+    EXPECT_TRUE(w->tab(CaseTabs::Documents).Complete);
+
+    frmCaseDetails *s = openCase(QStringLiteral("WA"), m, QStringLiteral("King"));
+    ASSERT_TRUE(runToEnd(s));
+    EXPECT_TRUE(folder.logLines().contains(
+        QStringLiteral("Summary Reply Could Not Be Read: a Washington summary needs four header lines")));
+    EXPECT_TRUE(s->tab(CaseTabs::Summary).Incomplete);
+    EXPECT_EQ(s->TabStrip1->count(), 1);
+    EXPECT_EQ(s->lblWarning->text(), QStringLiteral("Summary Information Incomplete! Please Retry Search."));
+    EXPECT_EQ(s->lblCourtName->text(), QStringLiteral("King County, Washington Superior Courts"));
+}
+
 TEST_F(CaseDetailsE2ETest, SearchNowAsksForLoginDisclaimerAndRefusesWhileQueued)
 {
     setTabOptions(QStringLiteral("CaseSearchTabs"), QStringLiteral("0"));
@@ -855,6 +942,9 @@ TEST_F(CaseDetailsE2ETest, AnswersWithoutACaseCutTheStripToSummary)
         {"OR", "091200404", "Lane", 1, "This case was not located.", "Search Complete"},
         {"ID", "CV-2009-0404", "Ada", 1, "This case was not located.", "Search Complete"},
         {"ID", "CV-2009-0888", "Ada", 1, "This Court Is Currently Unavailable, Please Try Later", "Search Complete"},
+        // An Oregon court that is not available ends the summary incomplete with its own text.
+        {"OR", "091200888", "Lane", 1, "Search Incomplete. Oregon Courts Are Currently Unavailable.",
+         "Search Warnings - See Summary"},
         {"WAWBK", "09-99404", "", 0, "This case was not located.", "Search Complete"},
     };
     for (const Row &r : rows) {
