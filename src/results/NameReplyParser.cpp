@@ -63,14 +63,18 @@ bool splitFields(const QString &line, int needed, std::array<std::pair<qsizetype
     const qsizetype offset = text.data() - line.constData();
     const QChar separator = text.back();
     qsizetype from = 0;
+    bool anyText = false;
     for (int i = 0; i < needed; ++i) {
         const qsizetype at = text.indexOf(separator, from);
         if (at < 0)
             return false;
         fields[static_cast<size_t>(i)] = {offset + from, at - from};
+        anyText = anyText || !text.mid(from, at - from).trimmed().isEmpty();
         from = at + 1;
     }
-    return true;
+    // A line of one repeated character (a run of NULs, a block of one letter) splits into
+    // empty fields only: it carries none of the row's fields.
+    return anyText;
 }
 
 } // namespace

@@ -48,6 +48,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 const QColor Blue{0, 0, 192};
@@ -736,23 +739,27 @@ void frmNameSearchResults::Paging()
     const QStringList fields = IndexWarningText.split(QLatin1Char('~'));
     if (fields.size() < 4)
         return;
-    bool ok = false;
-    const qint64 last = fields.at(2).trimmed().toLongLong(&ok);
-    if (!ok)
-        return;
-    IndexLowerLimit = last + 1;
+    // The last position sent and the count of further results, as the server wrote them. Both
+    // are 16-bit numbers, and so are the positions of the next page: a count that is not above
+    // 0, or a page that would reach beyond position 32,767, ends the paging without a next page.
     const QString moreText = fields.at(3);
-    const qint64 more = moreText.trimmed().toLongLong(&ok);
-    if (!ok)
+    bool lastOk = false;
+    bool moreOk = false;
+    const int last = fields.at(2).trimmed().toShort(&lastOk);
+    const int more = moreText.trimmed().toShort(&moreOk);
+    const int page = std::min(more, std::max(1, MaxIndexResults));
+    if (!lastOk || !moreOk || last < 0 || more < 1 || last + page > std::numeric_limits<qint16>::max()) {
+        log(QStringLiteral("Index Paging Stopped. Result Position or Count Out of Range: ") + IndexWarningText);
         return;
+    }
+    IndexLowerLimit = last + 1;
     QPushButton *next = cmdSearchResults[4];
     if (more >= MaxIndexResults) {
         next->setText(QStringLiteral("Get Next %1 Cases").arg(MaxIndexResults));
-        IndexUpperLimit = IndexLowerLimit + MaxIndexResults - 1;
     } else {
         next->setText(QStringLiteral("Get Next ") + moreText + QStringLiteral(" Cases"));
-        IndexUpperLimit = IndexLowerLimit + more - 1;
     }
+    IndexUpperLimit = IndexLowerLimit + page - 1;
     next->setEnabled(true);
     setStatus(lblSearchStatus, moreText + QStringLiteral(" more results are available for retrieval."), false);
     lblSearchStatus->setVisible(true);
@@ -1103,10 +1110,10 @@ void frmNameSearchResults::listview1_ColumnClick(int column)
     const QString caption = listview1->headerItem()->text(column);
     const ResultSortState::Decision decision = m_sort.columnClick(column, caption);
     const int count = listview1->topLevelItemCount();
-    QVector<QString> keys(count);
+    QVector<QString> cells(count);
     for (int i = 0; i < count; ++i)
-        keys[i] = ResultSort::keyOf(listview1->topLevelItem(i)->text(column), decision.kind);
-    const std::vector<int> order = ResultSort::order(keys, decision.descending);
+        cells[i] = listview1->topLevelItem(i)->text(column);
+    const std::vector<int> order = ResultSort::order(ResultSort::keysOf(cells, decision.kind), decision.descending);
 
     QTreeWidgetItem *current = selectedRow();
     listview1->setUpdatesEnabled(false);
