@@ -4,6 +4,10 @@
 #include <array>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Bytes 80..9F of Windows-1252; the rest of the code page equals Latin-1.
@@ -33,6 +37,64 @@ char encodeOne(char16_t c)
     return '?';
 }
 
+// ASCII runs are copied in blocks of 16 characters; a block that holds any other character
+// goes through the tables one character at a time.
+constexpr qsizetype kBlock = 16;
+
+// Widens whole blocks of ASCII bytes from i on; returns where the first block with a byte of
+// 80 or above starts (or where fewer than a block's bytes are left).
+qsizetype widenAscii(const unsigned char *src, char16_t *dst, qsizetype i, qsizetype size)
+{
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + kBlock <= size; i += kBlock) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + i));
+        if (_mm_movemask_epi8(bytes) != 0)
+            break;
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i + 8), _mm_unpackhi_epi8(bytes, zero));
+    }
+#else
+    for (; i + kBlock <= size; i += kBlock) {
+        unsigned char any = 0;
+        for (qsizetype k = 0; k < kBlock; ++k)
+            any |= src[i + k];
+        if ((any & 0x80) != 0)
+            break;
+        for (qsizetype k = 0; k < kBlock; ++k)
+            dst[i + k] = src[i + k];
+    }
+#endif
+    return i;
+}
+
+// Narrows whole blocks of ASCII characters from i on, as widenAscii widens them.
+qsizetype narrowAscii(const char16_t *src, unsigned char *dst, qsizetype i, qsizetype size)
+{
+#if defined(__SSE2__)
+    const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
+    for (; i + kBlock <= size; i += kBlock) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + i + 8));
+        const __m128i outside = _mm_and_si128(_mm_or_si128(a, b), high);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(outside, _mm_setzero_si128())) != 0xFFFF)
+            break;
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), _mm_packus_epi16(a, b));
+    }
+#else
+    for (; i + kBlock <= size; i += kBlock) {
+        char16_t any = 0;
+        for (qsizetype k = 0; k < kBlock; ++k)
+            any |= src[i + k];
+        if ((any & 0xFF80) != 0)
+            break;
+        for (qsizetype k = 0; k < kBlock; ++k)
+            dst[i + k] = static_cast<unsigned char>(src[i + k]);
+    }
+#endif
+    return i;
+}
+
 } // namespace
 
 namespace Codepage {
@@ -44,18 +106,10 @@ QString toUnicode(const char *data, qsizetype size)
     const auto *src = reinterpret_cast<const unsigned char *>(data);
     qsizetype i = 0;
     while (i < size) {
-        // Runs of ASCII, the bulk of every reply, are widened eight bytes at a time.
-        while (i + 8 <= size) {
-            quint64 word;
-            std::memcpy(&word, src + i, sizeof word);
-            if ((word & 0x8080808080808080ULL) != 0)
-                break;
-            for (int k = 0; k < 8; ++k)
-                dst[i + k] = src[i + k];
-            i += 8;
-        }
-        // Then byte by byte through the table up to the next aligned ASCII run.
-        const qsizetype stop = std::min(size, (i & ~qsizetype{7}) + 8);
+        // Runs of ASCII, the bulk of every reply, are widened a block at a time.
+        i = widenAscii(src, dst, i, size);
+        // Then byte by byte through the table up to the next block.
+        const qsizetype stop = std::min(size, i + kBlock);
         for (; i < stop; ++i)
             dst[i] = kTable[src[i]];
     }
@@ -69,22 +123,26 @@ QString toUnicode(const QByteArray &bytes)
 
 QByteArray fromUnicode(const QString &text)
 {
-    QByteArray out(text.size(), Qt::Uninitialized);
-    char *dst = out.data();
-    const QChar *src = text.constData();
-    for (qsizetype i = 0; i < text.size(); ++i)
-        dst[i] = encodeOne(src[i].unicode());
+    QByteArray out;
+    appendFromUnicode(out, text);
     return out;
 }
 
 void appendFromUnicode(QByteArray &out, QStringView text)
 {
     const qsizetype at = out.size();
-    out.resize(at + text.size());
-    char *dst = out.data() + at;
-    const QChar *src = text.constData();
-    for (qsizetype i = 0; i < text.size(); ++i)
-        dst[i] = encodeOne(src[i].unicode());
+    const qsizetype size = text.size();
+    out.resize(at + size);
+    auto *dst = reinterpret_cast<unsigned char *>(out.data() + at);
+    const auto *src = reinterpret_cast<const char16_t *>(text.data());
+    qsizetype i = 0;
+    while (i < size) {
+        // Runs of ASCII are narrowed a block at a time.
+        i = narrowAscii(src, dst, i, size);
+        const qsizetype stop = std::min(size, i + kBlock);
+        for (; i < stop; ++i)
+            dst[i] = static_cast<unsigned char>(encodeOne(src[i]));
+    }
 }
 
 } // namespace Codepage

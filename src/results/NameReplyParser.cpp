@@ -3,6 +3,19 @@
 namespace {
 
 const QString EofMark = QStringLiteral("EOF~");
+
+// Whether the line holds the ASCII text exactly; the first character is found with the
+// string's fast character search, which keeps this cheap on every row of a long reply.
+bool containsExact(QStringView line, QLatin1StringView text)
+{
+    const QChar first(text.front());
+    for (qsizetype at = line.indexOf(first); at >= 0 && at + text.size() <= line.size();
+         at = line.indexOf(first, at + 1)) {
+        if (line.mid(at, text.size()) == text)
+            return true;
+    }
+    return false;
+}
 const QString RetrieveMarker = QStringLiteral("RETRIEVECOMMAND=");
 
 } // namespace
@@ -22,8 +35,9 @@ LineKind classifyLiveLine(const QString &line)
         return LineKind::Error;
     if (line.startsWith(QLatin1String("SEARCHING"), Qt::CaseInsensitive))
         return LineKind::Progress;
-    // The notice holds "200", which has no letter case: a quick exact look first.
-    if (line.contains(QLatin1String("200")) &&
+    // The notice holds " 200 ", which has no letter case: a quick exact look first (a date's
+    // "2009" does not pass it).
+    if (containsExact(line, QLatin1StringView(" 200 ")) &&
         line.contains(QLatin1String("This search resulted in more than 200 results."), Qt::CaseInsensitive))
         return LineKind::ResultLimit;
     return LineKind::Data;

@@ -33,6 +33,14 @@ TEST(Codepage, EveryByteDecodesToItsCharacterWhereverItStandsInAnAsciiRun)
             ASSERT_EQ(Codepage::fromUnicode(text), bytes) << "byte " << b << " at " << at;
         }
     }
+    // A character without a Windows-1252 byte becomes "?" wherever it stands.
+    for (int at = 0; at < 40; ++at) {
+        QString text(40, QLatin1Char('a'));
+        text[at] = QChar(0x4E00);
+        QByteArray expected(40, 'a');
+        expected[at] = '?';
+        ASSERT_EQ(Codepage::fromUnicode(text), expected) << at;
+    }
     EXPECT_TRUE(Codepage::toUnicode(QByteArray()).isEmpty());
     EXPECT_EQ(Codepage::toUnicode("\x80", 1), QStringLiteral("€"));
 }
