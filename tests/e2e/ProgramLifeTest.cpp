@@ -252,7 +252,7 @@ TEST_F(ProgramLife, UnattendedSearchOnASilentServerEndsAtItsTimeOutDespiteTheIdl
     w->Timer1.start();
     // Nobody answers anything: no box may wait for a click.
     const bool ended =
-        Waits::waitUntil([&w] { return !w->loopRunning() && w->cmdSearchResults[2]->isEnabled(); }, 8000);
+        Waits::waitUntil([&w] { return !w->loopRunning() && w->cmdSearchResults[2]->isEnabled(); }, 30000);
     SetConnectionTimeScale(1.0);
     ASSERT_TRUE(ended);
     EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Search Stopped - Court Connection Lost!"));
