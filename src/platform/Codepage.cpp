@@ -26,10 +26,25 @@ constexpr std::array<char16_t, 256> makeTable()
 }
 constexpr std::array<char16_t, 256> kTable = makeTable();
 
+// The byte of every character below 100: itself, except 80..9F, which Windows-1252 gives
+// other characters (the five it leaves undefined keep their byte).
+constexpr std::array<char, 256> makeLowEncodeTable()
+{
+    std::array<char, 256> table{};
+    for (std::size_t c = 0; c < table.size(); ++c)
+        table[c] = static_cast<char>(c);
+    for (std::size_t c = 0x80; c < 0xA0; ++c)
+        table[c] = '?';
+    for (const std::size_t undefined : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
+        table[undefined] = static_cast<char>(undefined);
+    return table;
+}
+constexpr std::array<char, 256> kLowEncode = makeLowEncodeTable();
+
 char encodeOne(char16_t c)
 {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<char>(c);
+    if (c < 0x100)
+        return kLowEncode[c];
     for (std::size_t i = 0; i < kHigh.size(); ++i) {
         if (kHigh[i] == c)
             return static_cast<char>(0x80 + i);

@@ -3,20 +3,19 @@
 namespace {
 
 const QString EofMark = QStringLiteral("EOF~");
+const QString RetrieveMarker = QStringLiteral("RETRIEVECOMMAND=");
 
-// Whether the line holds the ASCII text exactly; the first character is found with the
-// string's fast character search, which keeps this cheap on every row of a long reply.
-bool containsExact(QStringView line, QLatin1StringView text)
+// Whether the line holds " 200 " (the result-limit notice's number): one plain pass, cheap on
+// every row of a long reply.
+bool containsBlank200Blank(QStringView line)
 {
-    const QChar first(text.front());
-    for (qsizetype at = line.indexOf(first); at >= 0 && at + text.size() <= line.size();
-         at = line.indexOf(first, at + 1)) {
-        if (line.mid(at, text.size()) == text)
+    const QChar *c = line.data();
+    for (qsizetype i = 1; i + 3 < line.size(); ++i) {
+        if (c[i] == u'2' && c[i + 1] == u'0' && c[i + 2] == u'0' && c[i - 1] == u' ' && c[i + 3] == u' ')
             return true;
     }
     return false;
 }
-const QString RetrieveMarker = QStringLiteral("RETRIEVECOMMAND=");
 
 } // namespace
 
@@ -37,7 +36,7 @@ LineKind classifyLiveLine(const QString &line)
         return LineKind::Progress;
     // The notice holds " 200 ", which has no letter case: a quick exact look first (a date's
     // "2009" does not pass it).
-    if (containsExact(line, QLatin1StringView(" 200 ")) &&
+    if (containsBlank200Blank(line) &&
         line.contains(QLatin1String("This search resulted in more than 200 results."), Qt::CaseInsensitive))
         return LineKind::ResultLimit;
     return LineKind::Data;

@@ -276,6 +276,12 @@ void frmNameSearchResults::buildWindow()
     connect(&Timer1, &QTimer::timeout, this, &frmNameSearchResults::Timer1_Timer);
     tmrBlink.setInterval(500);
     connect(&tmrBlink, &QTimer::timeout, this, &frmNameSearchResults::tmrBlink_Timer);
+    m_rowFlush.setSingleShot(true);
+    m_rowFlush.setInterval(100);
+    connect(&m_rowFlush, &QTimer::timeout, this, [this] {
+        flushRows();
+        showRowCount();
+    });
 }
 
 bool frmNameSearchResults::eventFilter(QObject *watched, QEvent *event)
@@ -376,9 +382,9 @@ bool frmNameSearchResults::AddCaseRow(const QString &line)
             listview1->setColumnWidth(ResultColumns::location(m_kind),
                                       twipsToPixels(this, ResultColumns::IdahoLocationWidth));
     }
-    // The list and its count are brought up to date at least ten times a second, and whenever
-    // the loop is about to wait for the server.
-    if (Timer() - m_lastCountShown >= 0.1) {
+    // The list and its count are brought up to date at least ten times a second, and when the
+    // loop waits for the server (the clock is read every 64 rows: rows come by the thousand).
+    if (m_pendingRows.size() % 64 == 0 && Timer() - m_lastCountShown >= 0.1) {
         flushRows();
         showRowCount();
     }
@@ -616,9 +622,16 @@ frmNameSearchResults::ReplyEnd frmNameSearchResults::readReply(qint64 &requestCo
 {
     while (true) {
         if (!ReceiveBuffer.hasCompleteFrame()) {
-            flushRows();
-            showRowCount();
             flushLog();
+            // Every addition lays the whole list out again, so rows go into it at most ten times
+            // a second; rows that came just after an addition follow within that time, also
+            // while the loop waits for the server.
+            if (Timer() - m_lastCountShown >= 0.1) {
+                flushRows();
+                showRowCount();
+            } else if (!m_pendingRows.isEmpty() && !m_rowFlush.isActive()) {
+                m_rowFlush.start();
+            }
         }
         QString line;
         const int rc = ReadResponse(line);

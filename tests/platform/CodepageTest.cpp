@@ -41,6 +41,10 @@ TEST(Codepage, EveryByteDecodesToItsCharacterWhereverItStandsInAnAsciiRun)
         expected[at] = '?';
         ASSERT_EQ(Codepage::fromUnicode(text), expected) << at;
     }
+    // C1 controls have no byte of their own, but for the five bytes the code page leaves undefined.
+    EXPECT_EQ(Codepage::fromUnicode(QString(QChar(0x85))), QByteArray("?"));
+    EXPECT_EQ(Codepage::fromUnicode(QString(QChar(0x81))), QByteArray("\x81"));
+    EXPECT_EQ(Codepage::fromUnicode(QStringLiteral("\u20ac\u00a6\u0178")), QByteArray("\x80\xa6\x9f"));
     EXPECT_TRUE(Codepage::toUnicode(QByteArray()).isEmpty());
     EXPECT_EQ(Codepage::toUnicode("\x80", 1), QStringLiteral("€"));
 }
