@@ -16,6 +16,8 @@
 #include "testserver/NameSearchRecords.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -26,10 +28,27 @@
 
 namespace {
 
-QByteArray framedReply(int rows)
+// Live rows; with writtenDates their Date Filed cells read "Jan 5, 2009" instead of 1/5/2009.
+QStringList benchRows(int rows, bool writtenDates = false)
+{
+    QStringList lines = NameSearchRecords::liveRows(QStringLiteral("BENCH"), QStringLiteral("King"), rows);
+    if (writtenDates) {
+        const QLocale c = QLocale::c();
+        for (QString &line : lines) {
+            QStringList f = line.split(QLatin1Char('~'));
+            const QDate date = QDate::fromString(f.at(2), QStringLiteral("M/d/yyyy"));
+            if (date.isValid())
+                f[2] = c.toString(date, QStringLiteral("MMM d, yyyy"));
+            line = f.join(QLatin1Char('~'));
+        }
+    }
+    return lines;
+}
+
+QByteArray framedReply(int rows, bool writtenDates = false)
 {
     QByteArray bytes;
-    const QStringList lines = NameSearchRecords::liveRows(QStringLiteral("BENCH"), QStringLiteral("King"), rows);
+    const QStringList lines = benchRows(rows, writtenDates);
     bytes.reserve(rows * 90);
     bytes += "|SEARCHING~King|";
     for (const QString &line : lines)
@@ -99,10 +118,10 @@ void BM_FloorBareList(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * rows);
 }
 
-void sortBench(benchmark::State &state, int column)
+void sortBench(benchmark::State &state, int column, bool writtenDates = false)
 {
     const int rows = static_cast<int>(state.range(0));
-    const QByteArray reply = framedReply(rows);
+    const QByteArray reply = framedReply(rows, writtenDates);
     auto w = newWindow();
     ClearReceiveBuffer();
     ReceiveBuffer.append(reply);
@@ -122,12 +141,19 @@ void BM_SortByDateFiled(benchmark::State &state)
     sortBench(state, 2);
 }
 
+// Dates written with the month's name: each different cell is read once per sort.
+void BM_SortByDateFiledWrittenOut(benchmark::State &state)
+{
+    sortBench(state, 2, true);
+}
+
 } // namespace
 
 BENCHMARK(BM_FloorBareList)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillFromBuffer)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortByCaseNumber)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortByDateFiled)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortByDateFiledWrittenOut)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
