@@ -7,24 +7,19 @@
 // the cost grows in proportion.
 
 #include "BaselineReader.h"
+#include "BenchMain.h"
 
 #include "core/Globals.h"
 #include "net/Connection.h"
 #include "platform/Codepage.h"
-#include "platform/ProgramFolder.h"
 #include "testserver/NameSearchRecords.h"
 #include "testserver/TestServer.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
-
 #include <map>
 
 namespace {
-
-constexpr int kChunk = 64 * 1024;
 
 // Frames of name rows as the server sends them (about 90 bytes each), then "|EOF~|".
 QByteArray makeReply(int frames)
@@ -45,8 +40,6 @@ const QByteArray &reply(int frames)
         it = replies.emplace(frames, makeReply(frames)).first;
     return it->second;
 }
-
-TestServer *g_server{nullptr};
 
 QString requestFor(int frames)
 {
@@ -105,28 +98,9 @@ BENCHMARK(BM_ReadPath)->Arg(200000)->Arg(400000)->Unit(benchmark::kMillisecond)-
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir home;
-    ProgramFolder::setPath(home.path());
     TestServer server;
-    if (!server.start())
-        return 1;
-    g_server = &server;
-    // The server sends each reply's bytes as they are, in 64 KB writes.
-    for (const int frames : {200000, 400000}) {
-        ScriptRule rule;
-        rule.prefix = requestFor(frames);
-        rule.reply.raw = reply(frames);
-        rule.reply.chunks = {kChunk};
-        server.script().add(rule);
-    }
-    ServerPort = server.port();
-    if (!ConnectToRouter(QStringLiteral("127.0.0.1")))
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    CloseConnection();
-    ProgramFolder::setPath(QString());
-    return 0;
+    return bench::run(argc, argv, [&server] {
+        return bench::serveOverLoopback(server,
+                                        {{requestFor(200000), reply(200000)}, {requestFor(400000), reply(400000)}});
+    });
 }

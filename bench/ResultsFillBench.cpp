@@ -6,6 +6,8 @@
 // the same rows already split into cells, one row at a time, updates off.
 // Sort: the window's header click on Case Number and on Date Filed.
 
+#include "BenchMain.h"
+
 #include "core/Globals.h"
 #include "core/Log.h"
 #include "net/Connection.h"
@@ -18,12 +20,10 @@
 #include <QApplication>
 #include <QDate>
 #include <QLocale>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -157,18 +157,5 @@ BENCHMARK(BM_SortByDateFiledWrittenOut)->Arg(10000)->Arg(50000)->Unit(benchmark:
 
 int main(int argc, char **argv)
 {
-    // Freed memory stays with the process, so that every run (floor and fill alike) works on
-    // memory it has touched before instead of paying the system's page faults anew.
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_THRESHOLD, 1 << 30);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir home;
-    ProgramFolder::setPath(home.path());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    ProgramFolder::setPath(QString());
-    return 0;
+    return bench::run(argc, argv);
 }

@@ -7,13 +7,13 @@
 // decode and fills a bare list with the rows in one call.
 
 #include "BaselineReader.h"
+#include "BenchMain.h"
 
 #include "core/Globals.h"
 #include "core/RequestKey.h"
 #include "core/frmQueue.h"
 #include "net/Connection.h"
 #include "platform/Codepage.h"
-#include "platform/ProgramFolder.h"
 #include "platform/Waits.h"
 #include "results/frmNameSearchResults.h"
 #include "testserver/NameSearchRecords.h"
@@ -21,19 +21,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 
-#include <malloc.h>
 #include <memory>
 
 namespace {
 
-constexpr int kChunk = 64 * 1024;
 TestServer *g_server{nullptr};
 
 QString requestLine(int rows)
@@ -53,15 +49,6 @@ QByteArray framedReply(int rows)
         bytes += '|' + Codepage::fromUnicode(line) + '|';
     bytes += "|EOF~|";
     return bytes;
-}
-
-void addReply(int rows)
-{
-    ScriptRule rule;
-    rule.prefix = requestLine(rows);
-    rule.reply.raw = framedReply(rows);
-    rule.reply.chunks = {kChunk};
-    g_server->script().add(rule);
 }
 
 void BM_WindowSearch(benchmark::State &state)
@@ -142,31 +129,12 @@ BENCHMARK(BM_WindowSearch)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecon
 
 int main(int argc, char **argv)
 {
-    // Freed memory stays with the process, so that every run (floor and window alike) works on
-    // memory it has touched before instead of paying the system's page faults anew.
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_THRESHOLD, 1 << 30);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir home;
-    ProgramFolder::setPath(home.path());
     TestServer server;
-    if (!server.start())
-        return 1;
     g_server = &server;
-    addReply(50000);
-    addReply(200000);
-    ServerPort = server.port();
     ShowAlerts = false;
     LoggedIn = true;
-    if (!ConnectToRouter(QStringLiteral("127.0.0.1")))
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    CloseConnection();
-    LoggedIn = false;
-    ProgramFolder::setPath(QString());
-    return 0;
+    return bench::run(argc, argv, [&server] {
+        return bench::serveOverLoopback(
+            server, {{requestLine(50000), framedReply(50000)}, {requestLine(200000), framedReply(200000)}});
+    });
 }
