@@ -1,6 +1,9 @@
 #include "testserver/DemoRecords.h"
 
 #include "platform/Codepage.h"
+#include "testserver/CaseRecords.h"
+#include "testserver/DistrictRecords.h"
+#include "testserver/DocumentRecords.h"
 #include "testserver/NameSearchRecords.h"
 
 namespace {
@@ -46,6 +49,9 @@ QList<ScriptRule> rules()
                 QStringLiteral("EOF~")});
     out << row(QStringLiteral("GETCLIENTACCTGOPT~"), {QStringLiteral("FALSE~"), QStringLiteral("EOF~")});
     out << NameSearchRecords::rules();
+    out << CaseRecords::rules();
+    out << DistrictRecords::rules();
+    out << DocumentRecords::rules();
     return out;
 }
 
