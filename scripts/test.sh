@@ -16,3 +16,5 @@ if [ -d fuzz ] && ls fuzz/*.cpp >/dev/null 2>&1; then
     [ -x "$f" ] && "$f" -runs=20000 -seed=1 >/dev/null 2>&1 && echo "fuzz: $(basename "$f") ok"
   done
 fi
+# The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+bash scripts/sanitize.sh

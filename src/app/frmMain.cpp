@@ -712,6 +712,10 @@ void frmMain::mnuConnectionStatus_Click()
 void frmMain::autologout()
 {
     try {
+        // Nobody is logged in yet (a login dialog may be waiting for the server): there is no
+        // one to warn or log out, and a countdown here would hold up the login's own waits.
+        if (!LoggedIn || LoginInProgress)
+            return;
         AutoLogoutConfirmed = false;
         Desktop::beep();
         Desktop::beep();
@@ -725,6 +729,15 @@ void frmMain::autologout()
                          Program::timings().autologoutWaitMs + 1000);
         if (!AutoLogoutConfirmed)
             return;
+        if (SearchInProgress && !ShowAlerts) {
+            // The search's wait is below this one on the stack: a box nobody answers would keep
+            // it from ever reaching its own time-out. The stop is requested without one.
+            StopAllSearches = true;
+            AutoLogoutConfirmed = false;
+            LogAppInfo(QStringLiteral("Auto Logout Deferred - a search is running .."));
+            Program::restartIdleCount();
+            return;
+        }
         const bool loggedOut = disconnectCommand();
         AutoLogoutConfirmed = false;
         if (loggedOut) {

@@ -282,6 +282,12 @@ double ReadResponseTimeoutSeconds()
 
 int ReadResponse(QString &line)
 {
+    // A frame already buffered is taken at once: a long reply is read frame after frame without
+    // a look at the clock for each.
+    while (ReceiveBuffer.takeFrame(line)) {
+        if (!line.isEmpty())
+            return 0;
+    }
     line.clear();
     const double timeout = scaled(ReadResponseTimeoutSeconds());
     double start = Timer();

@@ -177,6 +177,7 @@ private:
     ResultKind m_kind{ResultKind::Live};
     ResultSortState m_sort;
     QList<QTreeWidgetItem *> m_pendingRows;
+    QTimer m_rowFlush; // puts pending rows into the list while the loop waits
     QList<LogLine> m_pendingLog;
     qint64 m_rowsInList{0};
     double m_lastCountShown{0};
