@@ -4,7 +4,7 @@
 # The demonstration server knows one user: user name "demo", password "demo".
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+bash scripts/deps.sh program
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLAMOR_BUILD_TESTS=OFF >/dev/null
 cmake --build build -j"$(nproc)" --target vellamor vellamor-testserver
 home="${VELLAMOR_HOME:-$PWD/build/demo-home}"
