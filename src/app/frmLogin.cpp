@@ -404,23 +404,33 @@ void frmLogin::firstTick()
         Controls::setCheck(Check1, 0);
     }
     if (!canRemember) {
+        // No notice: the disabled box explains itself in its tooltip, and the log says it once.
         Check1->setEnabled(false);
-        Check1->setToolTip(QStringLiteral("No keyring is available on this computer to keep the password."));
+        Check1->setToolTip(QStringLiteral("No keyring is available on this computer to keep the password safely, so "
+                                          "only the User Name is remembered."));
         if (!toldNoKeyring()) {
             toldNoKeyring() = true;
             LogAppInfo(QStringLiteral("No keyring is available: only the user name will be remembered."));
-            Prompts::message(QStringLiteral("Vellamor - Login"),
-                             QStringLiteral("No keyring is available on this computer to keep your password "
-                                            "safely, so only your User Name will be remembered."),
-                             Prompts::OkOnly | Prompts::Information, this);
         }
     }
     if (LoginCancelled)
         return;
 
     ConnectToServer();
-    if (!m_unloaded)
+    if (!m_unloaded) {
         activateWindow();
+        focusFirstEmptyBox();
+    }
+}
+
+void frmLogin::focusFirstEmptyBox()
+{
+    // A remembered user name is not typed again: the caret goes where typing is still needed.
+    QWidget *target = txtUsername;
+    if (!txtUsername->text().trimmed().isEmpty())
+        target =
+            txtPassword->text().isEmpty() || !cmdLogin->isEnabled() ? static_cast<QWidget *>(txtPassword) : cmdLogin;
+    target->setFocus(Qt::OtherFocusReason);
 }
 
 void frmLogin::ConnectToServer()

@@ -543,30 +543,58 @@ TEST_F(LoginDialogE2ETest, CancelDuringAConnectAttemptStopsTheConnectSteps)
     EXPECT_FALSE(QuickReplyWait);
 }
 
-TEST_F(LoginDialogE2ETest, WithoutAKeyringThePasswordBoxIsNotRememberedAndTheUserIsToldOnce)
+TEST_F(LoginDialogE2ETest, WithoutAKeyringRememberPasswordIsDisabledWithItsReasonAndNoNoticeStopsTheLogin)
 {
     SecretStore::useMemoryStore(false);
     serve();
     remember(QStringLiteral("demo"), QString());
-    Prompts::answerButton(Prompts::Ok);
     QPointer<frmLogin> dialog = openAndConnect();
     ASSERT_FALSE(dialog.isNull());
     EXPECT_FALSE(dialog->Check1->isEnabled());
     EXPECT_FALSE(dialog->Check1->isChecked());
+    EXPECT_TRUE(dialog->Check1->toolTip().contains(QStringLiteral("No keyring")));
     EXPECT_EQ(dialog->txtUsername->text(), QStringLiteral("demo"));
-    ASSERT_EQ(Prompts::asked().size(), 1);
-    EXPECT_EQ(Prompts::asked().at(0).title, QStringLiteral("Vellamor - Login"));
+    EXPECT_TRUE(Prompts::asked().isEmpty());
     dialog->cmdCancel->click();
     Waits::pumpFor(10);
 
     QPointer<frmLogin> again = openAndConnect();
     ASSERT_FALSE(again.isNull());
-    EXPECT_EQ(Prompts::asked().size(), 1);
+    EXPECT_TRUE(Prompts::asked().isEmpty());
+    EXPECT_LE(
+        folder.logLines().count(QStringLiteral("No keyring is available: only the user name will be remembered.")), 1);
     logInAsDemo(again);
     EXPECT_TRUE(LoggedIn);
     EXPECT_EQ(option(QStringLiteral("Security"), QStringLiteral("RememberPwd")), QStringLiteral("0"));
     EXPECT_EQ(option(QStringLiteral("Security"), QStringLiteral("UserPwd")), QString());
     SecretStore::useMemoryStore();
+}
+
+TEST_F(LoginDialogE2ETest, TheFocusGoesToTheFirstBoxThatStillNeedsTyping)
+{
+    serve();
+    struct Case
+    {
+        QString rememberedUser;
+        QString rememberedPassword;
+        const char *focused;
+    };
+    const Case cases[] = {
+        {QString(), QString(), "txtUsername"},
+        {QStringLiteral("demo"), QString(), "txtPassword"},
+        {QStringLiteral("demo"), QStringLiteral("pw"), "cmdLogin"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.focused);
+        remember(c.rememberedUser, c.rememberedPassword);
+        QPointer<frmLogin> dialog = openAndConnect();
+        ASSERT_FALSE(dialog.isNull());
+        ASSERT_NE(dialog->focusWidget(), nullptr);
+        EXPECT_EQ(dialog->focusWidget()->objectName(), QLatin1String(c.focused));
+        dialog->cmdCancel->click();
+        Waits::pumpFor(10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace
