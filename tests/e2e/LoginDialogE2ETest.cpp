@@ -516,6 +516,28 @@ TEST_F(LoginDialogE2ETest, CancelClosesTheConnectionSoTheNextLoginConnectsAgain)
     EXPECT_TRUE(LoggedIn);
 }
 
+TEST_F(LoginDialogE2ETest, AConnectionTheServerClosedIsMadeAfreshByTheNextLogin)
+{
+    serve();
+    QPointer<frmLogin> dialog = openAndConnect();
+    ASSERT_FALSE(dialog.isNull());
+    logInAsDemo(dialog);
+    ASSERT_TRUE(LoggedIn);
+    ASSERT_TRUE(Waits::waitUntil([] { return gone(frmLogin::instance()); }, 5000));
+
+    (*server)->dropClients();
+    ASSERT_TRUE(Waits::waitUntil([] { return SocketClosed; }, 5000));
+    LoggedIn = false; // as the connection check leaves it
+    EXPECT_FALSE(ConnectionIsOpen());
+
+    QPointer<frmLogin> again = openAndConnect();
+    ASSERT_FALSE(again.isNull());
+    EXPECT_EQ((*server)->acceptedCount(), 2);
+    logInAsDemo(again);
+    EXPECT_TRUE(LoggedIn);
+    EXPECT_TRUE(Prompts::unexpected().isEmpty());
+}
+
 TEST_F(LoginDialogE2ETest, CancelDuringAConnectAttemptStopsTheConnectSteps)
 {
     serve();
