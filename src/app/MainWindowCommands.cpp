@@ -7,6 +7,7 @@
 #include "platform/Controls.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
+#include "search/WindowPlacement.h"
 #include "search/frmSearchWA.h"
 
 #include <QAction>
@@ -134,6 +135,7 @@ frmSearchWA *MainWindowCommands::showSearchForm()
                 const int down = qRound(100.0 * sub->logicalDpiY() / 1440.0);
                 sub->move(m_area->width() / 2 - sub->width() / 2, sub->y() + down);
             }
+            KeepInsideMdiArea(sub);
         }
     }
     if (QMdiSubWindow *sub = subWindowOf(form)) {

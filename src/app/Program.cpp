@@ -210,6 +210,9 @@ bool Main()
     LoadOptions();
     MainForm->show();
     MainForm->raise();
+    // The login dialog stays above it, also where no window manager keeps it on top.
+    if (frmLogin *login = frmLogin::instance())
+        login->raise();
 
     // 9. One separator line per start in the log.
     LogAppInfo(QStringLiteral(" \r\n"));

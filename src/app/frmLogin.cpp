@@ -418,6 +418,7 @@ void frmLogin::firstTick()
 
     ConnectToServer();
     if (!m_unloaded) {
+        raise();
         activateWindow();
         focusFirstEmptyBox();
     }

@@ -17,6 +17,7 @@
 #include "platform/Prompts.h"
 #include "platform/UserStore.h"
 #include "platform/Waits.h"
+#include "search/WindowPlacement.h"
 #include "search/frmSearchWA.h"
 
 #include <QAbstractSpinBox>
@@ -26,6 +27,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -471,8 +473,13 @@ void frmMain::restorePosition()
     for (int i = 0; i < 4; ++i)
         v[i] = storedTwips(QLatin1String(kPosition[i].key), kPosition[i].fallback, i >= 2);
     const double perTwip = screenDpi(this) / 1440.0;
-    move(qRound(v[0] * perTwip), qRound(v[1] * perTwip));
-    resize(qRound(v[2] * perTwip), qRound(v[3] * perTwip));
+    QRect wanted(qRound(v[0] * perTwip), qRound(v[1] * perTwip), qRound(v[2] * perTwip), qRound(v[3] * perTwip));
+    // Kept on the screen and at a size that can be worked in, also where no window manager
+    // maximises the window.
+    if (const QScreen *s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen())
+        wanted = UsableWindowGeometry(wanted, s->availableGeometry());
+    move(wanted.topLeft());
+    resize(wanted.size());
 }
 
 void frmMain::savePosition()

@@ -6,6 +6,7 @@
 #include "app/IReportWindow.h"
 #include "app/MainWindowCommands.h"
 #include "app/Program.h"
+#include "platform/Waits.h"
 
 #include <QMainWindow>
 #include <QMdiArea>
@@ -269,3 +270,22 @@ TEST_F(SearchFormMainWindowTest, ProgramStartShowsAndPreselectsTheSearchForm)
 }
 
 } // namespace
+
+TEST_F(SearchFormMainWindowTest, TheSearchFormOpensInsideTheAreaOfAMaximisedMainWindow)
+{
+    m_main.showMaximized();
+    m_main.resize(500, 400); // a main window narrower than the form
+    Waits::pumpFor(10);
+    ASSERT_TRUE(m_main.isMaximized() || m_main.width() == 500);
+    m_commands->mnuStartSearch_Click();
+    auto *sub = qobject_cast<QMdiSubWindow *>(frmSearchWA::instance()->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    const QRect area(QPoint(0, 0), m_area->viewport()->size());
+    const QRect placed = sub->geometry();
+    EXPECT_GE(placed.x(), 0);
+    EXPECT_GE(placed.y(), 0);
+    if (placed.width() <= area.width())
+        EXPECT_LE(placed.right(), area.right());
+    if (placed.height() <= area.height())
+        EXPECT_LE(placed.bottom(), area.bottom());
+}
