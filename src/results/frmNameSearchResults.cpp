@@ -8,6 +8,7 @@
 #include "core/RequestKey.h"
 #include "net/Connection.h"
 #include "platform/Controls.h"
+#include "platform/CutTextTips.h"
 #include "platform/Mail.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompts.h"
@@ -195,7 +196,9 @@ void frmNameSearchResults::buildWindow()
     listview1->setSelectionMode(QAbstractItemView::SingleSelection);
     listview1->setSortingEnabled(false);
     listview1->header()->setSectionsClickable(true);
-    listview1->header()->setStretchLastSection(false);
+    // The last column takes the room the window has to spare; a cut cell shows its text as a tip.
+    listview1->header()->setStretchLastSection(true);
+    CutTextTips::install(listview1);
     listview1->setItemDelegateForColumn(ResultColumns::DateFiled, new CentredDelegate(listview1));
     listview1->viewport()->installEventFilter(new ListMouse(listview1, [this] { listview1_DblClick(); }));
     connect(listview1->header(), &QHeaderView::sectionClicked, this, [this](int column) {
