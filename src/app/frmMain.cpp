@@ -3,6 +3,7 @@
 #include "app/IReportWindow.h"
 #include "app/MainWindowCommands.h"
 #include "app/Program.h"
+#include "app/ToolbarIcons.h"
 #include "app/frmAbout.h"
 #include "app/frmConnectionStatus.h"
 #include "app/frmInactivity.h"
@@ -14,6 +15,7 @@
 #include "net/Connection.h"
 #include "platform/Desktop.h"
 #include "platform/ProgramFolder.h"
+#include "platform/ProgramIcon.h"
 #include "platform/Prompts.h"
 #include "platform/UserStore.h"
 #include "platform/Waits.h"
@@ -140,7 +142,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Vellamor"));
-    setWindowIcon(QApplication::style()->standardIcon(QStyle::SP_ComputerIcon));
+    setWindowIcon(ProgramIcon::icon());
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("MDIClient"));
     m_mdi->setBackground(palette().brush(QPalette::Dark));
@@ -326,21 +328,20 @@ void frmMain::buildToolBar()
     {
         const char *key;
         const char *tip;
-        QStyle::StandardPixmap image;
+        const char *image; // the key of its image in imlToolbarIcons
     };
-    // The images of imlToolbarIcons "Save", "Cut", "Copy", "Paste", "Print", "Find", "Back", "Forward".
     const Button buttons[] = {
-        {"Save", "Save", QStyle::SP_DialogSaveButton},
-        {"Cut", "Cut", QStyle::SP_DialogDiscardButton},
-        {"Copy", "Copy", QStyle::SP_FileDialogDetailedView},
-        {"Paste", "Paste", QStyle::SP_DialogApplyButton},
-        {"Print", "Print", QStyle::SP_FileIcon},
-        {"Search", "Create Search", QStyle::SP_FileDialogContentsView},
-        {"Back", "Show Previous Active Form", QStyle::SP_ArrowBack},
-        {"Forward", "Show Next Active Form", QStyle::SP_ArrowForward},
+        {"Save", "Save", "Save"},
+        {"Cut", "Cut", "Cut"},
+        {"Copy", "Copy", "Copy"},
+        {"Paste", "Paste", "Paste"},
+        {"Print", "Print", "Print"},
+        {"Search", "Create Search", "Find"},
+        {"Back", "Show Previous Active Form", "Back"},
+        {"Forward", "Show Next Active Form", "Forward"},
     };
     for (const Button &b : buttons) {
-        QAction *a = m_toolBar->addAction(style()->standardIcon(b.image), QLatin1String(b.tip));
+        QAction *a = m_toolBar->addAction(ToolbarIcons::icon(QLatin1String(b.image)), QLatin1String(b.tip));
         const QString key = QLatin1String(b.key);
         a->setObjectName(QStringLiteral("tb") + key);
         a->setToolTip(QLatin1String(b.tip));

@@ -1,12 +1,15 @@
 #include "MainWindowFixture.h"
 
+#include "app/ToolbarIcons.h"
 #include "platform/Desktop.h"
+#include "platform/ProgramIcon.h"
 #include "platform/UserStore.h"
 #include "search/WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -120,6 +123,33 @@ TEST_F(MainWindowFrame, ToolbarButtonsInOrderWithTheirTooltips)
     EXPECT_EQ(tips, QStringList({"Save", "Cut", "Copy", "Paste", "Print", "Create Search", "Show Previous Active Form",
                                  "Show Next Active Form"}));
     EXPECT_EQ(mw.tbToolBar()->toolTip(), QStringLiteral("Select a Toolbar Icon to Continue .."));
+}
+
+TEST_F(MainWindowFrame, ToolbarImagesComeFromTheThemeOrOurOwnDrawingsAndShowWhatTheyDo)
+{
+    const struct
+    {
+        const char *key;
+        const char *themeName;
+    } images[] = {{"Save", "document-save"},   {"Cut", "edit-cut"},   {"Copy", "edit-copy"},   {"Paste", "edit-paste"},
+                  {"Print", "document-print"}, {"Find", "edit-find"}, {"Back", "go-previous"}, {"Forward", "go-next"}};
+    QList<QImage> drawings;
+    for (const auto &image : images) {
+        SCOPED_TRACE(image.key);
+        EXPECT_EQ(ToolbarIcons::themeName(QLatin1String(image.key)), QLatin1String(image.themeName));
+        const QImage drawn = ToolbarIcons::drawn(QLatin1String(image.key)).pixmap(32, 32).toImage();
+        EXPECT_FALSE(drawn.isNull());
+        EXPECT_FALSE(drawings.contains(drawn)); // each drawing its own
+        drawings << drawn;
+    }
+    EXPECT_TRUE(ToolbarIcons::icon(QStringLiteral("Delete")).isNull());
+
+    frmMain &mw = open();
+    for (QAction *a : mw.tbToolBar()->actions())
+        EXPECT_FALSE(a->icon().isNull()) << a->toolTip().toStdString();
+    EXPECT_FALSE(mw.windowIcon().isNull());
+    if (!QIcon::hasThemeIcon(QStringLiteral("vellamor"))) // not installed on this computer
+        EXPECT_EQ(mw.windowIcon().pixmap(64, 64).toImage(), ProgramIcon::artwork(64).toImage());
 }
 
 TEST_F(MainWindowFrame, FirstStartPlacesTheWindowAtTheDefaultPosition)
