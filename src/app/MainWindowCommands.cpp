@@ -7,6 +7,7 @@
 #include "platform/Controls.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
+#include "results/ReportFileName.h"
 #include "search/WindowPlacement.h"
 #include "search/frmSearchWA.h"
 
@@ -278,16 +279,7 @@ void MainWindowCommands::mnuFilePageSetup_Click()
 
 QString MainWindowCommands::ReportFileNameForCaption(const QString &caption)
 {
-    QString name = caption;
-    name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    for (QChar &c : name) {
-        if (c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
-            c = QLatin1Char('-');
-    }
-    constexpr int MaxBaseLength = 200;
-    if (name.size() > MaxBaseLength)
-        name.truncate(MaxBaseLength);
-    return name + QStringLiteral(".Txt");
+    return ReportFileName::fromCaption(caption);
 }
 
 void MainWindowCommands::mnuFileSave_Click()

@@ -7,6 +7,7 @@
 #include "app/MainWindowCommands.h"
 #include "app/Program.h"
 #include "platform/Waits.h"
+#include "results/ReportFileName.h"
 
 #include <QMainWindow>
 #include <QMdiArea>
@@ -230,6 +231,11 @@ TEST_F(SearchFormMainWindowTest, ReportFileNames)
     EXPECT_EQ(MainWindowCommands::ReportFileNameForCaption(QStringLiteral("A/B/C")), QStringLiteral("A-B-C.Txt"));
     EXPECT_EQ(MainWindowCommands::ReportFileNameForCaption(QStringLiteral("a\\b\nc")), QStringLiteral("a-b-c.Txt"));
     EXPECT_EQ(MainWindowCommands::ReportFileNameForCaption(QString(300, QLatin1Char('x'))).size(), 204);
+    // The File menu proposes the name the window's own Save button and e-mail use.
+    const QString caption = QStringLiteral("Name Search Results for: MÜLLER, ANNA 3/4/2024");
+    EXPECT_EQ(MainWindowCommands::ReportFileNameForCaption(caption), ReportFileName::fromCaption(caption));
+    EXPECT_EQ(MainWindowCommands::ReportFileNameForCaption(caption),
+              QStringLiteral("Name Search Results for: MÜLLER, ANNA 3-4-2024.Txt"));
 }
 
 TEST_F(SearchFormMainWindowTest, HelpPageSetupAndOptions)
