@@ -476,9 +476,11 @@ void frmMain::restorePosition()
     const double perTwip = screenDpi(this) / 1440.0;
     QRect wanted(qRound(v[0] * perTwip), qRound(v[1] * perTwip), qRound(v[2] * perTwip), qRound(v[3] * perTwip));
     // Kept on the screen and at a size that can be worked in, also where no window manager
-    // maximises the window.
-    if (const QScreen *s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen())
-        wanted = UsableWindowGeometry(wanted, s->availableGeometry());
+    // maximises the window; the first start (nothing stored) takes the screen as maximising would.
+    if (const QScreen *s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen()) {
+        const bool firstStart = UserStore::read(kSettings, QLatin1String(kPosition[2].key), {}).trimmed().isEmpty();
+        wanted = firstStart ? s->availableGeometry() : UsableWindowGeometry(wanted, s->availableGeometry());
+    }
     move(wanted.topLeft());
     resize(wanted.size());
 }

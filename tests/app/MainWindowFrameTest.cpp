@@ -152,10 +152,12 @@ TEST_F(MainWindowFrame, ToolbarImagesComeFromTheThemeOrOurOwnDrawingsAndShowWhat
         EXPECT_EQ(mw.windowIcon().pixmap(64, 64).toImage(), ProgramIcon::artwork(64).toImage());
 }
 
-TEST_F(MainWindowFrame, FirstStartPlacesTheWindowAtTheDefaultPosition)
+TEST_F(MainWindowFrame, FirstStartOpensTheWindowOverTheWholeScreen)
 {
+    // Nothing stored: the window takes the screen, as maximising it would.
     frmMain &mw = open();
-    expectOpenedAt(mw, {1000, 1000, 6500, 6500});
+    EXPECT_EQ(mw.pos(), mw.screen()->availableGeometry().topLeft());
+    EXPECT_EQ(mw.size(), mw.screen()->availableGeometry().size());
 }
 
 TEST(MainWindowPlacement, OpensOnTheScreenAtAUsableSize)
