@@ -34,6 +34,8 @@ const QString kSupportUrl = QStringLiteral("https://support.vellamor.example/acc
 
 // The dialog's height with its messages uncovered.
 constexpr int kMessagesHeightTwips = 5370;
+// The height of the messages frame below the design client area.
+constexpr int kMessagesFrameTwips = 1695;
 
 struct LoginHooks
 {
@@ -217,6 +219,9 @@ void frmLogin::buildControls()
     layout->addWidget(lblStatus);
     layout->addWidget(Label1);
     layout->addWidget(Frame2, 1);
+    // The dialog is as large as what it shows: the messages frame adds its height once uncovered.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    Frame2->setMinimumHeight(twipsToPixels(this, kMessagesFrameTwips));
 }
 
 // --- Opening and hooks ---------------------------------------------------------------------------
@@ -482,8 +487,12 @@ void frmLogin::ConnectToServer()
 
 void frmLogin::uncoverMessages()
 {
+    // The frame takes at least the room that brings the dialog to its designed height with
+    // messages; the layout then fits the dialog to it.
+    const int room = twipsToPixels(this, kMessagesHeightTwips) - height() - layout()->spacing();
+    Frame2->setMinimumHeight(qMax(twipsToPixels(this, kMessagesFrameTwips), room));
     Frame2->show();
-    resize(width(), qMax(height(), twipsToPixels(this, kMessagesHeightTwips)));
+    adjustSize();
 }
 
 // --- Login ---------------------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -174,6 +175,9 @@ TEST_F(LoginDialogE2ETest, RememberedLoginRunsEveryExchangeInOrder)
     EXPECT_TRUE(dialog->Check1->isChecked());
     EXPECT_EQ(dialog->txtMsg->toPlainText(), QStringLiteral("Your invoice is ready."));
     EXPECT_TRUE(dialog->messagesShown());
+    // Fitted to what it shows, and grown to its designed height with the messages.
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+    EXPECT_GE(dialog->height() * 1440 / dialog->logicalDpiY(), 5370 - 15);
     EXPECT_EQ(dialog->lblStatus->text(), QStringLiteral("Enter User Name and Password to Continue .."));
     EXPECT_FALSE(QuickReplyWait);
     EXPECT_GE(searchHidden, 1);
@@ -261,6 +265,12 @@ TEST_F(LoginDialogE2ETest, RememberedUserNameAloneSendsNoMessageRequest)
     EXPECT_FALSE(dialog->Check1->isChecked());
     EXPECT_EQ(dialog->txtMsg->toPlainText(), QStringLiteral("No messages found."));
     EXPECT_FALSE(dialog->messagesShown());
+    // No room is kept for the hidden messages: the dialog ends below its last visible line.
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+    EXPECT_EQ(dialog->height(), dialog->sizeHint().height());
+    EXPECT_LE(dialog->Label1->geometry().bottom() + dialog->layout()->contentsMargins().bottom() + 1, dialog->height());
+    EXPECT_GT(dialog->Label1->geometry().bottom() + dialog->layout()->contentsMargins().bottom() + 12,
+              dialog->height());
     Waits::pumpFor(50);
     EXPECT_TRUE((*server)->receivedFrames().isEmpty());
     EXPECT_EQ(PrivateMessages, QStringLiteral("No messages found."));
