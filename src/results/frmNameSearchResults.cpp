@@ -218,6 +218,8 @@ void frmNameSearchResults::buildWindow()
     Label3 = new QLabel(QStringLiteral("Retrieved: 0"), this);
     for (QLabel *label : {Label4, lblStatus, lblSearchStatus, Label3})
         label->setTextFormat(Qt::PlainText);
+    // A long status wraps onto a second line instead of being cut off.
+    lblSearchStatus->setWordWrap(true);
     cmdStopSearching = new QPushButton(style()->standardIcon(QStyle::SP_BrowserStop), QString(), this);
     cmdStopSearching->setToolTip(QStringLiteral("Stop This Search Now"));
     connect(cmdStopSearching, &QPushButton::clicked, this, [this] {
