@@ -33,24 +33,19 @@ void page(QPainter &p, const QRectF &r)
 
 void arrow(QPainter &p, bool forward)
 {
-    QPainterPath path;
-    if (forward) {
-        path.moveTo(6, 13);
-        path.lineTo(16, 13);
-        path.lineTo(16, 6);
-        path.lineTo(27, 16);
-        path.lineTo(16, 26);
-        path.lineTo(16, 19);
-        path.lineTo(6, 19);
-    } else {
-        path.moveTo(26, 13);
-        path.lineTo(16, 13);
-        path.lineTo(16, 6);
-        path.lineTo(5, 16);
-        path.lineTo(16, 26);
-        path.lineTo(16, 19);
-        path.lineTo(26, 19);
+    // Drawn pointing right; the back arrow is its mirror image.
+    if (!forward) {
+        p.translate(32, 0);
+        p.scale(-1, 1);
     }
+    QPainterPath path;
+    path.moveTo(6, 13);
+    path.lineTo(16, 13);
+    path.lineTo(16, 6);
+    path.lineTo(27, 16);
+    path.lineTo(16, 26);
+    path.lineTo(16, 19);
+    path.lineTo(6, 19);
     path.closeSubpath();
     p.setPen(QPen(kAccent.darker(130), 1.5));
     p.setBrush(QColor(0x3c, 0x8d, 0x3c));

@@ -6,7 +6,7 @@
 #include "net/Connection.h"
 #include "platform/IniFile.h"
 #include "platform/Waits.h"
-#include "support/LoginSessionReset.h"
+#include "support/LoginServerFixture.h"
 #include "support/LoopbackServer.h"
 #include "support/TempProgramFolder.h"
 #include "testserver/DemoRecords.h"
@@ -22,31 +22,15 @@
 
 namespace {
 
-class DemoServerE2ETest : public ::testing::Test
+class DemoServerE2ETest : public LoginServerFixture
 {
 protected:
     void SetUp() override
     {
-        SetConnectionTimeScale(0.05);
-        resetLoginSession();
-        ClearReceiveBuffer();
-        server = std::make_unique<LoopbackServer>(folder, true);
-        ASSERT_TRUE(server->started());
+        startServer(0.05, true);
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(ConnectToRouter(QStringLiteral("127.0.0.1")));
     }
-
-    void TearDown() override
-    {
-        CloseConnection();
-        SetConnectionTimeScale(1.0);
-        ClearReceiveBuffer();
-        server.reset();
-        resetLoginSession();
-        Waits::pumpFor(5);
-    }
-
-    TempProgramFolder folder;
-    std::unique_ptr<LoopbackServer> server;
 };
 
 TEST_F(DemoServerE2ETest, TheDemoUserLogsInWhateverTheCaseAndOthersAreRefused)
