@@ -5,14 +5,18 @@
 // parsing, logging, adding rows). The floor is a bare list widget of the same kind filled with
 // the same rows already split into cells, one row at a time, updates off.
 // Sort: the window's header click on Case Number and on Date Filed.
+// District: a civil district reply of the same sizes read into the civil district results
+// window, against the bare list floor of its eight columns.
 
 #include "core/Globals.h"
 #include "core/Log.h"
+#include "district/frmDiscisNameResults.h"
 #include "net/Connection.h"
 #include "platform/Codepage.h"
 #include "platform/ProgramFolder.h"
 #include "results/NameReplyParser.h"
 #include "results/frmNameSearchResults.h"
+#include "testserver/DistrictRecords.h"
 #include "testserver/NameSearchRecords.h"
 
 #include <QApplication>
@@ -122,8 +126,66 @@ void BM_SortByDateFiled(benchmark::State &state)
     sortBench(state, 2);
 }
 
+QStringList districtRows(int rows)
+{
+    return DistrictRecords::caseRows(QStringLiteral("BENCH"), QStringLiteral("M17"), true, rows);
+}
+
+void BM_DistrictFillFromBuffer(benchmark::State &state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    QByteArray reply = "|SEARCHING~M17|";
+    for (const QString &line : districtRows(rows))
+        reply += '|' + Codepage::fromUnicode(line) + '|';
+    reply += "|EOF~|";
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = std::make_unique<frmDiscisNameResults>();
+        w->Timer1.stop();
+        w->tmrBlink.stop();
+        w->show();
+        ClearReceiveBuffer();
+        ReceiveBuffer.append(reply);
+        state.ResumeTiming();
+        const int filled = w->readBufferedReply();
+        state.PauseTiming();
+        if (filled != rows)
+            state.SkipWithError("not every row reached the list");
+        w.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
+void BM_DistrictFloorBareList(benchmark::State &state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    QList<QStringList> prepared;
+    for (const QString &line : districtRows(rows))
+        prepared << line.trimmed().split(QLatin1Char('~')).mid(0, 8);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto list = std::make_unique<QTreeWidget>();
+        list->setColumnCount(8);
+        list->setRootIsDecorated(false);
+        list->setUniformRowHeights(true);
+        list->show();
+        list->setUpdatesEnabled(false);
+        state.ResumeTiming();
+        for (const QStringList &cells : prepared)
+            list->addTopLevelItem(new QTreeWidgetItem(cells));
+        list->setUpdatesEnabled(true);
+        state.PauseTiming();
+        list.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
 } // namespace
 
+BENCHMARK(BM_DistrictFloorBareList)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DistrictFillFromBuffer)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloorBareList)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillFromBuffer)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortByCaseNumber)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);

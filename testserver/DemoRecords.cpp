@@ -1,5 +1,9 @@
 #include "testserver/DemoRecords.h"
 
+#include "testserver/CaseRecords.h"
+#include "testserver/DistrictCaseRecords.h"
+#include "testserver/DistrictRecords.h"
+#include "testserver/DocumentRecords.h"
 #include "testserver/LoginScripts.h"
 #include "testserver/NameSearchRecords.h"
 
@@ -14,6 +18,10 @@ QList<ScriptRule> rules()
     world.systemMessage = {QStringLiteral("Welcome to the Vellamor demonstration server. All records are made up.")};
     QList<ScriptRule> out = LoginScripts::rules(world);
     out << NameSearchRecords::rules();
+    out << CaseRecords::rules();
+    out << DistrictRecords::rules();
+    out << DocumentRecords::rules();
+    out << DistrictCaseRecords::rules();
     return out;
 }
 

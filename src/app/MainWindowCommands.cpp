@@ -7,6 +7,7 @@
 #include "platform/Controls.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
+#include "prefs/frmOpts.h"
 #include "results/ReportFileName.h"
 #include "search/WindowPlacement.h"
 #include "search/frmSearchWA.h"
@@ -63,6 +64,8 @@ MainWindowCommands *MainWindowCommands::install(frmMain *main)
         main->mdiArea(), [main](const QString &name) { return main->action(name); }, main);
     commands->connectMenus();
     commands->registerSearchFormStart();
+    if (!showOptionsDialog)
+        showOptionsDialog = [] { frmOpts::showDialog(); };
     return commands;
 }
 

@@ -38,17 +38,6 @@ void logIgnored(const QString &key, const QString &value, const QString &used)
                QStringLiteral("' is not valid; using ") + used);
 }
 
-// The configured report folder as a full path; a relative name is a folder of the program folder.
-QString reportFolderFromOption(const QString &value)
-{
-    const QString v = value.trimmed();
-    if (v.toLower() == QLatin1String("reports"))
-        return DefaultReportFolder();
-    if (QDir::isAbsolutePath(v))
-        return QDir::cleanPath(v);
-    return QDir::cleanPath(ProgramFolder::path() + QLatin1Char('/') + v);
-}
-
 } // namespace
 
 QString GetOption(const QString &section, const QString &key)
@@ -67,6 +56,16 @@ bool SaveOption(const QString &section, const QString &key, const QString &value
 QString DefaultReportFolder()
 {
     return QDir::cleanPath(ProgramFolder::filePath(QStringLiteral("Reports")));
+}
+
+QString ReportFolderFromOption(const QString &value)
+{
+    const QString v = value.trimmed();
+    if (v.isEmpty() || v == QLatin1String("0") || v.toLower() == QLatin1String("reports"))
+        return DefaultReportFolder();
+    if (QDir::isAbsolutePath(v))
+        return QDir::cleanPath(v);
+    return QDir::cleanPath(ProgramFolder::path() + QLatin1Char('/') + v);
 }
 
 bool LoadOptions()
@@ -97,7 +96,7 @@ bool LoadOptions()
 
     // The report folder: the configured one when it exists, else Reports in the program folder.
     const QString folder = s.GetSettingStr(kSearching, QStringLiteral("ReportFolder"), zero);
-    ReportFolderPath = folder == zero ? DefaultReportFolder() : reportFolderFromOption(folder);
+    ReportFolderPath = ReportFolderFromOption(folder);
     if (!FolderExists(ReportFolderPath))
         ReportFolderPath = DefaultReportFolder();
     EnsureFolder(ReportFolderPath);

@@ -36,3 +36,8 @@ bool ReportFolderExists(const QString &path);
 
 // The default report folder: Reports in the program folder.
 QString DefaultReportFolder();
+
+// The report folder a [Searching] ReportFolder value names: the default folder for "0", an
+// empty or blank value and "reports" in any case; a relative name is a folder of the program
+// folder.
+QString ReportFolderFromOption(const QString &value);

@@ -1,34 +1,1235 @@
 #include "district/DistrictResultsWindow.h"
 
+#include "app/Program.h"
+#include "casedetails/frmCaseDetails.h"
+#include "core/Globals.h"
+#include "core/Log.h"
+#include "core/RequestKey.h"
+#include "district/DistrictReplyRows.h"
+#include "district/frmCivilCaseDetails.h"
+#include "district/frmNCCaseDetails.h"
+#include "net/Connection.h"
+#include "platform/Codepage.h"
+#include "platform/Desktop.h"
+#include "platform/Mail.h"
+#include "platform/Prompts.h"
+#include "platform/ReportDocument.h"
+#include "platform/ReportPrinter.h"
+#include "platform/Waits.h"
+#include "results/ReplyDrain.h"
+#include "results/ReportFileName.h"
+#include "results/RequestLoopGuard.h"
+#include "results/RequestTurn.h"
+#include "results/ResultRowItem.h"
+#include "results/ResultSort.h"
+#include "results/ResultsTextReport.h"
+#include "search/WaDiscis.h"
+#include "search/WaSearch.h"
+#include "search/frmSearchWA.h"
+
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-QLabel *plainLabel(const QString &text, QWidget *parent)
+const QColor Blue{0, 0, 192};
+const QColor Red{255, 0, 0};
+const QChar Sep{Codepage::FieldSeparator};
+
+struct Column
 {
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
+    const char *caption;
+    int width;
+    Qt::Alignment alignment;
+};
+
+constexpr Qt::Alignment L = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment R = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment C = Qt::AlignHCenter | Qt::AlignVCenter;
+
+const Column CivilCases[] = {{"Name", 2300, L},           {"Case No.", 1100, R},      {"Court Code", 1000, C},
+                             {"Court Location", 1800, C}, {"Type", 500, C},           {"Status", 700, C},
+                             {"Party", 800, C},           {"Vio./File Date", 1500, L}};
+const Column SnciCases[] = {{"Name", 2400, L}, {"Case No.", 1100, R}, {"L.E.A.", 800, C}, {"Court", 1500, C},
+                            {"Type", 700, C},  {"Status", 600, C},    {"Party", 600, C},  {"Vio./File Date", 1500, L}};
+const Column SnciPersons[] = {{"Name", 2300, L},  {"Sex", 700, C},    {"D.O.B.", 1200, C},         {"Race", 700, C},
+                              {"Height", 800, C}, {"Weight", 800, C}, {"Physical Desc.", 2300, L}, {"Notes", 900, L}};
+const Column DndCases[] = {{"Name", 2400, L}, {"Case No.", 1100, R}, {"Court", 1500, C}, {"LEA", 700, C},
+                           {"Type", 700, C},  {"Status", 600, C},    {"Party", 600, C},  {"Vio./File Date", 1500, L}};
+const Column DndPersons[] = {{"Name", 2400, L}, {"Sex", 500, C}, {"D.O.B.", 1200, C}, {"Adddress", 2600, L},
+                             {"Race", 500, C},  {"Ht.", 400, C}, {"Wt.", 400, C},     {"Phys. Desc.", 800, L}};
+
+int twipsToPixels(const QWidget *widget, int twips)
+{
+    return qRound(twips * widget->logicalDpiX() / 1440.0);
 }
+
+void setColumns(QTreeWidget *list, const Column (&columns)[8])
+{
+    QStringList captions;
+    for (const Column &c : columns)
+        captions << QString::fromLatin1(c.caption);
+    list->setColumnCount(8);
+    list->setHeaderLabels(captions);
+    for (int i = 0; i < 8; ++i) {
+        list->setColumnWidth(i, twipsToPixels(list, columns[i].width));
+        list->headerItem()->setTextAlignment(i, columns[i].alignment);
+    }
+}
+
+QTreeWidget *newList(QWidget *parent)
+{
+    auto *list = new QTreeWidget(parent);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setAllColumnsShowFocus(true);
+    list->header()->setSectionsClickable(true);
+    list->header()->setStretchLastSection(false);
+    return list;
+}
+
+// Selects the row under any mouse press (none where there is no row) and turns a double-click
+// into the case list's double-click handler.
+class ListMouse final : public QObject
+{
+public:
+    ListMouse(QTreeWidget *list, std::function<void()> doubleClick)
+        : QObject(list), m_list{list}, m_doubleClick{std::move(doubleClick)}
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            if (QTreeWidgetItem *item = m_list->itemAt(mouse->position().toPoint())) {
+                m_list->setCurrentItem(item);
+            } else {
+                m_list->clearSelection();
+                m_list->setCurrentItem(nullptr);
+            }
+            if (event->type() == QEvent::MouseButtonDblClick && m_doubleClick) {
+                m_doubleClick();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTreeWidget *m_list;
+    std::function<void()> m_doubleClick;
+};
+
+// Runs a handler so that no failure leaves it: the failure is logged and the window stays usable.
+template <class F> void trapped(const char *what, F &&handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        LogAppInfo(QString::fromLatin1(what));
+    }
+}
+
+QVector<QStringList> rowsOf(const QTreeWidget *list)
+{
+    QVector<QStringList> out;
+    if (list == nullptr)
+        return out;
+    const int count = list->topLevelItemCount();
+    out.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QTreeWidgetItem *item = list->topLevelItem(i);
+        QStringList cells;
+        for (int c = 0; c < 8; ++c)
+            cells << item->text(c);
+        out << cells;
+    }
+    return out;
+}
+
+constexpr int KeyRole = Qt::UserRole + 1;
 
 } // namespace
 
-DistrictResultsWindow::DistrictResultsWindow(const QString &title, const QString &countyListText,
-                                             const QString &caseTypeText, QWidget *parent)
-    : DistrictWindow(title, parent)
+DistrictResultsWindow::DistrictResultsWindow(bool nonCivil, const QString &countyListText, const QString &caseTypeText,
+                                             QWidget *parent)
+    : DistrictWindow(QStringLiteral("Name Search Results"), parent), m_nonCivil{nonCivil}
 {
+    auto plain = [this](const QString &text) {
+        auto *label = new QLabel(text, this);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    };
     auto *info = new QFormLayout;
-    lblNameVal = plainLabel(QString(), this);
-    lblCourtCounty = plainLabel(QString(), this);
+    lblNameVal = plain(QString());
+    lblCourtCounty = plain(QString());
     txtCountyList = new QLineEdit(countyListText, this);
     txtCountyList->setReadOnly(true);
-    lblCaseTypeVals = plainLabel(caseTypeText, this);
+    txtCountyList->installEventFilter(this);
+    lblCaseTypeVals = plain(caseTypeText);
     info->addRow(QStringLiteral("Name:"), lblNameVal);
     info->addRow(QStringLiteral("County:"), lblCourtCounty);
     info->addRow(QStringLiteral("Courts:"), txtCountyList);
     info->addRow(QStringLiteral("Case Type:"), lblCaseTypeVals);
     body()->addLayout(info);
+
+    Label1_2 = plain(QStringLiteral("To retrieve case details, either double-click on a case from the list, or "
+                                    "highlight it and click 'Retrieve Case Details'."));
+    body()->addWidget(Label1_2);
+
+    // Both lists take turns at the same place.
+    auto *lists = new QStackedWidget(this);
+    listview1 = newList(lists);
+    listview1->viewport()->installEventFilter(
+        new ListMouse(listview1, [this] { trapped("Opening a case failed.", [this] { listview1_DblClick(); }); }));
+    connect(listview1->header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { trapped("Sorting the case list failed.", [&] { listview1_ColumnClick(column); }); });
+    lists->addWidget(listview1);
+    if (m_nonCivil) {
+        lvDupe = newList(lists);
+        connect(lvDupe->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+            trapped("Sorting the persons list failed.", [&] { lvDupe_ColumnClick(column); });
+        });
+        lists->addWidget(lvDupe);
+    }
+    lists->setMinimumSize(twipsToPixels(this, 8655), twipsToPixels(this, 2940));
+    body()->addWidget(lists, 1);
+
+    auto *status = new QHBoxLayout;
+    lblSearchStatus = plain(QString());
+    Label3 = plain(m_nonCivil ? QStringLiteral("Retrieved: 0") : QStringLiteral("Cases Found: 0"));
+    cmdStopSearching = new QPushButton(style()->standardIcon(QStyle::SP_BrowserStop), QStringLiteral("Stop"), this);
+    cmdStopSearching->setToolTip(QStringLiteral("Stop This Search Now"));
+    connect(cmdStopSearching, &QPushButton::clicked, this,
+            [this] { trapped("Cannot Stop Active Search", [this] { cmdStopSearching_Click(); }); });
+    status->addWidget(lblSearchStatus, 1);
+    status->addWidget(Label3);
+    status->addWidget(cmdStopSearching);
+    body()->addLayout(status);
+
+    static const char *const civilCaptions[] = {"Retrieve Case &Details", "&Close Results", "&Print Results",
+                                                "Create New &Search"};
+    static const char *const ncCaptions[] = {"Retrieve &Details", "&Close", "&Print", "New &Search"};
+    static const char *const tips[] = {"Starts Retrieving the Case Details for the Hightlighted Row",
+                                       "Closes this Window", "Prints the Search Results Summary for this Search.",
+                                       "Go to the Create Search Form. This Form Stays Open."};
+    auto *buttons = new QHBoxLayout;
+    auto *legend = plain(QStringLiteral("'>>' =  Already Retrieved   ' * ' = Archived"));
+    buttons->addWidget(legend);
+    buttons->addStretch(1);
+    cmdViewDupes = new QPushButton(QStringLiteral("&View Duplicates"), this);
+    cmdViewDupes->setToolTip(QStringLiteral("Toggle between Duplicate Names and Results .."));
+    cmdViewDupes->hide();
+    connect(cmdViewDupes, &QPushButton::clicked, this,
+            [this] { trapped("Switching the lists failed.", [this] { cmdViewDupes_Click(); }); });
+    buttons->addWidget(cmdViewDupes);
+    cmdSaveResultToFile = new QPushButton(QStringLiteral("&Save Results"), this);
+    connect(cmdSaveResultToFile, &QPushButton::clicked, this,
+            [this] { trapped("Saving the results failed.", [this] { SaveResultsToFile(); }); });
+    buttons->addWidget(cmdSaveResultToFile);
+    cmdEmail = new QPushButton(m_nonCivil ? QStringLiteral("&Email") : QStringLiteral("&Email Results"), this);
+    connect(cmdEmail, &QPushButton::clicked, this,
+            [this] { trapped("Error sending email.", [this] { cmdEmail_Click(); }); });
+    buttons->addWidget(cmdEmail);
+    for (int i = 0; i < 4; ++i) {
+        auto *button = new QPushButton(QString::fromLatin1(m_nonCivil ? ncCaptions[i] : civilCaptions[i]), this);
+        button->setToolTip(QString::fromLatin1(tips[i]));
+        connect(button, &QPushButton::clicked, this,
+                [this, i] { trapped("A result command failed.", [&] { cmdSearchResults_Click(i); }); });
+        cmdSearchResults[static_cast<size_t>(i)] = button;
+    }
+    for (int i : {2, 0, 3, 1})
+        buttons->addWidget(cmdSearchResults[static_cast<size_t>(i)]);
+    cmdSearchResults[2]->setEnabled(false);
+    if (!m_nonCivil) {
+        // The civil window's close and new-search buttons stay disabled; the close box closes.
+        cmdSearchResults[1]->setEnabled(false);
+        cmdSearchResults[3]->setEnabled(false);
+    }
+    body()->addLayout(buttons);
+
+    Timer1.setInterval(1900);
+    tmrBlink.setInterval(500);
+    connect(&tmrBlink, &QTimer::timeout, this, [this] { trapped("Blink failed.", [this] { tmrBlink_Timer(); }); });
+    TmrFlash.setInterval(500);
+    connect(&TmrFlash, &QTimer::timeout, this, [this] { trapped("Flash failed.", [this] { TmrFlash_Timer(); }); });
+
+    if (m_nonCivil) {
+        lblDNDorSNCI = DefendantAddressSearch ? QStringLiteral("DND") : QStringLiteral("SNCI");
+        DefendantAddressSearch = false;
+    }
+    Form_Load();
+    resize(twipsToPixels(this, 9400), twipsToPixels(this, 6400));
+}
+
+DistrictResultsWindow::~DistrictResultsWindow()
+{
+    qDeleteAll(m_pendingCases);
+}
+
+void DistrictResultsWindow::Form_Load()
+{
+    setStatus(lblSearchStatus,
+              QStringLiteral(" Search In Progress. Select Stop Search Button to Cancel Current Search .."), false);
+    InitListView();
+    ShowHeaderIcon(0, 0, -1);
+    if (m_nonCivil)
+        ShowHeaderIconNC(0, 0, -1);
+    BlinkVisible = false;
+    IsSearching = false;
+    Timer1.start();
+    tmrBlink.start();
+    SortedByColumn = QStringLiteral("Name");
+    StoppedByUser = false;
+    SearchIncomplete = false;
+}
+
+// --- Lists -----------------------------------------------------------------------------------------
+
+void DistrictResultsWindow::InitListView()
+{
+    if (!m_nonCivil) {
+        setColumns(listview1, CivilCases);
+        return;
+    }
+    const bool dnd = lblDNDorSNCI == QLatin1String("DND");
+    setColumns(listview1, dnd ? DndCases : SnciCases);
+    setColumns(lvDupe, dnd ? DndPersons : SnciPersons);
+}
+
+namespace {
+
+void headerIcon(QTreeWidget *list, int column, int image, int show)
+{
+    if (list == nullptr || column < 0 || column >= list->columnCount())
+        return;
+    QTreeWidgetItem *header = list->headerItem();
+    header->setIcon(column, show != 0
+                                ? list->style()->standardIcon(image == 0 ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown)
+                                : QIcon());
+    // The caption is drawn at the left once the header has been given an image.
+    header->setTextAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
+    list->viewport()->update();
+}
+
+} // namespace
+
+void DistrictResultsWindow::ShowHeaderIcon(int column, int image, int show)
+{
+    headerIcon(listview1, column, image, show);
+}
+
+void DistrictResultsWindow::ShowHeaderIconNC(int column, int image, int show)
+{
+    headerIcon(lvDupe, column, image, show);
+}
+
+void DistrictResultsWindow::AddCaseRow(const QString &line)
+{
+    if (const std::optional<NameReplyParser::RowSpans> spans = DistrictReplyRows::caseRowSpans(line)) {
+        m_pendingCases.append(new ResultRowItem(line, *spans));
+    } else {
+        int fields = 0;
+        const QStringList cells = DistrictReplyRows::caseRowCells(line, &fields);
+        LogAppInfo(QStringLiteral("Short Result Row Shown With Empty Cells (%1 of 8 fields): ").arg(fields) + line);
+        m_pendingCases.append(new ResultRowItem(cells));
+    }
+    // The list is brought up to date at least ten times a second and before every wait.
+    if (Timer() - m_lastCountShown >= 0.1)
+        flushRows();
+}
+
+void DistrictResultsWindow::flushRows()
+{
+    m_lastCountShown = Timer();
+    if (m_pendingCases.isEmpty())
+        return;
+    listview1->addTopLevelItems(m_pendingCases);
+    m_pendingCases.clear();
+}
+
+void DistrictResultsWindow::AddDuplicateNameRow(const QString &line)
+{
+    if (lvDupe == nullptr)
+        return;
+    const DistrictReplyRows::PersonRow person =
+        DistrictReplyRows::parsePersonRow(line, lvDupe->topLevelItemCount() + 1);
+    if (person.shortRow)
+        LogAppInfo(QStringLiteral("Short Person Row Shown With Empty Cells (%1 of 9 fields): ").arg(person.fields) +
+                   line);
+    auto *item = new ResultRowItem(person.cells);
+    item->setData(0, KeyRole, person.key);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(0, Qt::Unchecked);
+    lvDupe->addTopLevelItem(item);
+}
+
+void DistrictResultsWindow::ShowCasesOrDuplicates(int view)
+{
+    auto *stack = qobject_cast<QStackedWidget *>(listview1->parentWidget());
+    if (view == 0) {
+        if (stack != nullptr)
+            stack->setCurrentWidget(listview1);
+        Label1_2->setText(QStringLiteral("To retrieve case details, either double-click on a case from the list, or "
+                                         "highlight it and click 'Retrieve Case Details'."));
+        lblSearchStatus->setText(
+            QStringLiteral(" Search Completed Successfully.   Double-Click on any Case to Retrieve Details."));
+        cmdSearchResults[0]->setText(QStringLiteral("Retrieve Case Details"));
+        DuplicatesShown = false;
+        const bool others = lvDupe != nullptr && lvDupe->topLevelItemCount() > 0;
+        if (others)
+            cmdViewDupes->setText(QStringLiteral("&View Duplicates"));
+        cmdViewDupes->setVisible(others);
+    } else {
+        if (stack != nullptr && lvDupe != nullptr)
+            stack->setCurrentWidget(lvDupe);
+        Label1_2->setText(QStringLiteral("Mulitple Names Match Search Criteria. Check Name(s) to retrieve cases for "
+                                         "and click 'Retrieve Case(s)'"));
+        lblSearchStatus->setText(QStringLiteral("Multiple Names Match. Please Select Name(s) to retrieve."));
+        cmdSearchResults[0]->setText(QStringLiteral("Retrieve Case(s)"));
+        DuplicatesShown = true;
+        flushRows();
+        const bool others = listview1->topLevelItemCount() > 0;
+        if (others)
+            cmdViewDupes->setText(QStringLiteral("&View Cases"));
+        cmdViewDupes->setVisible(others);
+    }
+}
+
+void DistrictResultsWindow::cmdViewDupes_Click()
+{
+    flushRows();
+    if (cmdViewDupes->text() == QLatin1String("&View Duplicates")) {
+        if (listview1->topLevelItemCount() > 0) {
+            ShowCasesOrDuplicates(1);
+            cmdViewDupes->setText(QStringLiteral("&View Cases"));
+        }
+    } else if (lvDupe != nullptr && lvDupe->topLevelItemCount() > 0) {
+        ShowCasesOrDuplicates(0);
+        cmdViewDupes->setText(QStringLiteral("&View Duplicates"));
+    }
+}
+
+QVector<QStringList> DistrictResultsWindow::caseRows() const
+{
+    const_cast<DistrictResultsWindow *>(this)->flushRows();
+    return rowsOf(listview1);
+}
+
+QVector<QStringList> DistrictResultsWindow::personRows() const
+{
+    return rowsOf(lvDupe);
+}
+
+// --- Sorting -----------------------------------------------------------------------------------------
+
+void DistrictResultsWindow::sortList(QTreeWidget *list, int column, bool persons)
+{
+    if (list == nullptr || column < 0 || column >= list->columnCount())
+        return;
+    flushRows();
+    const QString caption = list->headerItem()->text(column);
+    ResultSort::KeyKind kind = ResultSort::KeyKind::Text;
+    if (!persons && caption == QLatin1String("Case No."))
+        kind = ResultSort::KeyKind::CaseNumber;
+    else if ((!persons && caption == QLatin1String("Vio./File Date")) ||
+             (persons && caption == QLatin1String("D.O.B.")))
+        kind = ResultSort::KeyKind::Date;
+    ResultSortState &state = persons ? m_personSort : m_caseSort;
+    const ResultSortState::Decision decision = state.columnClick(column, kind);
+
+    const int count = list->topLevelItemCount();
+    QVector<QString> keys(count);
+    for (int i = 0; i < count; ++i) {
+        const QString cell = list->topLevelItem(i)->text(column);
+        keys[i] = kind == ResultSort::KeyKind::CaseNumber ? DistrictReplyRows::caseNumberSortKey(cell)
+                                                          : ResultSort::keyOf(cell, kind);
+    }
+    const std::vector<int> order = ResultSort::order(keys, decision.descending);
+    QTreeWidgetItem *current = list->currentItem();
+    list->setUpdatesEnabled(false);
+    const QList<QTreeWidgetItem *> items = list->invisibleRootItem()->takeChildren();
+    QList<QTreeWidgetItem *> sorted;
+    sorted.reserve(count);
+    for (const int i : order)
+        sorted << items.at(i);
+    list->addTopLevelItems(sorted);
+    if (current != nullptr)
+        list->setCurrentItem(current);
+    list->setUpdatesEnabled(true);
+
+    for (int c = 0; c < list->columnCount(); ++c) {
+        const bool sortColumn = c == state.sortKey();
+        headerIcon(list, c, sortColumn ? state.sortOrder() : 0, sortColumn ? -1 : 0);
+        if (sortColumn)
+            SortedByColumn = list->headerItem()->text(c);
+    }
+}
+
+void DistrictResultsWindow::listview1_ColumnClick(int column)
+{
+    sortList(listview1, column, false);
+}
+
+void DistrictResultsWindow::lvDupe_ColumnClick(int column)
+{
+    sortList(lvDupe, column, true);
+}
+
+// --- Turn, blink and flash -----------------------------------------------------------------------
+
+void DistrictResultsWindow::Timer1_Timer()
+{
+    Timer1.stop();
+    switch (RequestTurn::check(txtMasterKey)) {
+    case RequestTurn::Tick::StopAll:
+        LogAppInfo(QStringLiteral("INCOMPLETE EXIT - from Timer1 - Name Search Results."));
+        tmrBlink.stop();
+        flushRows();
+        setStatus(lblStatus, QStringLiteral("Search Stopped By User .. "), true);
+        setStatus(lblSearchStatus,
+                  QStringLiteral("Search Stopped By User: %1 Cases Retrieved.").arg(listview1->topLevelItemCount()),
+                  true);
+        Label3->clear();
+        RequestTurn::withdraw(txtMasterKey);
+        cmdStopSearching->setEnabled(false);
+        return;
+    case RequestTurn::Tick::OtherSearching:
+        if (m_nonCivil)
+            cmdStopSearching->setEnabled(true);
+        Timer1.start();
+        tmrBlink.setInterval(900);
+        return;
+    case RequestTurn::Tick::Waiting:
+        if (m_nonCivil)
+            cmdStopSearching->setEnabled(true);
+        Timer1.start();
+        return;
+    case RequestTurn::Tick::MyTurn:
+        break;
+    }
+    if (m_nonCivil)
+        cmdStopSearching->setEnabled(true);
+    lblStatus->setText(m_nonCivil ? QStringLiteral("Searching ..") : QStringLiteral("S e a r c h i n g .."));
+    tmrBlink.setInterval(m_nonCivil ? 700 : 500);
+    runOwnTurn();
+    if (m_nonCivil) {
+        // After every search the persons list is ordered by name: two clicks on its first header.
+        lvDupe_ColumnClick(0);
+        lvDupe_ColumnClick(0);
+    }
+}
+
+void DistrictResultsWindow::tmrBlink_Timer()
+{
+    BlinkVisible = !BlinkVisible;
+    lblStatus->setVisible(BlinkVisible);
+}
+
+void DistrictResultsWindow::TmrFlash_Timer()
+{
+    ++FlashTicks;
+    if (FlashTicks >= 10) {
+        TmrFlash.stop();
+        return;
+    }
+    Desktop::flash(this);
+}
+
+// --- Request loop ----------------------------------------------------------------------------------
+
+void DistrictResultsWindow::ProcessSearchReqeusts()
+{
+    RequestLoopGuard guard(txtMasterKey, IsSearching);
+    m_guard = &guard;
+    try {
+        runRequests();
+    } catch (...) {
+        LogAppInfo(QStringLiteral("The district name search request loop failed unexpectedly."));
+        if (!guard.released())
+            finish(Exit::ConnectionLost);
+    }
+    flushRows();
+    m_guard = nullptr;
+}
+
+void DistrictResultsWindow::runRequests()
+{
+    if (lboxQueue.isEmpty()) {
+        Prompts::message(QStringLiteral("Search Queue Empty .."),
+                         QStringLiteral("No Search Requests Can Be Located! This Form will be closed when you select "
+                                        "OK. The Request Queue Appears to be Empty."),
+                         Prompts::Exclamation | Prompts::OkOnly, this);
+        // The turn goes back at once; the window closes once the turn timer has returned.
+        m_guard->release();
+        QTimer::singleShot(0, this, [this] {
+            lbl911 = QStringLiteral("T");
+            requestClose(FormCode);
+        });
+        return;
+    }
+    const int lines = static_cast<int>(lboxQueue.size());
+    LogAppInfo(QStringLiteral("Items In this Queue: %1").arg(lines));
+    Label3->setText(QStringLiteral("Retrieved: 0"));
+    qint64 requestCount = 0;
+    qint64 earlier = 0;
+    for (int i = 0; i < lines; ++i) {
+        earlier += requestCount;
+        requestCount = 0;
+        if (i >= 1)
+            ShowSearchCriteria(i);
+        if (i >= lboxQueue.size())
+            break;
+        const QString request = lboxQueue.at(i).trimmed();
+        QString toSend = request;
+        if (!ClientMatter.isEmpty()) {
+            const std::optional<QString> tagged = AddClientCodeToRequest(request, ClientMatter);
+            if (!tagged) {
+                finish(Exit::ConnectionLost);
+                return;
+            }
+            toSend = *tagged;
+        }
+        ClearReceiveBuffer();
+        if (SendReq(toSend) != 0) {
+            finish(Exit::ConnectionLost);
+            return;
+        }
+        if (readReply(requestCount) == ReplyEnd::Exited)
+            return;
+        if (StoppedByUser) {
+            LogAppInfo(QStringLiteral("Searching Stopped by User. Request Was: ") + request);
+            finish(Exit::UserStop);
+            return;
+        }
+        LogAppInfo(QStringLiteral("All Responses Received For Request: ") + request);
+        if (i == lboxQueue.size() - 1) {
+            finish(SearchIncomplete ? Exit::Incomplete : Exit::Normal);
+            return;
+        }
+        if (i + 1 < lboxQueue.size())
+            LogAppInfo(QStringLiteral("Starting Next Request: ") + lboxQueue.at(i + 1).trimmed());
+        flushRows();
+        Label3->setText(QStringLiteral("Retrieved: %1").arg(earlier + requestCount));
+        if (lboxQueue.isEmpty()) {
+            finish(Exit::Normal);
+            return;
+        }
+    }
+    finish(Exit::Normal);
+}
+
+DistrictResultsWindow::ReplyEnd DistrictResultsWindow::readReply(qint64 &requestCount)
+{
+    QList<LogLine> log;
+    const auto flushLog = [&log] {
+        if (!log.isEmpty())
+            LogAppInfoLines(log);
+        log.clear();
+    };
+    while (true) {
+        if (!ReceiveBuffer.hasCompleteFrame()) {
+            // About to wait for the server: the lists, the count and the log are brought up to date.
+            flushRows();
+            showRetrieved(DuplicatesShown && lvDupe != nullptr ? lvDupe->topLevelItemCount()
+                                                               : listview1->topLevelItemCount());
+            flushLog();
+        }
+        QString line;
+        const int rc = ReadResponse(line);
+        log.append(LogLine{"Current Response: --> ", line + QString::number(rc)});
+        if (rc != 0) {
+            log.append(
+                LogLine{"Search Error! Reason: ", QStringLiteral("Timed Out Waiting For Response from Server.")});
+            flushLog();
+            ReplyDrain::drainToEndOfReply();
+            finish(Exit::ConnectionLost);
+            return ReplyEnd::Exited;
+        }
+        switch (DistrictReplyRows::classify(line, m_nonCivil)) {
+        case DistrictReplyRows::LineKind::EndOfReply:
+            flushLog();
+            return ReplyEnd::EndOfReply;
+        case DistrictReplyRows::LineKind::Error:
+            SearchIncomplete = true;
+            log.append(LogLine{"Error Response Received in Task Processor..", QString()});
+            continue;
+        case DistrictReplyRows::LineKind::Progress:
+            if (line.size() >= 10)
+                lblSearchStatus->setText(line);
+            continue;
+        case DistrictReplyRows::LineKind::PersonRow:
+            flushLog();
+            DupesFound = true;
+            AddDuplicateNameRow(line);
+            if (!DuplicatesShown)
+                ShowCasesOrDuplicates(1);
+            showRetrieved(lvDupe->topLevelItemCount());
+            break;
+        case DistrictReplyRows::LineKind::CaseRow:
+            AddCaseRow(line);
+            if (DuplicatesShown) {
+                ShowCasesOrDuplicates(0);
+                showRetrieved(listview1->topLevelItemCount());
+            }
+            break;
+        }
+        ++requestCount;
+        log.append(LogLine{"Sent response to caller: ", line});
+        if (log.size() >= 16384)
+            flushLog();
+    }
+}
+
+void DistrictResultsWindow::showRetrieved(qint64 count)
+{
+    Label3->setText(QStringLiteral("Retrieved: %1").arg(count));
+}
+
+int DistrictResultsWindow::readBufferedReply()
+{
+    qint64 count = 0;
+    readReply(count);
+    flushRows();
+    return listview1->topLevelItemCount();
+}
+
+void DistrictResultsWindow::finish(Exit exit)
+{
+    flushRows();
+    const int cases = listview1->topLevelItemCount();
+    const int shown = DuplicatesShown && lvDupe != nullptr ? lvDupe->topLevelItemCount() : cases;
+    switch (exit) {
+    case Exit::Normal:
+        LogAppInfo(QStringLiteral("NORMAL EXIT - from ProcessSearchReqeusts."));
+        cmdStopSearching->setEnabled(false);
+        Label3->clear();
+        if (DuplicatesShown && lvDupe != nullptr) {
+            setStatus(lblStatus,
+                      QStringLiteral("Search Complete:    %1 Duplicate Names Found.").arg(lvDupe->topLevelItemCount()),
+                      false);
+            cmdViewDupes->setText(QStringLiteral("&View Cases"));
+            cmdViewDupes->setVisible(cases > 1);
+            lblSearchStatus->setText(
+                QStringLiteral("Duplicate Names Found. Check Name(s) to Retrieve Associated Cases."));
+        } else {
+            setStatus(lblStatus,
+                      QStringLiteral("Search Complete:    %1").arg(cases) +
+                          (cases > 1 ? QStringLiteral(" Cases Retrieved.") : QStringLiteral(" Case Retrieved.")),
+                      false);
+            if (DupesFound) {
+                cmdViewDupes->setText(QStringLiteral("&View Duplicates"));
+                cmdViewDupes->show();
+            } else {
+                cmdViewDupes->hide();
+                cmdViewDupes->setText(QStringLiteral("&View Cases"));
+            }
+            lblSearchStatus->setText(
+                QStringLiteral("Search Completed Successfully. Double-Click on any Case to Retrieve Details."));
+        }
+        setStatus(lblSearchStatus, lblSearchStatus->text(), false);
+        // Only the first completed search flashes: the tick count is never set back.
+        TmrFlash.setInterval(500);
+        TmrFlash.start();
+        break;
+    case Exit::Incomplete:
+        LogAppInfo(QStringLiteral("SEARCH Incomplete from ProcessSearchReqeusts."));
+        cmdStopSearching->setEnabled(false);
+        lblSearchStatus->setText(
+            QStringLiteral("Search Incomplete. Some Results May Not Have Been Retrieved. Please Retry Search."));
+        setStatus(lblStatus, QStringLiteral("Search Incomplete!"), true);
+        SearchIncomplete = true;
+        break;
+    case Exit::UserStop:
+        LogAppInfo(QStringLiteral("EXITED - SEARCH STOPPED BY USER  - from ProcessSearchReqeusts."));
+        cmdStopSearching->setEnabled(false);
+        setStatus(lblStatus, QStringLiteral("Search Stopped By User: %1 Cases Retrieved.").arg(shown), true);
+        setStatus(lblSearchStatus, QStringLiteral("Search Stopped By User. Some results may not have been retrieved."),
+                  true);
+        Label3->clear();
+        break;
+    case Exit::ConnectionLost:
+        LogAppInfo(QStringLiteral("SEARCH FAILED - SCOMIS CONNECTION LOST - from ProcessSearchReqeusts."));
+        cmdStopSearching->setEnabled(false);
+        lblSearchStatus->setText(QStringLiteral("Search Stopped. Court Connection Lost. Please Close Form and Retry"));
+        setStatus(lblStatus, QStringLiteral("Search Stopped - Court Connection Lost!"), true);
+        SearchIncomplete = true;
+        break;
+    }
+    tmrBlink.stop();
+    lblStatus->setVisible(true);
+    if (m_guard != nullptr)
+        m_guard->release();
+    cmdSearchResults[2]->setEnabled(true);
+}
+
+void DistrictResultsWindow::ShowSearchCriteria(int index)
+{
+    if (m_nonCivil || index < 0 || index >= lboxQueue.size())
+        return;
+    const QStringList parts = lboxQueue.at(index).trimmed().split(Sep);
+    QString name = parts.value(2);
+    if (!parts.value(3).isEmpty())
+        name += QStringLiteral(", ") + parts.value(3);
+    lblNameVal->setText(name);
+    lblCaseTypeVals->setText(QStringLiteral("CIVIL  CV"));
+    setWindowTitle(lblNameVal->text() + QStringLiteral(" in ") + lblCourtCounty->text() +
+                   QStringLiteral(" County, Washington District/Municipal Courts"));
+}
+
+void DistrictResultsWindow::setStatus(QLabel *label, const QString &text, bool red)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, red ? Red : Blue);
+    label->setPalette(palette);
+    label->setText(text);
+    label->setVisible(true);
+}
+
+// --- Stopping ------------------------------------------------------------------------------------------
+
+void DistrictResultsWindow::cmdStopSearching_Click()
+{
+    if (ShowAlerts && Prompts::message(QStringLiteral("Stop Search Verification"), QStringLiteral("Stop This Search?"),
+                                       Prompts::YesNo | Prompts::Question, this) != Prompts::Yes)
+        return;
+    StoppedByUser = true;
+    if (lblStatus->text().trimmed().contains(QLatin1String("Pending"), Qt::CaseInsensitive)) {
+        if (!StopPendingSearch()) {
+            LogAppInfo(QStringLiteral("Cannot Stop Pending Search"));
+            if (!StopActiveSearch())
+                LogAppInfo(QStringLiteral("Cannot Stop Active Search"));
+        }
+    } else if (!StopActiveSearch()) {
+        LogAppInfo(QStringLiteral("Cannot Stop Active Search"));
+    }
+    // SearchInProgress belongs to the window whose loop runs; that loop clears it when it returns.
+}
+
+bool DistrictResultsWindow::StopPendingSearch()
+{
+    if (lblStatus->text() != QLatin1String("Pending ..") || loopRunning())
+        return false;
+    cmdStopSearching->setEnabled(false);
+    Timer1.stop();
+    tmrBlink.stop();
+    setStatus(lblStatus, QStringLiteral("Search Stopped By User .. "), true);
+    setStatus(lblSearchStatus, QStringLiteral("Search Stopped By User. No Results Were Retrieved."), true);
+    Label3->clear();
+    RequestTurn::withdraw(txtMasterKey);
+    return true;
+}
+
+bool DistrictResultsWindow::StopActiveSearch()
+{
+    cmdStopSearching->setEnabled(false);
+    Timer1.stop();
+    tmrBlink.stop();
+    if (!m_nonCivil) {
+        setStatus(lblStatus, QStringLiteral("Search Stopped By User .. "), true);
+        setStatus(lblSearchStatus, QStringLiteral("Search Stopped By User. Some Results May Not Have Been Retrieved."),
+                  true);
+    }
+    Label3->clear();
+    StopCurrentSearch();
+    return true;
+}
+
+void DistrictResultsWindow::StopCurrentSearch()
+{
+    if (!loopRunning()) {
+        // Not this window's turn: only its own waiting key leaves, the connection is another's.
+        if (RequestTurn::withdraw(txtMasterKey)) {
+            lblStatus->setVisible(true);
+            cmdSearchResults[2]->setEnabled(true);
+        }
+        return;
+    }
+    if (SendReq(QStringLiteral("STOP") + Sep) != 0) {
+        // The loop gives its key back when its next read fails.
+        LogAppInfo(QStringLiteral("Exiting Via StopCurrentSearch in PROCERR. Error: "));
+    }
+}
+
+// --- Buttons ---------------------------------------------------------------------------------------------
+
+QTreeWidgetItem *DistrictResultsWindow::selectedCase() const
+{
+    const QList<QTreeWidgetItem *> selected = listview1->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.constFirst();
+}
+
+void DistrictResultsWindow::cmdSearchResults_Click(int Index)
+{
+    switch (Index) {
+    case 0:
+        if (DuplicatesShown)
+            RetrieveCasesForCheckedNames();
+        else
+            listview1_DblClick();
+        break;
+    case 1:
+        if (m_nonCivil)
+            requestClose(FormCode);
+        break;
+    case 2:
+        printReport(DuplicatesShown);
+        break;
+    case 3:
+        if (m_nonCivil) {
+            if (frmSearchWA *form = frmSearchWA::instance()) {
+                form->show();
+                form->activateWindow();
+                if (form->txtSearchName[0] != nullptr)
+                    form->txtSearchName[0]->setFocus();
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+bool DistrictResultsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtCountyList && event->type() == QEvent::MouseButtonRelease) {
+        trapped("A message failed.", [this] { txtCountyList_Click(); });
+        return true;
+    }
+    return DistrictWindow::eventFilter(watched, event);
+}
+
+void DistrictResultsWindow::txtCountyList_Click()
+{
+    Prompts::message(QStringLiteral("Vellamor - Information .."),
+                     QStringLiteral("This field is Read-Only. Editing not allowed."),
+                     Prompts::Information | Prompts::OkOnly, this);
+}
+
+// --- Opening case windows -----------------------------------------------------------------------------
+
+bool DistrictResultsWindow::loginPrompt()
+{
+    if (LoggedIn)
+        return true;
+    const int answer = Prompts::message(
+        QStringLiteral("Cannot Perform Search! Not Logged In to Vellamor"),
+        QStringLiteral("This Search Cannot be Started!\r\n\r\nThis is because you are not currently Logged-In to "
+                       "the Vellamor Server.\r\n\r\nDo you want to Login Now?"),
+        Prompts::YesNo | Prompts::Exclamation, this);
+    if (answer == Prompts::Yes && Program::services().showLoginDialog)
+        Program::services().showLoginDialog();
+    return false;
+}
+
+void DistrictResultsWindow::listview1_DblClick()
+{
+    flushRows();
+    QTreeWidgetItem *row = selectedCase();
+    if (!m_nonCivil) {
+        if (row != nullptr)
+            RetrieveCivilCaseDetails(row);
+        return;
+    }
+    if (!loginPrompt() || row == nullptr)
+        return;
+    const QString county = GetWaCountyFromCode(row->text(2).trimmed());
+    if (!county.isEmpty())
+        RetrieveSuperiorCaseSummary(row, county);
+    else if (row->text(4).trimmed().toUpper() == QLatin1String("CV"))
+        RetrieveCivilCaseDetails(row);
+    else
+        RetrieveNonCivilCaseDetails(row);
+}
+
+QWidget *DistrictResultsWindow::RetrieveSuperiorCaseSummary(QTreeWidgetItem *row, const QString &county)
+{
+    if (row == nullptr)
+        return nullptr;
+    if (StopAllSearches)
+        StopAllSearches = false;
+    if (!loginPrompt())
+        return nullptr;
+    const QString shown = row->text(1);
+    const QString caseNumber = DistrictReplyRows::caseNumberOf(shown);
+    if (!DistrictReplyRows::isSafeField(caseNumber) || !DistrictReplyRows::isSafeField(county)) {
+        LogAppInfo(QStringLiteral("Refused To Open a Case. Its Fields Cannot Go Into a Request: ") + shown);
+        return nullptr;
+    }
+    const QString trimmed = shown.trimmed();
+    const QString header = trimmed.startsWith(QLatin1String(">>")) ? trimmed.mid(2).trimmed() : shown;
+    auto *w = new frmCaseDetails();
+    w->txtCaseNumber = caseNumber;
+    w->txtCountyName = county;
+    LogAppInfo(QStringLiteral("Summary Request: ") + QStringLiteral("WASUP") + Sep + QStringLiteral("SUMMARY") + Sep +
+               caseNumber + Sep + county + Sep + Sep);
+    const QString key = MakeRequestKey();
+    w->txtMasterKey = key;
+    RequestTurn::join(key.trimmed());
+    w->lblCaseDetailsHdr->setText(QStringLiteral("Case Details (") + header + QLatin1Char(')'));
+    w->lblCaseTitle->setText(QStringLiteral("Pending .."));
+    w->lblCourtName->setText(county + QStringLiteral(" County, Washington Superior Courts"));
+    w->setWindowTitle(shown + QStringLiteral(" - ") + county + QStringLiteral(" County Superior Courts"));
+    row->setText(1, DistrictReplyRows::withOpenedMark(shown));
+    w->ClientMatter = ClientMatter;
+    w->showWindow();
+    return w;
+}
+
+QWidget *DistrictResultsWindow::RetrieveCivilCaseDetails(QTreeWidgetItem *row)
+{
+    return openDistrictCase(row, true);
+}
+
+QWidget *DistrictResultsWindow::RetrieveNonCivilCaseDetails(QTreeWidgetItem *row)
+{
+    return openDistrictCase(row, false);
+}
+
+QWidget *DistrictResultsWindow::openDistrictCase(QTreeWidgetItem *row, bool civil)
+{
+    // Every way of opening checks the login (the non-civil opening too).
+    if (row == nullptr || !loginPrompt())
+        return nullptr;
+    if (StopAllSearches)
+        StopAllSearches = false;
+    const QString shown = row->text(1);
+    const QString caseNumber = DistrictReplyRows::caseNumberOf(shown);
+    const QString type = row->text(4);
+    const QString court = row->text(2).trimmed();
+    if (!DistrictReplyRows::isSafeField(caseNumber) || !DistrictReplyRows::isSafeField(type) ||
+        !DistrictReplyRows::isSafeField(court)) {
+        LogAppInfo(QStringLiteral("Refused To Open a Case. Its Fields Cannot Go Into a Request: ") + shown);
+        return nullptr;
+    }
+    DistrictCaseWindow *w = civil ? static_cast<DistrictCaseWindow *>(new frmCivilCaseDetails())
+                                  : static_cast<DistrictCaseWindow *>(new frmNCCaseDetails());
+    w->txtCaseNumber = caseNumber;
+    w->txtCaseType = type;
+    w->txtCourtCode = court;
+    const QStringList fields = civil ? QStringList{QStringLiteral("WADISCIS"),
+                                                   QString(),
+                                                   QString(),
+                                                   QString(),
+                                                   caseNumber,
+                                                   type.trimmed(),
+                                                   court,
+                                                   QStringLiteral("CV"),
+                                                   QStringLiteral("CIVI"),
+                                                   QString()}
+                                     : QStringList{QStringLiteral("WADISCIS"),
+                                                   QString(),
+                                                   QString(),
+                                                   QString(),
+                                                   caseNumber,
+                                                   type.trimmed(),
+                                                   court,
+                                                   QStringLiteral("IN"),
+                                                   QStringLiteral("NCC"),
+                                                   QString()};
+    QString logged;
+    for (const QString &f : fields)
+        logged += f + Sep;
+    LogAppInfo(
+        (civil ? QStringLiteral("Discis CIVI Search Request: ") : QStringLiteral("Discis NCC Search Request: ")) +
+        logged);
+    const QString key = MakeRequestKey();
+    w->txtMasterKey = key;
+    RequestTurn::join(key.trimmed());
+    QString courtName;
+    QString courtCounty;
+    for (const clsDiscisCourts &entry : DiscisCourts) {
+        if (entry.CourtCode() == row->text(2)) {
+            courtName = entry.CourtName();
+            courtCounty = entry.CourtCounty();
+            break;
+        }
+    }
+    if (courtName.isEmpty()) {
+        // A court the register does not know shows its code.
+        courtName = court;
+    }
+    w->lblCaseNo->setText(caseNumber);
+    if (civil) {
+        w->lblCourtName->setText(courtCounty + QStringLiteral(" Cty. / ") + courtName);
+    } else {
+        w->lblCourtName->setText(courtName);
+    }
+    w->setWindowTitle(shown + QStringLiteral(" - ") + courtCounty + QStringLiteral(" County - ") + courtName);
+    row->setText(1, DistrictReplyRows::withOpenedMark(shown));
+    w->ClientMatter = ClientMatter;
+    w->showWindow();
+    return w;
+}
+
+// --- Searching the cases of checked persons ---------------------------------------------------------------
+
+void DistrictResultsWindow::RetrieveCasesForCheckedNames()
+{
+    if (lvDupe == nullptr)
+        return;
+    // The window's key is queued once: not while it waits for its turn or its loop runs.
+    if (loopRunning() || RequestTurn::isQueued(txtMasterKey)) {
+        LogAppInfo(QStringLiteral("Cases Of Checked Names Not Requested: This Search Is Still Running."));
+        return;
+    }
+    int checked = 0;
+    for (int i = 0; i < lvDupe->topLevelItemCount(); ++i)
+        checked += lvDupe->topLevelItem(i)->checkState(0) == Qt::Checked ? 1 : 0;
+    if (checked == 0) {
+        Prompts::message(
+            QStringLiteral("Vellamor - Invalid Request .."),
+            QStringLiteral("No Name(s) Selected. Please place a checkmark next to the name(s) to retrieve."),
+            Prompts::Information | Prompts::OkOnly, this);
+        return;
+    }
+    if (!loginPrompt())
+        return;
+    if (StopAllSearches)
+        StopAllSearches = false;
+    const bool dnd = lblDNDorSNCI == QLatin1String("DND");
+    QStringList lines;
+    for (int i = 0; i < lvDupe->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *row = lvDupe->topLevelItem(i);
+        if (row->checkState(0) != Qt::Checked)
+            continue;
+        QStringList cells;
+        for (int c = 0; c < 8; ++c)
+            cells << row->text(c);
+        const std::optional<QString> line =
+            DistrictReplyRows::followUpLine(lblNameVal->text(), cells, row->data(0, KeyRole).toString(), dnd);
+        if (!line) {
+            LogAppInfo(QStringLiteral("Refused To Search The Cases Of a Person. Its Fields Cannot Go Into a "
+                                      "Request: ") +
+                       cells.join(QLatin1Char('~')));
+            continue;
+        }
+        lines << *line;
+        const QString name = row->text(0).trimmed();
+        if (!name.startsWith(QLatin1String(">>")))
+            row->setText(0, QStringLiteral(">>") + name);
+    }
+    if (lines.isEmpty())
+        return;
+    lboxQueue = lines;
+    RequestTurn::join(txtMasterKey.trimmed());
+    BlinkVisible = false;
+    IsSearching = false;
+    tmrBlink.start();
+    SortedByColumn = QStringLiteral("Name");
+    StoppedByUser = false;
+    SearchIncomplete = false;
+    lblStatus->setText(QStringLiteral("Pending .."));
+    cmdStopSearching->setEnabled(true);
+    Timer1.start();
+}
+
+// --- Reports ---------------------------------------------------------------------------------------------
+
+DistrictReportData DistrictResultsWindow::reportData(bool persons) const
+{
+    DistrictReportData data;
+    data.appTitle = AppTitle;
+    data.nameVal = lblNameVal->text();
+    data.caseTypes = lblCaseTypeVals->text();
+    data.countyList = txtCountyList->text();
+    data.clientMatter = ClientMatter;
+    data.sortColumn = SortedByColumn;
+    data.printHdrFlag = PrintHdrFlag;
+    data.printHdrText = PrintHdrText;
+    data.stopRequested = StoppedByUser;
+    data.searchIncomplete = SearchIncomplete;
+    data.printed = QDateTime::currentDateTime();
+    if (persons && lvDupe != nullptr) {
+        data.table = DistrictReportData::Table::Persons;
+        // The layout is told by the caption of the list's fourth column.
+        data.dndLayout = lvDupe->headerItem()->text(3) != QLatin1String("Race");
+        data.rows = personRows();
+    } else {
+        data.table = m_nonCivil ? DistrictReportData::Table::NonCivilCases : DistrictReportData::Table::CivilCases;
+        data.rows = caseRows();
+    }
+    return data;
+}
+
+QString DistrictResultsWindow::reportFileName() const
+{
+    return ReportFileName::fromCaption(windowTitle());
+}
+
+void DistrictResultsWindow::PrintDirect()
+{
+    printReport(false);
+}
+
+void DistrictResultsWindow::printReport(bool persons)
+{
+    try {
+        if (m_nonCivil && !persons)
+            LogAppInfo(QStringLiteral("Paper Size: 1 Orientation: 2"));
+        ReportDocument document;
+        DistrictReports::buildPrinted(document, reportData(persons));
+        ReportPrinter::showPreview(document, this);
+    } catch (...) {
+        LogAppInfo(QStringLiteral("The results report could not be printed."));
+        Prompts::message(QStringLiteral("Vellamor"), QStringLiteral("The report could not be printed."),
+                         Prompts::Exclamation | Prompts::OkOnly, this);
+    }
+}
+
+void DistrictResultsWindow::PrintToFile(const QString &path)
+{
+    writeTextReport(path);
+}
+
+bool DistrictResultsWindow::writeTextReport(const QString &path)
+{
+    bool written = false;
+    try {
+        written = ResultsTextReport::write(path, DistrictReports::textLines(reportData(DuplicatesShown)));
+    } catch (...) {
+        written = false;
+    }
+    if (!written)
+        Prompts::message(QStringLiteral("Vellamor - Save to File Error"),
+                         QStringLiteral("Unable to Save this file: ") + path, Prompts::Critical | Prompts::OkOnly,
+                         this);
+    return written;
+}
+
+void DistrictResultsWindow::SaveResultsToFile()
+{
+    const QString path = Prompts::saveFile(QStringLiteral("Save Vellamor Report"), ReportFolderPath, reportFileName(),
+                                           QStringLiteral("Text Files (*.txt);;All Files (*.*)"), this);
+    if (!path.isEmpty())
+        PrintToFile(path);
+}
+
+void DistrictResultsWindow::cmdEmail_Click()
+{
+    const QString name = reportFileName();
+    const std::optional<QString> path = ReportFileName::pathInFolder(ReportFolderPath, name);
+    if (!path) {
+        LogAppInfo(QStringLiteral("Error sending email. Err: The report folder cannot hold the report file #: 0"));
+        return;
+    }
+    // Only a report that was written goes out.
+    if (!writeTextReport(*path))
+        return;
+    if (!Mail::composeWithAttachment(QStringLiteral("Enter_Recipient_Names_Here"),
+                                     QStringLiteral("Vellamor - Search Results"),
+                                     QStringLiteral(" \r\nPlease find attached a report for your review."), *path))
+        LogAppInfo(QStringLiteral("Error sending email. Err: The mail program could not be started #: 0"));
 }

@@ -1,27 +1,146 @@
 #pragma once
 
+#include "app/IReportWindow.h"
+#include "district/DistrictReports.h"
 #include "district/DistrictWindow.h"
+#include "results/ResultSortState.h"
 
 #include <QStringList>
+#include <QTimer>
+
+#include <array>
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class RequestLoopGuard;
 
-// The members the search form writes into either district and municipal results window: the
-// request lines and the texts that head the window and its report.
-class DistrictResultsWindow : public DistrictWindow
+// The window of one district and municipal name search, civil or non-civil: the two share
+// one design and differ in their case-list columns, their texts and the non-civil window's
+// list of matching persons. The search form creates the window, writes its request lines and
+// the texts that head it, queues its key and shows it; the window waits for its turn, sends its
+// lines one at a time, fills its lists from the reply rows and stays open for sorting,
+// printing, saving, e-mailing, opening case windows and (non-civil) searching the cases of the
+// persons the user checks.
+//
+// Hidden controls that only carry data are plain members of the same name.
+class DistrictResultsWindow : public DistrictWindow, public IReportWindow
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DistrictResultsWindow)
 
 public:
+    ~DistrictResultsWindow() override;
+
+    // --- Written by the opener -----------------------------------------------------------------
     QStringList lboxQueue;             // the request lines, sent in list order
     QLabel *lblNameVal{nullptr};       // the searched name
     QLabel *lblCourtCounty{nullptr};   // the county or the statewide scope
     QLineEdit *txtCountyList{nullptr}; // the courts searched
     QLabel *lblCaseTypeVals{nullptr};  // the case class
 
+    // --- Shown ---------------------------------------------------------------------------------
+    QLabel *lblSearchStatus{nullptr};
+    QLabel *Label3{nullptr};   // "Retrieved: n"
+    QLabel *Label1_2{nullptr}; // the instruction line above the lists
+    QString lblDNDorSNCI;      // non-civil: "DND" (search with addresses) or "SNCI"
+    QPushButton *cmdStopSearching{nullptr};
+    // 0 retrieve, 1 close, 2 print, 3 new search.
+    std::array<QPushButton *, 4> cmdSearchResults{};
+    QPushButton *cmdViewDupes{nullptr};
+    QPushButton *cmdSaveResultToFile{nullptr};
+    QPushButton *cmdEmail{nullptr};
+    QTreeWidget *listview1{nullptr}; // the case list
+    QTreeWidget *lvDupe{nullptr};    // non-civil: the persons whose names matched (check boxes)
+    QTimer tmrBlink;
+    QTimer TmrFlash;
+
+    // --- State ---------------------------------------------------------------------------------
+    bool StoppedByUser{false};
+    bool SearchIncomplete{false};
+    bool BlinkVisible{false};
+    bool DupesFound{false};
+    bool DuplicatesShown{false};
+    int FlashTicks{0};
+    QString SortedByColumn{QStringLiteral("Name")};
+
+    bool nonCivil() const { return m_nonCivil; }
+
+    // --- Members -------------------------------------------------------------------------------
+    void InitListView();
+    // Sets (show != 0) or clears the sort image of a header: image 0 ascending, 1 descending.
+    void ShowHeaderIcon(int column, int image, int show);
+    void ShowHeaderIconNC(int column, int image, int show);
+    // Adds one reply row to its list; a row with fewer fields than its layout is logged and
+    // shown with empty cells.
+    void AddCaseRow(const QString &line);
+    void AddDuplicateNameRow(const QString &line);
+    void ShowCasesOrDuplicates(int view);
+
+    void Timer1_Timer() override;
+    void tmrBlink_Timer();
+    void TmrFlash_Timer();
+    void cmdStopSearching_Click();
+    bool StopPendingSearch();
+    bool StopActiveSearch();
+    void cmdSearchResults_Click(int Index);
+    void cmdViewDupes_Click();
+    void listview1_ColumnClick(int column);
+    void lvDupe_ColumnClick(int column);
+    void listview1_DblClick();
+    void RetrieveCasesForCheckedNames();
+    // Opening a case window for a row; each returns the window opened, or nullptr.
+    QWidget *RetrieveSuperiorCaseSummary(QTreeWidgetItem *row, const QString &county);
+    QWidget *RetrieveCivilCaseDetails(QTreeWidgetItem *row);
+    QWidget *RetrieveNonCivilCaseDetails(QTreeWidgetItem *row);
+    void PrintDirect() override;
+    void PrintToFile(const QString &path) override;
+    void SaveResultsToFile();
+    void cmdEmail_Click();
+    void txtCountyList_Click();
+    void ShowSearchCriteria(int index);
+
+    // --- Reading the window --------------------------------------------------------------------
+    // The rows' cells in column order (the item text first).
+    QVector<QStringList> caseRows() const;
+    QVector<QStringList> personRows() const;
+    // What the reports read now: the persons list when it is shown (persons), else the cases.
+    DistrictReportData reportData(bool persons) const;
+    // The file name a saved or e-mailed report gets: the caption made safe, with ".Txt".
+    QString reportFileName() const;
+    // Reads one reply already in ReceiveBuffer into the lists, as the loop does (benchmarks).
+    int readBufferedReply();
+
 protected:
-    DistrictResultsWindow(const QString &title, const QString &countyListText, const QString &caseTypeText,
-                          QWidget *parent);
+    DistrictResultsWindow(bool nonCivil, const QString &countyListText, const QString &caseTypeText, QWidget *parent);
+    void ProcessSearchReqeusts() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    enum class Exit { Normal, Incomplete, UserStop, ConnectionLost };
+    enum class ReplyEnd { EndOfReply, Exited };
+
+    void Form_Load();
+    void runRequests();
+    ReplyEnd readReply(qint64 &requestCount);
+    void finish(Exit exit);
+    void StopCurrentSearch();
+    void setStatus(QLabel *label, const QString &text, bool red);
+    void showRetrieved(qint64 count);
+    void flushRows();
+    void sortList(QTreeWidget *list, int column, bool persons);
+    QTreeWidgetItem *selectedCase() const;
+    bool loginPrompt();
+    QWidget *openDistrictCase(QTreeWidgetItem *row, bool civil);
+    void printReport(bool persons);
+    bool writeTextReport(const QString &path);
+
+    bool m_nonCivil{false};
+    ResultSortState m_caseSort;
+    ResultSortState m_personSort;
+    QList<QTreeWidgetItem *> m_pendingCases;
+    double m_lastCountShown{0};
+    RequestLoopGuard *m_guard{nullptr};
 };

@@ -57,24 +57,27 @@ void DistrictWindow::Timer1_Timer()
         Timer1.start();
         break;
     case RequestTurn::Tick::MyTurn:
-        RequestTurn::take();
-        IsSearching = true;
-        ProcessSearchReqeusts();
-        SearchInProgress = false;
-        IsSearching = false;
-        WindowCloseRules::closeOnceLoopReturned(this, m_closeAfterLoop, [this] { requestClose(AppWindows); });
+        runOwnTurn();
         break;
     }
+}
+
+void DistrictWindow::runOwnTurn()
+{
+    RequestTurn::take();
+    IsSearching = true;
+    ++m_loopDepth;
+    ProcessSearchReqeusts();
+    --m_loopDepth;
+    SearchInProgress = false;
+    IsSearching = false;
+    WindowCloseRules::closeOnceLoopReturned(this, m_closeAfterLoop, [this] { requestClose(AppWindows); });
 }
 
 void DistrictWindow::ProcessSearchReqeusts()
 {
     // The window's own retrieval runs here; until it does, the turn is given back at once.
-    ++m_loopDepth;
-    {
-        RequestLoopGuard guard(txtMasterKey, IsSearching);
-    }
-    --m_loopDepth;
+    RequestLoopGuard guard(txtMasterKey, IsSearching);
 }
 
 bool DistrictWindow::Form_QueryUnload(int unloadMode)

@@ -41,9 +41,10 @@ public:
 
     bool IsSearching{false};
 
-    void Timer1_Timer();
+    // The turn timer's tick; a window with a request loop of its own runs it through runOwnTurn.
+    virtual void Timer1_Timer();
     // The close check; returns true when the close is cancelled.
-    bool Form_QueryUnload(int unloadMode);
+    virtual bool Form_QueryUnload(int unloadMode);
     // Asks the window to close; returns whether it closed (or closes once its loop has ended).
     bool requestClose(int unloadMode);
     // Closes a window whose preparation failed: unshown, without a question, its key released.
@@ -58,12 +59,16 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     // The layout the window's own controls go into, above the status line.
     QVBoxLayout *body() const { return m_body; }
+    // Takes the turn and runs ProcessSearchReqeusts; afterwards SearchInProgress and
+    // IsSearching are clear and a close that waited for the loop runs.
+    void runOwnTurn();
+    virtual void ProcessSearchReqeusts();
 
-private:
-    void ProcessSearchReqeusts();
-
-    QVBoxLayout *m_body{nullptr};
+    // A window's request loop counts itself in here while it runs; the close rules read it.
     int m_loopDepth{0};
     bool m_closeAfterLoop{false};
+
+private:
+    QVBoxLayout *m_body{nullptr};
     bool m_closed{false};
 };

@@ -1,5 +1,5 @@
 #include "district/frmCivilCaseDetails.h"
 
-frmCivilCaseDetails::frmCivilCaseDetails(QWidget *parent) : DistrictCaseWindow(QStringLiteral("Case Details"), parent)
+frmCivilCaseDetails::frmCivilCaseDetails(QWidget *parent) : DistrictCaseWindow(DistrictCase::Kind::Civil, parent)
 {
 }

@@ -3,7 +3,8 @@
 #include "district/DistrictResultsWindow.h"
 
 // The window of one non-civil district and municipal name search: one request line per court,
-// or one statewide line (names only, or defendants with their addresses).
+// or one statewide line (names only, or defendants with their addresses). Besides its cases it
+// lists the persons whose names matched, whose cases the user fetches by checking them.
 class frmDiscisNCNameResults final : public DistrictResultsWindow
 {
     Q_OBJECT
@@ -14,8 +15,5 @@ public:
     explicit frmDiscisNCNameResults(QWidget *parent = nullptr);
 
     // The statewide search of defendants with their addresses (its own columns).
-    bool defendantAddressSearch() const { return m_defendantAddresses; }
-
-private:
-    bool m_defendantAddresses{false};
+    bool defendantAddressSearch() const { return lblDNDorSNCI == QLatin1String("DND"); }
 };

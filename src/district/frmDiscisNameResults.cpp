@@ -1,6 +1,5 @@
 #include "district/frmDiscisNameResults.h"
 
-frmDiscisNameResults::frmDiscisNameResults(QWidget *parent)
-    : DistrictResultsWindow(QStringLiteral("Name Search Results"), QString(), QString(), parent)
+frmDiscisNameResults::frmDiscisNameResults(QWidget *parent) : DistrictResultsWindow(false, QString(), QString(), parent)
 {
 }

@@ -1,5 +1,5 @@
 #include "district/frmNCCaseDetails.h"
 
-frmNCCaseDetails::frmNCCaseDetails(QWidget *parent) : DistrictCaseWindow(QStringLiteral("Case Details"), parent)
+frmNCCaseDetails::frmNCCaseDetails(QWidget *parent) : DistrictCaseWindow(DistrictCase::Kind::NonCivil, parent)
 {
 }

@@ -2,8 +2,12 @@
 
 ResultSortState::Decision ResultSortState::columnClick(int column, const QString &caption)
 {
+    return columnClick(column, ResultSort::kindOfColumn(caption));
+}
+
+ResultSortState::Decision ResultSortState::columnClick(int column, ResultSort::KeyKind kind)
+{
     m_toggle = !m_toggle;
-    const ResultSort::KeyKind kind = ResultSort::kindOfColumn(caption);
     if (kind == ResultSort::KeyKind::Text)
         m_sortOrder = m_toggle ? 1 : 0;
     else

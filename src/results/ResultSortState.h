@@ -19,6 +19,8 @@ public:
     };
 
     Decision columnClick(int column, const QString &caption);
+    // The same for a list whose column kinds come from its own captions.
+    Decision columnClick(int column, ResultSort::KeyKind kind);
 
     int sortKey() const { return m_sortKey; }
     int sortOrder() const { return m_sortOrder; }

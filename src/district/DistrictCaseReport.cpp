@@ -1,0 +1,325 @@
+#include "district/DistrictCaseReport.h"
+
+#include "casedetails/GridLayoutLines.h"
+#include "core/TextHelpers.h"
+#include "platform/ReportDocument.h"
+#include "platform/TextMetrics.h"
+#include "results/ResultsReportData.h"
+
+#include <algorithm>
+
+namespace DistrictCaseReport {
+
+namespace {
+
+// Splits a cell's text at single blanks into lines no wider than room characters (measured as a
+// fixed-pitch font is: characters less one); the first line always takes the first two words,
+// and a word wider than the room stays whole.
+QStringList wrapText(const QString &text, int room)
+{
+    QStringList pieces;
+    const QStringList words = text.split(QLatin1Char(' '));
+    if (words.size() == 1) {
+        pieces << words.first().trimmed();
+        return pieces;
+    }
+    QString line = words.first();
+    for (int i = 1; i < words.size(); ++i) {
+        line += QLatin1Char(' ') + words.at(i);
+        if (i == words.size() - 1) {
+            pieces << line.trimmed();
+            break;
+        }
+        const int measure = static_cast<int>((line + words.at(i + 1)).size()) - 1;
+        if (measure > room) {
+            pieces << line.trimmed();
+            line.clear();
+        }
+    }
+    return pieces;
+}
+
+QString labelLine(const QString &label, const QString &value, int valueWidth = -1)
+{
+    const int width = valueWidth < 0 ? static_cast<int>(value.size()) : valueWidth;
+    return PadText(label, 19, PadRight, QStringLiteral(" ")) + QStringLiteral("  ") +
+           PadText(value, width, PadLeft, QStringLiteral(" "));
+}
+
+} // namespace
+
+int columnCap(DistrictCase::Kind kind)
+{
+    return kind == DistrictCase::Kind::Civil ? 3800 : 4600;
+}
+
+TextSection textSection(const GridRows &grid, DistrictCase::Kind kind, const TextMetrics &metrics)
+{
+    TextSection s;
+    if (grid.isEmpty())
+        return s;
+    const FontSpec reportFont{QStringLiteral("Arial"), 9.0};
+    int columns = 0;
+    for (const QStringList &row : grid)
+        columns = std::max(columns, static_cast<int>(row.size()));
+    for (int c = 0; c < columns; ++c) {
+        double widest = 0;
+        for (const QStringList &row : grid)
+            widest = std::max(widest, metrics.textWidth(row.value(c).trimmed(), reportFont));
+        widest = std::min<double>(widest, columnCap(kind));
+        const int chars = static_cast<int>(GridLayoutLines::roundHalfEven(widest / 120.0 - 1.0));
+        s.widths << std::max(6, chars);
+    }
+    s.captions = grid.first();
+
+    // The copy: every source row from the captions on; a wrapped cell moves the current row down
+    // its lines, the cells after it stand on its last line, and each source row starts below the
+    // lowest line of the one before (the captions are followed by one empty row).
+    QList<QStringList> target;
+    const auto setRows = [&target, columns](int n) {
+        while (target.size() < n)
+            target << QStringList(columns, QString());
+        while (target.size() > n)
+            target.removeLast();
+    };
+    setRows(2);
+    int current = 0;
+    for (int r = 0; r < grid.size(); ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const QString text = grid.at(r).value(c);
+            if (text.size() <= s.widths.at(c)) {
+                target[current][c] = text;
+                continue;
+            }
+            const QStringList pieces = wrapText(text, s.widths.at(c));
+            for (const QString &piece : pieces) {
+                if (target.size() <= pieces.size()) {
+                    setRows(static_cast<int>(pieces.size()) + 1);
+                    setRows(static_cast<int>(target.size()) + 1);
+                }
+                setRows(static_cast<int>(target.size()) + 1);
+                target[current][c] = piece;
+                if (current != target.size() - 1)
+                    ++current;
+            }
+            setRows(static_cast<int>(target.size()) - 1);
+            current = std::min(current, static_cast<int>(target.size()) - 1);
+        }
+        setRows(static_cast<int>(target.size()) + (r == 0 ? 2 : 1));
+        current = static_cast<int>(target.size()) - 1;
+        if (target.size() > 4 * (grid.size() + 8) * 64)
+            break; // the copy never grows without end
+    }
+    for (int k = 0; k + 1 < target.size(); ++k) {
+        QStringList cells;
+        for (int c = 0; c < columns; ++c)
+            cells << PadText(target.at(k).at(c).trimmed(), s.widths.at(c), PadLeft, QStringLiteral(" "));
+        s.lines << cells.join(QStringLiteral("  "));
+    }
+    return s;
+}
+
+QStringList textReport(const TextReportData &d)
+{
+    const bool civil = d.kind == DistrictCase::Kind::Civil;
+    const DistrictCase::Variant &v = DistrictCase::variant(d.kind);
+    QStringList out;
+    out << d.titleWord + QStringLiteral(" Case Details for: ") + d.caseNumber;
+    out << QStringLiteral(" ");
+    const QStringList &x = d.labelValues;
+    const QString court = civil ? x.value(2) : x.value(3);
+    const QString courtLine =
+        labelLine(QStringLiteral("Court:"), v.courtPrefix + court.trimmed(), static_cast<int>(court.size()));
+    if (civil) {
+        out << labelLine(QStringLiteral("Case Title:"), x.value(0))
+            << labelLine(QStringLiteral("Case Number:"), x.value(1)) << courtLine
+            << labelLine(QStringLiteral("Cause:"), x.value(3)) << labelLine(QStringLiteral("Suit Amt:"), x.value(4))
+            << labelLine(QStringLiteral("Date Filed:"), x.value(5)) << labelLine(QStringLiteral("Note:"), x.value(6));
+    } else {
+        out << labelLine(QStringLiteral("Case Number:"), x.value(0)) << labelLine(QStringLiteral("Name:"), x.value(1))
+            << labelLine(QStringLiteral("Sex:"), x.value(2)) << courtLine
+            << labelLine(QStringLiteral("Date Filed:"), x.value(4))
+            << labelLine(QStringLiteral("Case Type:"), x.value(5)) << labelLine(QStringLiteral("Note:"), x.value(6));
+    }
+    out << labelLine(QStringLiteral("Date Printed:"), GeneralDateText(d.printed), 67);
+    if (!d.clientMatter.isEmpty())
+        out << labelLine(QStringLiteral("Client Matter:"), d.clientMatter.trimmed().toUpper(), 67);
+    if (d.printHdrFlag == QLatin1String("1") && !d.printHdrText.trimmed().isEmpty())
+        out << labelLine(QStringLiteral("Reported By:"), d.printHdrText);
+    out << QStringLiteral(" ");
+    if (d.searchStopped) {
+        out << QStringLiteral(
+            "WARNING:  This Search was Stopped by the User. Some results may not have been retrieved.");
+        out << QStringLiteral(" ");
+    }
+    if (!d.sections[0].isEmpty()) {
+        out << d.sections[0];
+        out << QStringLiteral(" ");
+    }
+    QStringList captionCells;
+    for (int c = 0; c < d.lastWidths.size(); ++c) {
+        const int w = static_cast<int>(GridLayoutLines::roundHalfEven(d.lastWidths.at(c) / 12.0 + 1.0));
+        captionCells << PadText(d.lastCaptions.value(c), w, PadLeft, QStringLiteral(" "));
+    }
+    out << captionCells.join(QStringLiteral("  "));
+    const QString underline(80, QLatin1Char('_'));
+    for (int t = 1; t < DistrictCase::TabCount; ++t) {
+        if (d.sections[static_cast<size_t>(t)].isEmpty())
+            continue;
+        if (t > 1)
+            out << QString();
+        out << v.titles[static_cast<size_t>(t)] << underline << d.sections[static_cast<size_t>(t)];
+    }
+    const QString disclaimer = QStringLiteral(
+        "This output may contain results from the Federal, Idaho, Oregon or Washington State Courts. Please Note:");
+    out << QString() << disclaimer << QString(disclaimer.size(), QLatin1Char('_')) << QString()
+        << QStringLiteral("Neither the court nor clerk makes any representation as to the accuracy and completeness ")
+        << QStringLiteral("of the Federal, Idaho, Oregon, or Washington Court data except for court purposes.")
+        << QString()
+        << (d.searchStopped ? QStringLiteral("<------ End of Report: User Stopped Search. Some Results may not have "
+                                             "been retrieved! ------>")
+                            : QStringLiteral("<------ End of Report ------>"));
+    return out;
+}
+
+void buildPrinted(ReportDocument &doc, const PrintData &d)
+{
+    const bool civil = d.kind == DistrictCase::Kind::Civil;
+    const QString title =
+        QStringLiteral("Vellamor Case Details for: ") + (d.archived ? QStringLiteral("*") : QString()) + d.caseNumber;
+    const auto pageSetUp = [&doc] {
+        doc.setOrientation(ReportDocument::Orientation::Portrait);
+        doc.setMargins(720, 720, 1000, 1000);
+    };
+    const auto pageLabel = [&doc] {
+        doc.placeText(QStringLiteral("Page ??"), doc.pageWidth() / 2 - 350, doc.pageBottom() - 1900 + 1000);
+    };
+    doc.beginReport();
+    pageSetUp();
+    if (d.withHeader) {
+        doc.setFontName(QStringLiteral("Arial"));
+        doc.setFontSize(14);
+        doc.setFontBold(true);
+        doc.setFontAccent(true);
+        doc.printLine(d.titleWord + QStringLiteral(" Case Details for: ") + d.caseNumber);
+        doc.setFontAccent(false);
+        doc.printLine(QString());
+        doc.setFontSize(9);
+        doc.setFontBold(false);
+        const QStringList specs{QStringLiteral("r 2000;200"), QStringLiteral("l 6000;200")};
+        for (int i = 0; i < d.header.size(); ++i) {
+            doc.setFontSize(i == 0 ? 11 : 9);
+            doc.printTableRow({d.header.at(i).first, d.header.at(i).second}, specs);
+        }
+        doc.setFontSize(9);
+        if (d.searchStopped) {
+            doc.printLine(QStringLiteral(
+                "WARNING:  This Search was Stopped by the User. Some results may not have been retrieved."));
+            doc.printLine(QString());
+        }
+        if (d.summaryIncomplete) {
+            doc.printLine(QString());
+            doc.printLine(
+                QStringLiteral("WARNING:  This Search was NOT completed. Some results may not have been retrieved."));
+            doc.printLine(QString());
+        }
+    }
+    const double cap = columnCap(d.kind);
+    for (const PrintData::Section &section : d.sections) {
+        const QString key = section.name.toUpper();
+        const bool fourth = key == QLatin1String("JUDGMENTS") || key == QLatin1String("VIOLATIONS");
+        doc.setFontName(QStringLiteral("Arial"));
+        doc.setFontSize(10);
+        doc.setFontBold(true);
+        doc.setFontAccent(true);
+        doc.setCurrentY(doc.currentY() + 360);
+        doc.printLine(section.name);
+        doc.setFontAccent(false);
+        if (!fourth)
+            doc.printLine(QString());
+        doc.setFontSize(9);
+        int columns = 0;
+        for (const QStringList &row : section.grid)
+            columns = std::max(columns, static_cast<int>(row.size()));
+        QStringList specs;
+        for (int c = 0; c < columns; ++c) {
+            double widest = 0;
+            for (const QStringList &row : section.grid)
+                widest = std::max(widest, doc.textWidth(row.value(c).trimmed()));
+            const int w = static_cast<int>(std::min(widest, cap));
+            specs << (c + 1 < columns ? QStringLiteral("l %1;350").arg(std::max(w, 1))
+                                      : QStringLiteral("l %1").arg(std::max(w, 1)));
+        }
+        const QStringList captions = section.grid.value(0);
+        const auto headingRow = [&] {
+            if (fourth || captions.isEmpty())
+                return;
+            doc.setFontBold(columns >= 2);
+            doc.printTableRow(captions, specs, true);
+            doc.setFontBold(false);
+        };
+        const auto breakPage = [&] {
+            pageLabel();
+            doc.newPage();
+            pageSetUp();
+            doc.setFontSize(10);
+            doc.setFontBold(true);
+            doc.printLine(title);
+            doc.setFontSize(9);
+            doc.printLine(QString());
+            if (d.searchStopped)
+                doc.printLine(QStringLiteral(
+                    "WARNING:  This Search was Stopped by the User. Some results may not have been retrieved."));
+            if (section.incomplete)
+                doc.printLine(QStringLiteral(
+                    "WARNING:  This Search was NOT completed. Some details may not have been retrieved."));
+            headingRow();
+            doc.setFontBold(false);
+        };
+        const double limit = doc.pageBottom() - 2700 + 1000;
+        if (doc.currentY() + doc.textHeight() > limit)
+            breakPage();
+        else
+            headingRow();
+        for (int r = 1; r < section.grid.size(); ++r) {
+            if (doc.currentY() + doc.textHeight() > limit)
+                breakPage();
+            QStringList cells;
+            for (const QString &cell : section.grid.at(r))
+                cells << cell.trimmed();
+            doc.printTableRow(cells, specs);
+        }
+        if (section.incomplete) {
+            doc.printLine(QString());
+            doc.printLine(QStringLiteral("< WARNING:  Information Incomplete > "));
+        } else if (key == QLatin1String("DOCKET")) {
+            doc.printLine(QString());
+            doc.printLine(QStringLiteral("End of Docket"));
+        }
+    }
+    if (doc.currentY() + 12 * doc.textHeight() > doc.pageBottom()) {
+        pageLabel();
+        doc.newPage();
+        pageSetUp();
+        doc.setFontSize(10);
+        doc.printLine(title);
+        doc.setFontSize(9);
+    }
+    doc.setFontBold(true);
+    doc.printLine(QString());
+    doc.printLine(QStringLiteral(
+        "This output may contain results from the Federal, Idaho, Oregon or Washington State Courts. Please Note:"));
+    doc.printTableRow(
+        {QStringLiteral("Neither the court nor clerk makes any representation as to the accuracy and completeness ")},
+        {QStringLiteral("l 6000;25")});
+    doc.printTableRow(
+        {QStringLiteral("of the Federal, Idaho, Oregon, or Washington Court data except for court purposes.")},
+        {QStringLiteral("l 5999;25")});
+    doc.printLine(QString());
+    doc.printLine(QStringLiteral("<------ End of Report ------>"));
+    doc.setFontBold(false);
+    doc.placeText(QStringLiteral("Page ??"), doc.pageWidth() / 2 - 350, doc.pageBottom() - 2000 + 1000);
+    Q_UNUSED(civil);
+}
+
+} // namespace DistrictCaseReport
