@@ -135,6 +135,11 @@ void CloseConnection()
     LoadSocketForm(false);
 }
 
+bool ConnectionIsOpen()
+{
+    return SocketState == 10 && !SocketClosed && socketConnected();
+}
+
 void LoadServerAddresses()
 {
     const IniFile options(ProgramFolder::filePath(QStringLiteral("options.ini")));

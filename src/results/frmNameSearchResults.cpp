@@ -8,6 +8,7 @@
 #include "core/RequestKey.h"
 #include "net/Connection.h"
 #include "platform/Controls.h"
+#include "platform/CutTextTips.h"
 #include "platform/Mail.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompts.h"
@@ -198,7 +199,9 @@ void frmNameSearchResults::buildWindow()
     listview1->setSelectionMode(QAbstractItemView::SingleSelection);
     listview1->setSortingEnabled(false);
     listview1->header()->setSectionsClickable(true);
-    listview1->header()->setStretchLastSection(false);
+    // The last column takes the room the window has to spare; a cut cell shows its text as a tip.
+    listview1->header()->setStretchLastSection(true);
+    CutTextTips::install(listview1);
     listview1->setItemDelegateForColumn(ResultColumns::DateFiled, new CentredDelegate(listview1));
     listview1->viewport()->installEventFilter(new ListMouse(listview1, [this] { listview1_DblClick(); }));
     connect(listview1->header(), &QHeaderView::sectionClicked, this, [this](int column) {
@@ -218,6 +221,8 @@ void frmNameSearchResults::buildWindow()
     Label3 = new QLabel(QStringLiteral("Retrieved: 0"), this);
     for (QLabel *label : {Label4, lblStatus, lblSearchStatus, Label3})
         label->setTextFormat(Qt::PlainText);
+    // A long status wraps onto a second line instead of being cut off.
+    lblSearchStatus->setWordWrap(true);
     cmdStopSearching = new QPushButton(style()->standardIcon(QStyle::SP_BrowserStop), QString(), this);
     cmdStopSearching->setToolTip(QStringLiteral("Stop This Search Now"));
     connect(cmdStopSearching, &QPushButton::clicked, this, [this] {
