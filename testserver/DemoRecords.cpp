@@ -1,6 +1,7 @@
 #include "testserver/DemoRecords.h"
 
 #include "platform/Codepage.h"
+#include "testserver/CaseRecords.h"
 #include "testserver/NameSearchRecords.h"
 
 namespace {
@@ -46,6 +47,7 @@ QList<ScriptRule> rules()
                 QStringLiteral("EOF~")});
     out << row(QStringLiteral("GETCLIENTACCTGOPT~"), {QStringLiteral("FALSE~"), QStringLiteral("EOF~")});
     out << NameSearchRecords::rules();
+    out << CaseRecords::rules();
     return out;
 }
 

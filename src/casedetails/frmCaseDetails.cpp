@@ -1,24 +1,46 @@
 #include "casedetails/frmCaseDetails.h"
 
-#include "app/Program.h"
-#include "app/frmMain.h"
+#include "casedetails/CaseGrid.h"
+#include "casedetails/SummaryReply.h"
+#include "casedetails/frmArbPrompt.h"
+#include "casedetails/frmCaseDetailsHelp.h"
+#include "casedetails/frmOnDemand.h"
 #include "core/Globals.h"
 #include "core/Log.h"
+#include "core/Options.h"
+#include "core/RequestKey.h"
 #include "net/Connection.h"
+#include "platform/Desktop.h"
 #include "platform/Prompts.h"
+#include "results/ReplyDrain.h"
 #include "results/RequestLoopGuard.h"
 #include "results/RequestTurn.h"
-#include "results/WindowCloseRules.h"
+#include "search/StartSearch.h"
+#include "search/WaSearch.h"
+#include "search/modOregon.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabBar>
 #include <QVBoxLayout>
 
+#include <exception>
+
+using CaseTabs::Tab;
+
 namespace {
+
+const QColor Blue{0, 0, 192};
+const QColor Red{255, 0, 0};
+// The page that shows no tab (a caption that names no tab).
+constexpr int NoFrame = 11;
 
 QLabel *plainLabel(const QString &text, QWidget *parent)
 {
@@ -27,68 +49,241 @@ QLabel *plainLabel(const QString &text, QWidget *parent)
     return label;
 }
 
-bool isBankruptcyState(const QString &state)
+QString describe(const std::exception &e)
 {
-    return state == QLatin1String("WAWBK") || state == QLatin1String("WAEBK") || state == QLatin1String("ORBK") ||
-           state == QLatin1String("IDBK");
+    return QString::fromLocal8Bit(e.what());
 }
 
 } // namespace
 
 frmCaseDetails::frmCaseDetails(QWidget *parent) : QWidget(parent)
 {
-    setWindowTitle(QStringLiteral("Case Details"));
-    auto *main = new QVBoxLayout(this);
-    lblCaseDetailsHdr = plainLabel(QStringLiteral("Case Details"), this);
-    main->addWidget(lblCaseDetailsHdr);
-    auto *info = new QFormLayout;
-    lblCourtName = plainLabel(QString(), this);
-    lblCaseTitle = plainLabel(QStringLiteral("Pending .."), this);
-    lblDateFiled = plainLabel(QString(), this);
-    lblTopFrameCaseType = plainLabel(QString(), this);
-    info->addRow(QStringLiteral("Court:"), lblCourtName);
-    info->addRow(QStringLiteral("Case Title:"), lblCaseTitle);
-    info->addRow(QStringLiteral("Date Filed:"), lblDateFiled);
-    info->addRow(QStringLiteral("Case Type/Cause:"), lblTopFrameCaseType);
-    main->addLayout(info);
-    main->addStretch(1);
-    auto *bottom = new QHBoxLayout;
-    lblStatus = plainLabel(QStringLiteral("Pending .."), this);
-    lblWarning = plainLabel(QString(), this);
-    chkAutoPrint = new QCheckBox(this);
-    chkAutoPrint->hide();
-    cmdStopSearching = new QPushButton(QStringLiteral("Stop This Search Now .."), this);
-    cmdCloseDetails = new QPushButton(QStringLiteral("&Close"), this);
-    bottom->addWidget(lblStatus);
-    bottom->addWidget(lblWarning, 1);
-    bottom->addWidget(cmdStopSearching);
-    bottom->addWidget(cmdCloseDetails);
-    main->addLayout(bottom);
-    connect(cmdStopSearching, &QPushButton::clicked, this, [this] {
-        try {
-            cmdStopSearching_Click();
-        } catch (...) {
-            LogAppInfo(QStringLiteral("Cannot Stop Active Search"));
-        }
-    });
-    connect(cmdCloseDetails, &QPushButton::clicked, this, &frmCaseDetails::cmdCloseDetails_Click);
-
-    Timer1.setInterval(2000);
-    connect(&Timer1, &QTimer::timeout, this, &frmCaseDetails::Timer1_Timer);
-    tmrBlink.setInterval(500);
-    connect(&tmrBlink, &QTimer::timeout, this, &frmCaseDetails::tmrBlink_Timer);
+    buildWindow();
     Form_Load();
 }
 
 frmCaseDetails::~frmCaseDetails()
 {
+    // The window's key never outlives it, whatever closed it.
     if (!loopRunning())
         RequestTurn::withdraw(txtMasterKey);
 }
 
+// --- Window ----------------------------------------------------------------------------------
+
+void frmCaseDetails::buildWindow()
+{
+    setWindowTitle(QStringLiteral("Case Details"));
+    auto *main = new QVBoxLayout(this);
+
+    lblCaseDetailsHdr = plainLabel(QStringLiteral("Case Details"), this);
+    QFont hdr(QStringLiteral("Arial"));
+    hdr.setPointSize(12);
+    hdr.setBold(true);
+    lblCaseDetailsHdr->setFont(hdr);
+    main->addWidget(lblCaseDetailsHdr);
+
+    auto *info = new QGroupBox(this);
+    auto *grid = new QGridLayout(info);
+    Label1[0] = plainLabel(QStringLiteral(" Case Information:"), info);
+    grid->addWidget(Label1[0], 0, 0, 1, 2);
+    const char *captions[] = {"Court:", "Case Title:", "Date Filed:", "Case Type/Cause:"};
+    lblCourtName = plainLabel(QString(), info);
+    lblCaseTitle = plainLabel(QStringLiteral("Pending .."), info);
+    lblDateFiled = plainLabel(QString(), info);
+    lblTopFrameCaseType = plainLabel(QString(), info);
+    QLabel *values[] = {lblCourtName, lblCaseTitle, lblDateFiled, lblTopFrameCaseType};
+    for (int i = 0; i < 4; ++i) {
+        grid->addWidget(plainLabel(QString::fromLatin1(captions[i]), info), i + 1, 0);
+        values[i]->setWordWrap(true);
+        grid->addWidget(values[i], i + 1, 1);
+    }
+    grid->setColumnStretch(1, 1);
+    for (size_t i = 0; i < lblHelp.size(); ++i) {
+        lblHelp[i] = plainLabel(QStringLiteral("Click Here For Search Tips, Usage, and Examples"), this);
+        lblHelp[i]->setCursor(Qt::PointingHandCursor);
+        QPalette p = lblHelp[i]->palette();
+        p.setColor(QPalette::WindowText, Blue);
+        lblHelp[i]->setPalette(p);
+        lblHelp[i]->installEventFilter(this);
+    }
+    grid->addWidget(lblHelp[1], 0, 1, Qt::AlignRight);
+    main->addWidget(info);
+
+    auto *hint = new QHBoxLayout;
+    Label1[1] = plainLabel(QString(), this);
+    Label1[1]->hide();
+    Label1[2] = plainLabel(
+        QStringLiteral(" Click tabs for details. If tab details have not been retrieved follow prompts."), this);
+    hint->addWidget(Label1[2], 1);
+    hint->addWidget(lblHelp[0]);
+    main->addLayout(hint);
+
+    TabStrip1 = new QTabBar(this);
+    TabStrip1->setExpanding(false);
+    for (const char *name :
+         {"Summary", "Names", "Docket", "Accounting", "Judgments", "Charges", "Sentence", "Schedule", "Documents"})
+        TabStrip1->addTab(QString::fromLatin1(name));
+    main->addWidget(TabStrip1);
+    connect(TabStrip1, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index < 0)
+            return;
+        SuppressTabClick = true;
+        TabStrip1->setCurrentIndex(index);
+        SuppressTabClick = false;
+        TabStrip1_Click();
+    });
+    connect(TabStrip1, &QTabBar::currentChanged, this, [this](int) { TabStrip1_Click(); });
+
+    frameTabArea = new QStackedWidget(this);
+    GridSummary = new CaseGrid(this);
+    GridNames = new CaseGrid(this);
+    GridDocket = new CaseGrid(this);
+    GridAcctg = new CaseGrid(this);
+    GridJudgment = new CaseGrid(this);
+    GridCharges = new CaseGrid(this);
+    GridSentence = new CaseGrid(this);
+    GridSched = new CaseGrid(this);
+    GridDocuments = new CaseGrid(this);
+    gridFinance = new CaseGrid(this);
+    const std::pair<const char *, CaseGrid *> pages[] = {
+        {"Summary", GridSummary},         {"Names", GridNames},
+        {"Docket", GridDocket},           {"Accounting", GridAcctg},
+        {"Judgments", GridJudgment},      {"Charges", GridCharges},
+        {"Sentence", GridSentence},       {"Schedule", GridSched},
+        {"Retrieve on Demand:", nullptr}, {"Documents Available for Retrieval", GridDocuments},
+        {"Finance", gridFinance}};
+    for (size_t i = 0; i < frameTabs.size(); ++i) {
+        if (pages[i].second == nullptr) {
+            frameTabs[i] = buildOnDemandPage();
+        } else {
+            auto *frame = new QGroupBox(QString::fromLatin1(pages[i].first), this);
+            auto *l = new QVBoxLayout(frame);
+            l->addWidget(pages[i].second);
+            frameTabs[i] = frame;
+        }
+        frameTabArea->addWidget(frameTabs[i]);
+    }
+    frameTabArea->addWidget(new QWidget(this)); // NoFrame
+    main->addWidget(frameTabArea, 1);
+
+    auto *status = new QHBoxLayout;
+    lblStatus = plainLabel(QStringLiteral("Pending .."), this);
+    QSizePolicy keep = lblStatus->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    lblStatus->setSizePolicy(keep);
+    lblStatus->setMinimumWidth(220);
+    lblWarning = plainLabel(QString(), this);
+    lblWarning->setSizePolicy(keep);
+    lblWarning->hide();
+    status->addWidget(lblStatus);
+    status->addWidget(lblWarning, 1);
+    main->addLayout(status);
+    setStatusColour(lblStatus, false);
+
+    auto *buttons = new QHBoxLayout;
+    chkAutoPrint = new QCheckBox(this);
+    chkAutoPrint->hide();
+    cmdStopSearching = new QPushButton(style()->standardIcon(QStyle::SP_BrowserStop), QString(), this);
+    cmdStopSearching->setToolTip(QStringLiteral("Stop This Search Now .."));
+    cmdPrintDetails = new QPushButton(QStringLiteral("&Print"), this);
+    cmdSaveResultToFile = new QPushButton(QStringLiteral("&Save Results"), this);
+    cmdEmail = new QPushButton(QStringLiteral("&Email Results"), this);
+    cmdCloseDetails = new QPushButton(QStringLiteral("&Close"), this);
+    buttons->addWidget(cmdStopSearching);
+    buttons->addStretch(1);
+    for (QPushButton *b : {cmdPrintDetails, cmdSaveResultToFile, cmdEmail, cmdCloseDetails})
+        buttons->addWidget(b);
+    main->addLayout(buttons);
+
+    const auto trapped = [this](const char *what, void (frmCaseDetails::*handler)()) {
+        return [this, what, handler] {
+            try {
+                (this->*handler)();
+            } catch (const std::exception &e) {
+                LogAppInfo(QString::fromLatin1(what) + describe(e));
+            } catch (...) {
+                LogAppInfo(QString::fromLatin1(what));
+            }
+        };
+    };
+    connect(cmdStopSearching, &QPushButton::clicked, this,
+            trapped("Cannot Stop Active Search ", &frmCaseDetails::cmdStopSearching_Click));
+    connect(cmdCloseDetails, &QPushButton::clicked, this, &frmCaseDetails::cmdCloseDetails_Click);
+    connect(cmdPrintDetails, &QPushButton::clicked, this,
+            trapped("ERROR *** in cmdPrintDetails_Click(). Err is: ", &frmCaseDetails::cmdPrintDetails_Click));
+    connect(cmdSearchNow, &QPushButton::clicked, this,
+            trapped("ERROR *** in cmdSearchNow_Click(). Err is: ", &frmCaseDetails::cmdSearchNow_Click));
+    connect(cmdSelectAll, &QPushButton::clicked, this, &frmCaseDetails::cmdSelectAll_Click);
+    connect(cmdClearAll, &QPushButton::clicked, this, &frmCaseDetails::cmdClearAll_Click);
+
+    Timer1.setInterval(2000);
+    connect(&Timer1, &QTimer::timeout, this, &frmCaseDetails::Timer1_Timer);
+    TmrSearchOnDemand.setInterval(900);
+    connect(&TmrSearchOnDemand, &QTimer::timeout, this, &frmCaseDetails::TmrSearchOnDemand_Timer);
+    tmrBlink.setInterval(500);
+    connect(&tmrBlink, &QTimer::timeout, this, &frmCaseDetails::tmrBlink_Timer);
+    connect(&TmrFlash, &QTimer::timeout, this, &frmCaseDetails::TmrFlash_Timer);
+    resize(820, 600);
+}
+
+QWidget *frmCaseDetails::buildOnDemandPage()
+{
+    auto *page = new QGroupBox(QStringLiteral("Retrieve on Demand:"), this);
+    auto *l = new QVBoxLayout(page);
+    l->addWidget(plainLabel(QStringLiteral("The details for this tab have not been retrieved yet."), page));
+    l->addWidget(plainLabel(QStringLiteral("To Continue, choose the details to retrieve and select Search. "), page));
+    auto *box = new QGroupBox(QStringLiteral("Details Available for Retrieval:"), page);
+    auto *checks = new QGridLayout(box);
+    const char *captions[] = {"Summary",  "Names",      "Docket",   "Judgments",           "Charges",
+                              "Sentence", "Accounting", "Schedule", "Documents Available", "Finance"};
+    for (int i = 0; i < CaseTabs::TabCount; ++i) {
+        chkTab[static_cast<size_t>(i)] = new QCheckBox(QString::fromLatin1(captions[i]), box);
+        checks->addWidget(chkTab[static_cast<size_t>(i)], i % 5, i / 5);
+    }
+    cmdSearchNow = new QPushButton(QStringLiteral("&Search"), box);
+    cmdSelectAll = new QPushButton(QStringLiteral("Select &All"), box);
+    cmdClearAll = new QPushButton(QStringLiteral("Clea&r All"), box);
+    checks->addWidget(cmdSearchNow, 0, 2);
+    checks->addWidget(cmdSelectAll, 1, 2);
+    checks->addWidget(cmdClearAll, 2, 2);
+    l->addWidget(box);
+    l->addWidget(plainLabel(
+        QStringLiteral("Note: Only Case Details that have NOT been retrieved are available for this search."), page));
+    l->addWidget(plainLabel(
+        QStringLiteral("TIP: You can also select other Case Details to include as part of this search."), page));
+    l->addStretch(1);
+    return page;
+}
+
+bool frmCaseDetails::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        for (size_t i = 0; i < lblHelp.size(); ++i) {
+            if (watched == lblHelp[i]) {
+                lblHelp_Click(static_cast<int>(i));
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void frmCaseDetails::Form_Load()
 {
+    ActivateTab(QStringLiteral("SUMMARY"));
+    IsSearching = false;
+    showStatus(QStringLiteral("Pending .."));
+    BlinkOn = false;
+    QueueBuilt = false;
+    StopRequested = false;
     lboxResponses.clear();
+    FetchErrorCode = 0;
+    ArbitrationAnswer = 0;
+    TabsPending = true;
+    OnDemandPromptOn = true;
+    OnDemandRetry = true;
+    NameSearchFlag = false;
     Timer1.start();
     tmrBlink.start();
 }
@@ -98,27 +293,240 @@ void frmCaseDetails::showWindow()
     WindowCloseRules::showInMainArea(this);
 }
 
-void frmCaseDetails::setStatus(QLabel *label, const QString &text, bool red)
+void frmCaseDetails::lblHelp_Click(int Index)
+{
+    HelpTopicIndex = Index;
+    frmCaseDetailsHelp::showHelp(this);
+}
+
+// --- Status lines --------------------------------------------------------------------------------
+
+void frmCaseDetails::setStatusColour(QLabel *label, bool red)
 {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, red ? QColor(255, 0, 0) : QColor(0, 0, 192));
+    palette.setColor(QPalette::WindowText, red ? Red : Blue);
     label->setPalette(palette);
+}
+
+void frmCaseDetails::setStatus(QLabel *label, const QString &text, bool red)
+{
+    setStatusColour(label, red);
     label->setVisible(true);
     label->setText(text);
 }
 
+void frmCaseDetails::showStatus(const QString &text)
+{
+    lblStatus->setText(text);
+}
+
+// --- Tab sets --------------------------------------------------------------------------------------
+
+void frmCaseDetails::putTabSet(const QStringList &names)
+{
+    TabNames = names;
+    SuppressTabClick = true;
+    for (int i = 0; i < names.size(); ++i) {
+        if (i < TabStrip1->count())
+            TabStrip1->setTabText(i, names.at(i));
+        else
+            TabStrip1->addTab(names.at(i));
+    }
+    while (TabStrip1->count() > std::max<qsizetype>(1, names.size()))
+        TabStrip1->removeTab(TabStrip1->count() - 1);
+    SuppressTabClick = false;
+}
+
+void frmCaseDetails::SetWashingtonTabs(const QString &caseNumber)
+{
+    bool archived = false;
+    const QString number = CaseTabs::stripWashingtonMark(caseNumber, &archived);
+    putTabSet(CaseTabs::GetWashingtonTabSet(number, archived));
+}
+
+void frmCaseDetails::SetOregonTabs()
+{
+    putTabSet(CaseTabs::OregonTabSet());
+}
+
+void frmCaseDetails::SetIdahoTabs()
+{
+    putTabSet(CaseTabs::IdahoTabSet());
+}
+
+void frmCaseDetails::cutStripToSummary()
+{
+    SuppressTabClick = true;
+    while (TabStrip1->count() > 1)
+        TabStrip1->removeTab(TabStrip1->count() - 1);
+    SuppressTabClick = false;
+    TabNames = QStringList{TabStrip1->tabText(0)};
+}
+
+void frmCaseDetails::BuildTabRequestQueue()
+{
+    if (SummaryReply::isBankruptcyState(lblState)) {
+        if (!lboxTabReqQueue.isEmpty())
+            tab(CaseTabs::Summary).Request = lboxTabReqQueue.constFirst().trimmed();
+        return;
+    }
+    const QString section = CaseTabs::optionsSection(lblState);
+    if (section.isEmpty())
+        return;
+    lboxTabReqQueue.clear();
+    CaseTabs::CaseInput in;
+    in.state = lblState;
+    in.caseNumber = txtCaseNumber;
+    in.county = txtCountyName;
+    in.courtType = lblOrCourtType;
+    if (lblState == QLatin1String("OR"))
+        in.countyCode = GetOrCountyCode(txtCountyName);
+    const QString summary = CaseTabs::summaryLine(in);
+    lboxTabReqQueue.append(summary);
+    tab(CaseTabs::Summary).Request = summary;
+    for (const Tab t : CaseTabs::requestOrder(lblState)) {
+        if (!TabExists(QString::fromLatin1(CaseTabs::info(t).word)))
+            continue;
+        const QString line = CaseTabs::tabLine(in, t);
+        const bool immediate = GetOption(section, QString::fromLatin1(CaseTabs::info(t).option)) == QLatin1String("1");
+        if (immediate)
+            lboxTabReqQueue.append(line);
+        tab(t).OnDemand = !immediate;
+        tab(t).Request = line;
+    }
+}
+
+// --- Tabs ------------------------------------------------------------------------------------------
+
+bool frmCaseDetails::TabExists(const QString &name) const
+{
+    const QString key = name.toUpper();
+    if (key.isEmpty())
+        return false;
+    for (int i = 0; i < TabStrip1->count(); ++i) {
+        if (TabStrip1->tabText(i).toUpper() == key)
+            return true;
+    }
+    return false;
+}
+
+bool frmCaseDetails::IsAnyTabIncomplete() const
+{
+    for (int i = 0; i < CaseTabs::TabCount; ++i) {
+        const auto t = static_cast<Tab>(i);
+        if (t != CaseTabs::Documents && tab(t).Incomplete && TabExists(QString::fromLatin1(CaseTabs::info(t).word)))
+            return true;
+    }
+    return false;
+}
+
+void frmCaseDetails::SelectTabByCaption(const QString &name)
+{
+    const QString key = name.toUpper();
+    for (int i = 0; i < TabStrip1->count(); ++i) {
+        if (TabStrip1->tabText(i).toUpper() == key) {
+            SuppressTabClick = true;
+            TabStrip1->setCurrentIndex(i);
+            SuppressTabClick = false;
+            return;
+        }
+    }
+}
+
+void frmCaseDetails::TabStrip1_Click()
+{
+    if (SuppressTabClick || TabStrip1->currentIndex() < 0)
+        return;
+    ActivateTab(TabStrip1->tabText(TabStrip1->currentIndex()));
+}
+
+int frmCaseDetails::shownFrame() const
+{
+    return frameTabArea->currentIndex();
+}
+
+void frmCaseDetails::ActivateTab(const QString &caption)
+{
+    const std::optional<Tab> found = CaseTabs::fromName(caption);
+    if (!found) {
+        frameTabArea->setCurrentIndex(NoFrame);
+        return;
+    }
+    const Tab t = *found;
+    if (tab(t).Incomplete && OnDemandPromptOn && !frmOnDemand::IsShowing)
+        frmOnDemand::ask(this);
+    if (tab(t).Incomplete)
+        tab(t).OnDemand = OnDemandRetry;
+    if (tab(t).OnDemand) {
+        RefreshOnDemandChecks();
+        frameTabArea->setCurrentIndex(CaseTabs::OnDemandFrame);
+    } else {
+        frameTabArea->setCurrentIndex(CaseTabs::info(t).frame);
+    }
+    if (tab(t).Incomplete) {
+        lblWarning->setVisible(true);
+        lblWarning->setText(CaseTabs::incompleteWarning(t));
+    }
+    SelectTabByCaption(QString::fromLatin1(CaseTabs::info(t).word));
+}
+
+void frmCaseDetails::RefreshOnDemandChecks()
+{
+    for (int i = 0; i < CaseTabs::TabCount; ++i) {
+        const auto t = static_cast<Tab>(i);
+        QCheckBox *box = chkTab[static_cast<size_t>(i)];
+        const bool offered =
+            !tab(t).Complete && (t == CaseTabs::Summary || TabExists(QString::fromLatin1(CaseTabs::info(t).word)));
+        box->setEnabled(offered);
+        if (offered)
+            box->setChecked(true);
+    }
+}
+
+void frmCaseDetails::cmdSelectAll_Click()
+{
+    for (QCheckBox *box : chkTab) {
+        if (box->isEnabled())
+            box->setChecked(true);
+    }
+}
+
+void frmCaseDetails::cmdClearAll_Click()
+{
+    for (QCheckBox *box : chkTab) {
+        if (box->isEnabled())
+            box->setChecked(false);
+    }
+}
+
+// --- Turn ------------------------------------------------------------------------------------------
+
 void frmCaseDetails::Timer1_Timer()
 {
     Timer1.stop();
-    if (isBankruptcyState(lblState))
+    setWindowTitle(QStringLiteral("Case Details (") + txtCaseNumber + QLatin1Char(')'));
+    if (SummaryReply::isBankruptcyState(lblState)) {
+        QueueBuilt = true;
         chkBK = 1;
+        cutStripToSummary();
+        if (!lboxTabReqQueue.isEmpty() && tab(CaseTabs::Summary).Request.isEmpty())
+            tab(CaseTabs::Summary).Request = lboxTabReqQueue.constFirst().trimmed();
+    } else if (TabsPending) {
+        if (lblState == QLatin1String("WA"))
+            SetWashingtonTabs(txtCaseNumber);
+        else if (lblState == QLatin1String("OR"))
+            SetOregonTabs();
+        else if (lblState == QLatin1String("ID"))
+            SetIdahoTabs();
+        TabsPending = false;
+    }
+    if (!QueueBuilt) {
+        BuildTabRequestQueue();
+        QueueBuilt = true;
+    }
     switch (RequestTurn::check(txtMasterKey)) {
     case RequestTurn::Tick::StopAll:
-        LogAppInfo(QStringLiteral("INCOMPLETE EXIT - from Timer1 - Case Details."));
-        tmrBlink.stop();
-        setStatus(lblStatus, QStringLiteral("Search Stopped By User .. "), true);
-        setStatus(lblWarning, QStringLiteral("Search Stopped .."), true);
-        RequestTurn::withdraw(txtMasterKey);
+        stopPath(QStringLiteral("INCOMPLETE EXIT - from Timer1 - Case Details."), true);
         break;
     case RequestTurn::Tick::OtherSearching:
         tmrBlink.setInterval(900);
@@ -127,7 +535,7 @@ void frmCaseDetails::Timer1_Timer()
     case RequestTurn::Tick::MyTurn:
         RequestTurn::take();
         IsSearching = true;
-        setStatus(lblStatus, QStringLiteral("Searching .."), false);
+        showStatus(QStringLiteral("Searching .."));
         tmrBlink.setInterval(700);
         lboxResponses.clear();
         ProcessSearchReqeusts();
@@ -141,17 +549,60 @@ void frmCaseDetails::Timer1_Timer()
     }
 }
 
-void frmCaseDetails::ProcessSearchReqeusts()
+void frmCaseDetails::TmrSearchOnDemand_Timer()
 {
-    // The summary and tab retrieval runs here; until it does, the window gives its turn back at
-    // once so that the windows behind it are never held up.
-    ++m_loopDepth;
-    {
-        RequestLoopGuard guard(txtMasterKey, IsSearching);
+    TmrSearchOnDemand.stop();
+    switch (RequestTurn::check(txtMasterKey)) {
+    case RequestTurn::Tick::StopAll:
+        stopPath(QStringLiteral("INCOMPLETE EXIT - from OnDemandTimer1 - Case Details."), false);
+        break;
+    case RequestTurn::Tick::OtherSearching:
+        tmrBlink.setInterval(900);
+        TmrSearchOnDemand.start();
+        break;
+    case RequestTurn::Tick::MyTurn:
+        RequestTurn::take();
+        IsSearching = true;
+        showStatus(QStringLiteral("Searching .."));
+        tmrBlink.setInterval(500);
+        cmdPrintDetails->setEnabled(false);
+        ProcessOnDemandSearchReqeusts();
+        SearchInProgress = false;
+        IsSearching = false;
+        if (StopAllSearches)
+            stopPath(QStringLiteral("INCOMPLETE EXIT - from OnDemandTimer1 - Case Details."), false);
+        WindowCloseRules::closeOnceLoopReturned(this, m_closeAfterLoop, [this] { requestClose(AppWindows); });
+        break;
+    case RequestTurn::Tick::Waiting:
+        TmrSearchOnDemand.start();
+        break;
     }
+}
+
+void frmCaseDetails::stopPath(const QString &logText, bool withDocuments)
+{
+    LogAppInfo(logText);
     tmrBlink.stop();
-    lblStatus->setVisible(true);
-    --m_loopDepth;
+    setStatus(lblStatus, QStringLiteral("Search Stopped By User .. "), true);
+    setStatus(lblWarning, QStringLiteral("Search Stopped .."), true);
+    RequestTurn::withdraw(txtMasterKey);
+    markUnretrievedOnDemand(withDocuments);
+    // The tabs left on demand can be fetched again once the logout or exit is over.
+    for (QPushButton *b : {cmdSearchNow, cmdSelectAll, cmdClearAll})
+        b->setEnabled(true);
+}
+
+void frmCaseDetails::markUnretrievedOnDemand(bool withDocuments)
+{
+    for (const Tab t :
+         {CaseTabs::Summary, CaseTabs::Names, CaseTabs::Docket, CaseTabs::Judgments, CaseTabs::Charges,
+          CaseTabs::Sentence, CaseTabs::Accounting, CaseTabs::Finance, CaseTabs::Schedule, CaseTabs::Documents}) {
+        if (t == CaseTabs::Documents && !withDocuments)
+            continue;
+        TabState &s = tab(t);
+        if (TabExists(QString::fromLatin1(CaseTabs::info(t).word)) && !s.OnDemand && !s.Complete)
+            s.OnDemand = true;
+    }
 }
 
 void frmCaseDetails::tmrBlink_Timer()
@@ -162,36 +613,376 @@ void frmCaseDetails::tmrBlink_Timer()
     tmrBlink.start();
 }
 
+void frmCaseDetails::TmrFlash_Timer()
+{
+    ++FlashCount;
+    if (FlashCount < 10)
+        Desktop::flash(this);
+    else
+        TmrFlash.stop();
+}
+
+// --- Retrieval loops ---------------------------------------------------------------------------------
+
+void frmCaseDetails::ProcessSearchReqeusts()
+{
+    ++m_loopDepth;
+    RequestLoopGuard guard(txtMasterKey, IsSearching);
+    m_guard = &guard;
+    try {
+        runImmediate();
+    } catch (const std::exception &e) {
+        LogAppInfo(QStringLiteral("Exiting ProcessSearchRequests via PROCERR in Case Details. Error: ") + describe(e));
+        finish(Exit::Error);
+    } catch (...) {
+        LogAppInfo(QStringLiteral("Exiting ProcessSearchRequests via PROCERR in Case Details. Error: "));
+        finish(Exit::Error);
+    }
+    m_guard = nullptr;
+    --m_loopDepth;
+}
+
+bool frmCaseDetails::stopCheck()
+{
+    if (StopAllSearches)
+        LogAppInfo(QStringLiteral("Searching Stopped - Yielding to Logout Process."));
+    else if (StopRequested)
+        LogAppInfo(QStringLiteral("Searching Stopped - Yielding to Stop Command from User."));
+    return StopAllSearches || StopRequested;
+}
+
+void frmCaseDetails::runImmediate()
+{
+    SummaryFailed = false;
+    // Each retrieval starts afresh: an earlier request that could not be sent stops only its own run.
+    FetchErrorCode = 0;
+    if (lboxTabReqQueue.isEmpty()) {
+        // The turn goes back first; the window closes once its timer handler has returned.
+        m_guard->release();
+        tmrBlink.stop();
+        lblStatus->setVisible(true);
+        Prompts::message(QStringLiteral("Search Queue Empty .."),
+                         QStringLiteral("No Search Requests For Case Details Can Be Located! This Form will be closed "
+                                        "when you select OK. The Request Queue Appears to be Empty."),
+                         Prompts::Exclamation | Prompts::OkOnly, this);
+        m_closeUnconditional = true;
+        m_closeAfterLoop = true;
+        return;
+    }
+    ClearReceiveBuffer();
+    tab(CaseTabs::Summary).Request = lboxTabReqQueue.constFirst().trimmed();
+    DoSummarySearch(tab(CaseTabs::Summary).Request);
+    if (GridSummary->textMatrix(0, 0).toLower().contains(QLatin1String("not a valid case number"))) {
+        finish(Exit::InvalidCase);
+        return;
+    }
+    if (ArbitrationAsked) {
+        ArbitrationAsked = false;
+        ArbitrationChosen = false;
+        ArbitrationChoice = false;
+        DoSummarySearch(requestFor(CaseTabs::Summary));
+    }
+    if (SummaryFailed || FetchErrorCode == 911) {
+        LogAppInfo(QStringLiteral("SEARCH ERROR EXIT - from ProcessSearchReqeusts."));
+        finish(Exit::Error);
+        return;
+    }
+    if (!lboxTabReqQueue.isEmpty())
+        lboxTabReqQueue.removeFirst();
+    if (lblCaseDetailsHdr->text().contains(QLatin1Char('*')))
+        ArchivedCase = true;
+    if (stopCheck()) {
+        finish(Exit::Stop);
+        return;
+    }
+    const int count = TabStrip1->count();
+    for (int i = 2; i <= count; ++i) {
+        WaitSeconds(0.15);
+        const std::optional<Tab> t = CaseTabs::fromName(TabNames.value(i - 1));
+        if (t && *t != CaseTabs::Summary) {
+            const QString request = requestFor(*t);
+            if (request.isEmpty() && chkBK == 1)
+                fetchMissing(*t);
+            else if (!request.isEmpty() && !tab(*t).OnDemand)
+                fetch(*t, request);
+            if (FetchErrorCode == 911) {
+                finish(Exit::Error);
+                return;
+            }
+        }
+        if (stopCheck()) {
+            finish(Exit::Stop);
+            return;
+        }
+    }
+    finish(Exit::Normal);
+}
+
+QString frmCaseDetails::requestFor(Tab t) const
+{
+    const bool bankruptcy = chkBK == 1;
+    QString line = tab(t).Request;
+    if (t == CaseTabs::Summary && line.isEmpty() && !lboxTabReqQueue.isEmpty())
+        line = lboxTabReqQueue.constFirst().trimmed();
+    if (bankruptcy && t != CaseTabs::Summary)
+        line = CaseTabs::FindBankruptcyTabRequest(lboxTabReqQueue, QString::fromLatin1(CaseTabs::info(t).caption));
+    if (line.trimmed().isEmpty())
+        return {};
+    // The arbitration word goes into the line as it is sent, never into the stored line.
+    if (bankruptcy || t == CaseTabs::Documents)
+        return line;
+    return CaseTabs::withArbitration(line, ArbitrationAnswer);
+}
+
+void frmCaseDetails::fetch(Tab t, const QString &request)
+{
+    if (t == CaseTabs::Summary)
+        DoSummarySearch(request);
+    else if (t == CaseTabs::Documents)
+        DoDocumentSearch(request);
+    else
+        DoTabSearch(t, request);
+}
+
+void frmCaseDetails::fetchMissing(Tab t)
+{
+    const QString word = QString::fromLatin1(CaseTabs::info(t).textWord);
+    LogAppInfo(word + QStringLiteral(" Search Incomplete. No Request Found For This Tab."));
+    tab(t).Complete = false;
+    tab(t).Incomplete = true;
+}
+
+void frmCaseDetails::finish(Exit exit)
+{
+    if (m_guard != nullptr)
+        m_guard->release();
+    tmrBlink.stop();
+    lblStatus->setVisible(true);
+    bool autoPrint = false;
+    switch (exit) {
+    case Exit::Normal:
+        LogAppInfo(QStringLiteral("NORMAL EXIT - from ProcessSearchReqeusts."));
+        markUnretrievedOnDemand(true);
+        if (IsAnyTabIncomplete()) {
+            setStatus(lblStatus, QStringLiteral("Search Incomplete!"), true);
+        } else {
+            lblStatus->setText(QStringLiteral("Search Complete"));
+            lblWarning->clear();
+            lblWarning->hide();
+        }
+        TmrFlash.start(500);
+        autoPrint = true;
+        break;
+    case Exit::Error:
+        TmrFlash.start(500);
+        break;
+    case Exit::InvalidCase:
+        LogAppInfo(QStringLiteral("NORMAL EXIT - INVALID CASE NUMBER in ProcessSearchReqeusts."));
+        lblStatus->setText(QStringLiteral("Search Complete - Case Number Invalid"));
+        lblWarning->clear();
+        lblWarning->hide();
+        autoPrint = true;
+        break;
+    case Exit::Stop:
+        LogAppInfo(
+            QStringLiteral("SEARCHING STOPPED DUE TO LOGOUT or STOP - from ProcessSearchReqeusts in Case Details."));
+        setStatus(lblStatus, QStringLiteral("Search Stopped by User .."), true);
+        setStatus(lblWarning, QStringLiteral("Warning: Some results may NOT have been retrieved .."), true);
+        StoppedByUser = true;
+        markUnretrievedOnDemand(false);
+        break;
+    }
+    cmdStopSearching->setEnabled(false);
+    cmdPrintDetails->setEnabled(true);
+    if (autoPrint && chkAutoPrint->isChecked()) {
+        cmdPrintDetails_Click();
+        chkAutoPrint->setChecked(false);
+    }
+}
+
+void frmCaseDetails::ProcessOnDemandSearchReqeusts()
+{
+    ++m_loopDepth;
+    RequestLoopGuard guard(txtMasterKey, IsSearching);
+    m_guard = &guard;
+    try {
+        runOnDemand();
+    } catch (const std::exception &e) {
+        LogAppInfo(QStringLiteral("ERROR EXIT - from ProcessOnDemandSearchReqeusts. Error: ") + describe(e));
+        finishOnDemand(OnDemandExit::Error);
+    } catch (...) {
+        LogAppInfo(QStringLiteral("ERROR EXIT - from ProcessOnDemandSearchReqeusts. Error: "));
+        finishOnDemand(OnDemandExit::Error);
+    }
+    m_guard = nullptr;
+    --m_loopDepth;
+}
+
+void frmCaseDetails::runOnDemand()
+{
+    lboxResponses.clear();
+    SummaryFailed = false;
+    FetchErrorCode = 0;
+    LogAppInfo(QStringLiteral("On Demand Search Started.."));
+    for (int i = 0; i < CaseTabs::TabCount; ++i) {
+        QCheckBox *box = chkTab[static_cast<size_t>(i)];
+        if (box->isChecked() && box->isEnabled()) {
+            const auto t = static_cast<Tab>(i);
+            tab(t).OnDemand = false;
+            const QString request = requestFor(t);
+            if (request.isEmpty())
+                fetchMissing(t);
+            else
+                fetch(t, request);
+            ActivateTab(QString::fromLatin1(CaseTabs::info(t).word));
+            if (FetchErrorCode == 911) {
+                finishOnDemand(OnDemandExit::Error);
+                return;
+            }
+        }
+        if (i <= CaseTabs::Accounting && stopCheck()) {
+            finishOnDemand(OnDemandExit::Stop);
+            return;
+        }
+    }
+    finishOnDemand(OnDemandExit::Normal);
+}
+
+void frmCaseDetails::finishOnDemand(OnDemandExit exit)
+{
+    if (m_guard != nullptr)
+        m_guard->release();
+    tmrBlink.stop();
+    lblStatus->setVisible(true);
+    switch (exit) {
+    case OnDemandExit::Normal:
+        LogAppInfo(QStringLiteral("NORMAL EXIT - from Process On Demand Search Reqeusts."));
+        markUnretrievedOnDemand(true);
+        if (IsAnyTabIncomplete()) {
+            setStatus(lblStatus, QStringLiteral("Search Incomplete!"), true);
+        } else {
+            setStatus(lblStatus, QStringLiteral("Search Complete"), false);
+            lblWarning->clear();
+            lblWarning->hide();
+        }
+        TmrFlash.start(500);
+        break;
+    case OnDemandExit::Error:
+        TmrFlash.start(500);
+        break;
+    case OnDemandExit::Stop:
+        LogAppInfo(QStringLiteral("SEARCHING STOPPED DUE TO LOGOUT - from ProcessSearchReqeusts in Case Details."));
+        lblStatus->setText(QStringLiteral("Search Stopped by User .."));
+        lblWarning->setVisible(true);
+        lblWarning->setText(QStringLiteral("Warning: Some results may NOT have been retrieved .."));
+        StoppedByUser = true;
+        markUnretrievedOnDemand(false);
+        break;
+    }
+    cmdStopSearching->setEnabled(false);
+    // Every way out leaves the window ready for the next on-demand search.
+    for (QPushButton *b : {cmdPrintDetails, cmdSearchNow, cmdClearAll, cmdSelectAll})
+        b->setEnabled(true);
+}
+
+// --- Search Now ------------------------------------------------------------------------------------
+
+void frmCaseDetails::cmdSearchNow_Click()
+{
+    if (IsSearching || loopRunning())
+        return;
+    // One key per window: while it waits for its turn the chosen tabs wait with it.
+    if (RequestTurn::isQueued(txtMasterKey))
+        return;
+    StopAllSearches = false;
+    if (!WaDisclaimerAccepted && !DisplayWaCourtDisclaimer(this))
+        return;
+    if (!LoggedIn) {
+        lblWarning->clear();
+        lblWarning->setVisible(true);
+        OfferLoginForSearch(this);
+        return;
+    }
+    BlinkOn = false;
+    tmrBlink.start();
+    for (QPushButton *b : {cmdSearchNow, cmdSelectAll, cmdClearAll})
+        b->setEnabled(false);
+    const QString key = MakeRequestKey();
+    RequestTurn::join(key);
+    txtMasterKey = key;
+    setStatus(lblStatus, QStringLiteral("Pending .."), false);
+    StopRequested = false;
+    cmdStopSearching->setEnabled(true);
+    TmrSearchOnDemand.start();
+    LogAppInfo(QStringLiteral("Search On Demand Complete"));
+}
+
+// --- Stopping --------------------------------------------------------------------------------------
+
 void frmCaseDetails::cmdStopSearching_Click()
 {
-    tmrBlink.stop();
     if (ShowAlerts && Prompts::message(QStringLiteral("Stop Search Verification"), QStringLiteral("Stop This Search?"),
                                        Prompts::YesNo | Prompts::Question, this) != Prompts::Yes)
         return;
-    StopRequested = true;
-    if (!loopRunning()) {
-        // A window that waits withdraws its own key; only the running window asks the server to stop.
-        Timer1.stop();
-        setStatus(lblStatus, QStringLiteral("Search Stopped By User .. "), true);
-        if (!RequestTurn::withdraw(txtMasterKey))
-            LogAppInfo(QStringLiteral("Cannot Stop Pending Search"));
-        return;
-    }
-    StopActiveSearch();
-}
-
-void frmCaseDetails::StopActiveSearch()
-{
     Timer1.stop();
     tmrBlink.stop();
-    setStatus(lblStatus, QStringLiteral("Search Stopped By User .. "), true);
-    if (!loopRunning())
-        return;
-    const QString stop =
-        isBankruptcyState(lblState) ? QStringLiteral("BKRPT~STOP~") : QStringLiteral("STOP") + QChar(0x00A6);
-    if (SendReq(stop) != 0)
-        LogAppInfo(QStringLiteral("Cannot Stop Active Search"));
+    TmrSearchOnDemand.stop();
+    StopRequested = true;
+    if (lblStatus->text().trimmed().contains(QLatin1String("Pending"), Qt::CaseInsensitive)) {
+        bool stopped = false;
+        StopPendingSearch(&stopped);
+        if (!stopped) {
+            LogAppInfo(QStringLiteral("Cannot Stop Pending Search"));
+            StopActiveSearch();
+        }
+    } else {
+        StopActiveSearch();
+    }
 }
+
+void frmCaseDetails::StopPendingSearch(bool *stopped)
+{
+    *stopped = false;
+    if (lblStatus->text() != QLatin1String("Pending ..") || loopRunning())
+        return;
+    cmdStopSearching->setEnabled(false);
+    Timer1.stop();
+    tmrBlink.stop();
+    TmrSearchOnDemand.stop();
+    setStatus(lblStatus, QStringLiteral("Search Stopped By User .. "), true);
+    RequestTurn::withdraw(txtMasterKey);
+    // What was not fetched stays on offer; the on-demand search can be started again.
+    StoppedByUser = true;
+    markUnretrievedOnDemand(false);
+    for (QPushButton *b : {cmdSearchNow, cmdSelectAll, cmdClearAll})
+        b->setEnabled(true);
+    *stopped = true;
+}
+
+bool frmCaseDetails::StopActiveSearch()
+{
+    cmdStopSearching->setEnabled(false);
+    Timer1.stop();
+    tmrBlink.stop();
+    TmrSearchOnDemand.stop();
+    setStatus(lblStatus, QStringLiteral("Search Stopped By User .. "), true);
+    StopCurrentSearch();
+    return true;
+}
+
+void frmCaseDetails::StopCurrentSearch()
+{
+    if (!loopRunning()) {
+        // Only the window whose loop owns the connection asks the server to stop.
+        RequestTurn::withdraw(txtMasterKey);
+        return;
+    }
+    // The loop sees the stop at its next check and gives its key back itself.
+    if (SendReq(CaseTabs::stopRequest(lblState)) != 0)
+        LogAppInfo(QStringLiteral("Exiting Via StopCurrentSearch in PROCERR. Error: "));
+}
+
+// --- Closing ---------------------------------------------------------------------------------------
 
 void frmCaseDetails::cmdCloseDetails_Click()
 {
@@ -200,6 +991,8 @@ void frmCaseDetails::cmdCloseDetails_Click()
 
 bool frmCaseDetails::Form_QueryUnload(int unloadMode)
 {
+    if (m_closeUnconditional)
+        return WindowCloseRules::queryUnconditional(loopRunning(), m_closeAfterLoop);
     return WindowCloseRules::queryUnload(this, unloadMode, loopRunning(), m_closeAfterLoop,
                                          [this] { StopRequested = true; });
 }
@@ -210,7 +1003,9 @@ bool frmCaseDetails::requestClose(int unloadMode)
         this, m_closed, m_closeAfterLoop, txtMasterKey, [this, unloadMode] { return Form_QueryUnload(unloadMode); },
         [this] {
             Timer1.stop();
+            TmrSearchOnDemand.stop();
             tmrBlink.stop();
+            TmrFlash.stop();
         });
 }
 
@@ -218,4 +1013,24 @@ void frmCaseDetails::closeEvent(QCloseEvent *event)
 {
     event->ignore();
     requestClose(WindowCloseRules::closeBoxMode());
+}
+
+// --- Reports ---------------------------------------------------------------------------------------
+
+void frmCaseDetails::cmdPrintDetails_Click()
+{
+    ReportToFile = false;
+}
+
+void frmCaseDetails::PrintDirect()
+{
+    cmdPrintDetails_Click();
+}
+
+void frmCaseDetails::PrintToFile(const QString &path)
+{
+    Q_UNUSED(path)
+    ReportToFile = true;
+    cmdPrintDetails_Click();
+    ReportToFile = false;
 }

@@ -1,0 +1,80 @@
+#include "casedetails/frmOnDemand.h"
+
+#include "platform/Prompts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+bool frmOnDemand::IsShowing = false;
+
+namespace {
+
+QLabel *label(const QString &text, const QColor &colour, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    if (colour.isValid()) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, colour);
+        l->setPalette(p);
+    }
+    return l;
+}
+
+} // namespace
+
+frmOnDemand::frmOnDemand(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmOnDemand"));
+    setWindowTitle(QStringLiteral("Vellamor - On Demand Search"));
+    auto *main = new QVBoxLayout(this);
+    main->addWidget(label(QStringLiteral("This search is incomplete. Some results may not have been retrieved."),
+                          QColor(0, 0, 192), this));
+    main->addWidget(label(QStringLiteral("Click 'NO' to review/print any incomplete results."), {}, this));
+    main->addWidget(label(QStringLiteral("Click 'YES' to allow a retry of this search."), {}, this));
+    main->addWidget(label(QStringLiteral("NOTE:   If selecting 'YES' you must wait for the current search to complete "
+                                         "and then select the \"SEARCH NOW\" button under this tab to retry the "
+                                         "search."),
+                          QColor(255, 0, 0), this));
+    main->addWidget(label(QStringLiteral("Try Retrieval Again?"), {}, this));
+    auto *buttons = new QHBoxLayout;
+    Command2 = new QPushButton(QStringLiteral("NO"), this);
+    Command1 = new QPushButton(QStringLiteral("YES"), this);
+    buttons->addStretch(1);
+    buttons->addWidget(Command2);
+    buttons->addWidget(Command1);
+    buttons->addStretch(1);
+    main->addLayout(buttons);
+    connect(Command1, &QPushButton::clicked, this, &frmOnDemand::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmOnDemand::Command2_Click);
+    setMinimumWidth(480);
+    IsShowing = true;
+}
+
+frmOnDemand::~frmOnDemand()
+{
+    IsShowing = false;
+}
+
+void frmOnDemand::Command1_Click()
+{
+    OnDemandRetry = true;
+    OnDemandPromptOn = true;
+    accept();
+}
+
+void frmOnDemand::Command2_Click()
+{
+    OnDemandRetry = false;
+    OnDemandPromptOn = true;
+    reject();
+}
+
+void frmOnDemand::ask(QWidget *parent)
+{
+    frmOnDemand prompt(parent);
+    Prompts::exec(&prompt);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "testserver/ServerScript.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The server's made-up cases: the summary, tab and documents replies of Washington Superior,
+// Oregon, Idaho and bankruptcy cases, as a case window asks for them. The serial part of a case
+// number scripts the server's other answers:
+//   Washington (YY-T-NNNNN-C)   00404 invalid for the county, 00503 the court connection lost,
+//                               00777 the arbitration question, 00888 courts unavailable,
+//                               00505 every tab ends with an "ERROR" line and no documents
+//   Oregon and Idaho (…404)     not on file; (…888) the courts unavailable
+//   Bankruptcy                  09-99404 not found, 09-55555 several matching cases
+// Every other number gives a case with rows made from the number.
+namespace CaseRecords {
+
+QList<ScriptRule> rules();
+
+// The reply lines for a case request (what the rules answer), for tests.
+QStringList reply(const QString &request);
+
+} // namespace CaseRecords
