@@ -2,6 +2,7 @@
 
 #include "platform/Codepage.h"
 #include "testserver/CaseRecords.h"
+#include "testserver/DocumentRecords.h"
 #include "testserver/NameSearchRecords.h"
 
 namespace {
@@ -48,6 +49,7 @@ QList<ScriptRule> rules()
     out << row(QStringLiteral("GETCLIENTACCTGOPT~"), {QStringLiteral("FALSE~"), QStringLiteral("EOF~")});
     out << NameSearchRecords::rules();
     out << CaseRecords::rules();
+    out << DocumentRecords::rules();
     return out;
 }
 

@@ -16,7 +16,7 @@ QByteArray Reply::render(const QString &request) const
     if (silent)
         return {};
     const QStringList out = handler ? handler(request) : lines;
-    QByteArray bytes = raw;
+    QByteArray bytes = rawHandler ? rawHandler(request) : raw;
     int frames = 0;
     if (probeAfterFrame == 0)
         bytes += probe;

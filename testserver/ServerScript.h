@@ -20,6 +20,8 @@ struct Reply
     std::function<QStringList(const QString &request)> handler;
     // Bytes sent as they are before the frames (text before a delimiter, bad input).
     QByteArray raw;
+    // When set, gives those bytes for the request instead (runs on the server's thread).
+    std::function<QByteArray(const QString &request)> rawHandler;
     // Sizes of the writes the reply is cut into; the last size repeats. Empty: one write.
     QList<int> chunks;
     int delayMs{0};      // before the first byte

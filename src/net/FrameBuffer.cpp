@@ -41,6 +41,24 @@ bool containsNoCase(const char *data, qsizetype size, const char *needle)
     const auto n = static_cast<qsizetype>(std::strlen(needle));
     if (n == 0)
         return true;
+    const char first = needle[0];
+    if (lower(first) == first && !(first >= 'a' && first <= 'z')) {
+        // A first character without case ("|" of a marker): jump from one to the next, so that
+        // a look through megabytes of a document body costs little.
+        const char *end = data + size - n + 1;
+        for (const char *p = data; p < end;) {
+            p = static_cast<const char *>(std::memchr(p, first, static_cast<size_t>(end - p)));
+            if (p == nullptr)
+                return false;
+            qsizetype k = 1;
+            while (k < n && lower(p[k]) == lower(needle[k]))
+                ++k;
+            if (k == n)
+                return true;
+            ++p;
+        }
+        return false;
+    }
     for (qsizetype i = 0; i + n <= size; ++i) {
         qsizetype k = 0;
         while (k < n && lower(data[i + k]) == lower(needle[k]))

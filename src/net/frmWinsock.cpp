@@ -110,15 +110,19 @@ void frmWinsock::CSock_DataArrival(qint64 bytesTotal)
     if (RawTransferActive) {
         ReceiveBuffer.skipScan();
     } else {
-        for (int probes = ReceiveBuffer.removeProbeFrames(); probes > 0; --probes) {
-            CSock->sendData(Codepage::fromUnicode(
-                WrapFrame(QStringLiteral("IMALIVE") + Codepage::FieldSeparator, QStringLiteral("|"))));
-            LogAppInfo(QStringLiteral("Replied to Ping Request from Vellamor Server.."));
-        }
+        for (int probes = ReceiveBuffer.removeProbeFrames(); probes > 0; --probes)
+            AnswerKeepAliveProbe();
     }
     if (containsNoCase(data.constData(), data.size(), "|EOD~|"))
         LogAppInfo(QStringLiteral("|EOD~||EOF~| found in Doc Server response"));
     restartIdleCount();
+}
+
+void frmWinsock::AnswerKeepAliveProbe()
+{
+    CSock->sendData(
+        Codepage::fromUnicode(WrapFrame(QStringLiteral("IMALIVE") + Codepage::FieldSeparator, QStringLiteral("|"))));
+    LogAppInfo(QStringLiteral("Replied to Ping Request from Vellamor Server.."));
 }
 
 void frmWinsock::CSock_SendComplete()

@@ -47,6 +47,8 @@ public:
     void CSock_DataArrival(qint64 bytesTotal);
     void CSock_SendComplete();
     void TmrInactivity_Timer();
+    // Answers one keep-alive probe of the server with "|IMALIVE¦|" and logs it.
+    void AnswerKeepAliveProbe();
 
 signals:
     // The idle tick found the count at the InactivityTimeOut limit; the timer stays stopped.

@@ -12,6 +12,9 @@ const QString kRefused = QStringLiteral("Connection is forcefully rejected");
 
 SocketControl::SocketControl(QObject *parent) : QObject(parent), m_socket{new QTcpSocket(this)}
 {
+    // A long reply (a document of many megabytes) is taken in pieces of at most this size; the
+    // rest waits in the system's socket buffer until the program has taken what it holds.
+    m_socket->setReadBufferSize(256 * 1024);
     connect(m_socket, &QTcpSocket::connected, this, [this] {
         m_closeRaised = false;
         emit connected();

@@ -14,6 +14,7 @@
 #include "results/RequestTurn.h"
 #include "results/frmNameSearchResults.h"
 #include "support/LoopbackServer.h"
+#include "support/LoopbackSession.h"
 #include "support/TempProgramFolder.h"
 #include "testserver/NameSearchRecords.h"
 
@@ -79,16 +80,7 @@ protected:
     void TearDown() override
     {
         windows.clear();
-        CloseConnection();
-        server.reset();
-        SetConnectionTimeScale(1.0);
-        ClearReceiveBuffer();
-        QueueForm().FIFO.clear();
-        EXPECT_TRUE(Prompts::unexpected().isEmpty());
-        Prompts::endScript();
-        LoggedIn = false;
-        SearchInProgress = StopAllSearches = false;
-        Waits::pumpFor(5);
+        endLoopbackSession(server);
     }
 
     // A results window as the search form leaves it: filled, its key queued, shown.

@@ -1,0 +1,384 @@
+#include "documents/DocumentTransfer.h"
+
+#include "core/Globals.h"
+#include "core/Log.h"
+#include "core/Options.h"
+#include "documents/DocumentNames.h"
+#include "net/Connection.h"
+#include "net/frmWinsock.h"
+#include "platform/Codepage.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Prompts.h"
+#include "platform/Shell.h"
+#include "platform/SocketControl.h"
+#include "platform/Waits.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The waiting animation adds " *" to the status line at this pace while the server is contacted.
+constexpr int AnimationIntervalMs = 500;
+// Silence after which a reply that is only being read to its end (a cancel, the searching
+// limit) is given up; scaled like every connection limit.
+constexpr double DrainGraceSeconds = 5.0;
+// The longest slice one wait sleeps before the loop looks at its clocks again.
+constexpr qint64 WaitSliceMs = 250;
+
+const QString ContactingStatus = QStringLiteral("Status: Contacting Vellamor Document Server.");
+
+bool connected()
+{
+    return SocketRef != nullptr && SocketRef->state() == SocketControl::Connected;
+}
+
+// RawTransferActive for the whole reply: the socket layer then scans none of its bytes (the reader
+// answers the keep-alive probes that come before the body). Cleared on every way out.
+class RawTransferScope final
+{
+public:
+    RawTransferScope() { RawTransferActive = true; }
+    ~RawTransferScope() { RawTransferActive = false; }
+    RawTransferScope(const RawTransferScope &) = delete;
+    RawTransferScope &operator=(const RawTransferScope &) = delete;
+};
+
+qint64 roundHalfEven(double value)
+{
+    return static_cast<qint64>(std::nearbyint(value));
+}
+
+QString failureText(DocumentReplyReader::Failure failure)
+{
+    switch (failure) {
+    case DocumentReplyReader::Failure::NoDocument:
+        return QStringLiteral("the reply ended without a document");
+    case DocumentReplyReader::Failure::BadHeader:
+        return QStringLiteral("the document header cannot be read");
+    case DocumentReplyReader::Failure::BadEnd:
+        return QStringLiteral("the end frames do not follow the declared length");
+    case DocumentReplyReader::Failure::FrameTooLong:
+        return QStringLiteral("a reply frame is too long");
+    case DocumentReplyReader::Failure::SinkFailed:
+        return QStringLiteral("the temporary file cannot be written");
+    case DocumentReplyReader::Failure::None:
+        break;
+    }
+    return QString();
+}
+
+} // namespace
+
+DocumentTransfer::DocumentTransfer(DocumentTransferView *view, QObject *parent)
+    : QObject(parent), m_view{view}, m_spool{ReportsFolder()}
+{
+    m_animation.setInterval(AnimationIntervalMs);
+    connect(&m_animation, &QTimer::timeout, this, &DocumentTransfer::animate);
+}
+
+DocumentTransfer::~DocumentTransfer() = default;
+
+QString DocumentTransfer::ReportsFolder()
+{
+    return ProgramFolder::filePath(QStringLiteral("Reports"));
+}
+
+int DocumentTransfer::ProgressPercent(qint64 received, qint64 expected)
+{
+    const qint64 perPercent = std::max<qint64>(1, roundHalfEven(static_cast<double>(expected) / 100.0));
+    if (received < perPercent)
+        return 1;
+    const double ratio = static_cast<double>(received) / static_cast<double>(perPercent);
+    if (ratio >= 99.0)
+        return 100;
+    return static_cast<int>(std::clamp<qint64>(roundHalfEven(ratio), 1, 100));
+}
+
+void DocumentTransfer::requestStop()
+{
+    m_stopWanted = true;
+}
+
+void DocumentTransfer::cancel()
+{
+    m_cancelled = true;
+    m_stopWanted = true;
+}
+
+void DocumentTransfer::setStatus(const QString &text)
+{
+    m_status = text;
+    if (m_view != nullptr)
+        m_view->showStatus(text);
+}
+
+void DocumentTransfer::animate()
+{
+    if (!m_status.contains(QLatin1String("Contact")))
+        return;
+    QString text = m_status + QStringLiteral(" *");
+    if (text.size() > 150)
+        text = ContactingStatus + QLatin1Char(' ');
+    setStatus(text);
+}
+
+bool DocumentTransfer::sendStop()
+{
+    m_stopSent = true;
+    if (SendReq(QStringLiteral("STOP") + Codepage::FieldSeparator) == 0)
+        return true;
+    LogAppInfo(QStringLiteral("Exiting Doc Retrieval. In frmDocTransfer:StopCurrentSearch(). Error: "));
+    return false;
+}
+
+void DocumentTransfer::showProgressFor(const DocumentReplyReader &reader, qint64 received)
+{
+    qint64 expected = 0;
+    if (reader.headerSeen()) {
+        expected = reader.length();
+        received = reader.bodyReceived();
+    } else if (const std::optional<int> pages = DocumentNames::PageCount(m_pageQty); pages && *pages > 0) {
+        expected = static_cast<qint64>(*pages) * 16000;
+    }
+    const int percent = ProgressPercent(received, expected);
+    if (percent == m_percent)
+        return;
+    m_percent = percent;
+    if (m_view != nullptr)
+        m_view->showProgress(percent);
+}
+
+int DocumentTransfer::ReadDocument()
+{
+    FileLenFound = false;
+    FileTypeFound = false;
+    DocFileLen = 0;
+    m_percent = 0;
+    const double scale = ConnectionTimeScale();
+    // In 32 bits and more: any time-out the options allow fits.
+    const qint64 silenceLimitMs = static_cast<qint64>(static_cast<double>(SearchTimeoutMins) * 60.0 * 1000.0 * scale);
+    const qint64 graceMs = static_cast<qint64>(DrainGraceSeconds * 1000.0 * scale);
+
+    // The folder first: the temporary file lives in it.
+    EnsureFolder(ReportsFolder());
+    if (!m_spool.open()) {
+        LogAppInfo(QStringLiteral("ERROR *** Cannot create the temporary file ") + m_spool.tempPath() +
+                   QStringLiteral(": ") + m_spool.error());
+        return 1;
+    }
+
+    // Set once the stop request went out for the searching limit or a cancel: the rest of the
+    // reply is read to its end and dropped.
+    bool abandoning = false;
+    DocumentReplyReader reader(
+        [this, &abandoning](const char *data, qsizetype size) { return abandoning || m_spool.write(data, size); },
+        [](const QString &type) { return DocumentNames::IsDocumentType(type); }, MaxSearchingMsgs);
+    QElapsedTimer silence;
+    silence.start();
+    qint64 received = 0;
+    quint64 seen = ReceiveBuffer.totalReceived();
+
+    const auto endRead = [this](int result) {
+        if (result != 0)
+            m_spool.discard();
+        return result;
+    };
+
+    while (true) {
+        if (!ReceiveBuffer.isEmpty()) {
+            silence.restart();
+            m_peakBuffered = std::max(m_peakBuffered, ReceiveBuffer.size());
+            const QByteArray take = ReceiveBuffer.takeAll();
+            received += take.size();
+            reader.feed(take);
+            for (int probes = reader.takeProbes(); probes > 0; --probes) {
+                if (frmWinsock *socketWindow = SocketWindow(); socketWindow != nullptr)
+                    socketWindow->AnswerKeepAliveProbe();
+            }
+            for (const QString &frame : reader.takeOtherFrames())
+                LogAppInfo(QStringLiteral("Document Server reply: ") + frame);
+            if (!abandoning) {
+                if (m_status != QLatin1String("Status: Retrieving Document.") && !reader.finished())
+                    setStatus(QStringLiteral("Status: Retrieving Document."));
+                if (reader.headerSeen() && !FileLenFound) {
+                    FileLenFound = true;
+                    DocFileLen = reader.length();
+                }
+                if (reader.headerSeen() && !FileTypeFound) {
+                    FileTypeFound = true;
+                    DocFileType = reader.type();
+                    if (m_view != nullptr)
+                        m_view->showFileType(QStringLiteral("File Type: ") + DocFileType.toUpper());
+                } else if (!FileTypeFound) {
+                    DocFileType = QStringLiteral("N/A");
+                }
+                showProgressFor(reader, received);
+            }
+        }
+        seen = ReceiveBuffer.totalReceived();
+
+        // However many frames came in one take, the limit counts frames: the stop request goes
+        // out once, and the rest of the reply is read to its end and dropped.
+        if (!abandoning && reader.searchingLimitReached()) {
+            LogAppInfo(
+                QStringLiteral("Too many searching messages from the Document Server (%1). Sending stop request.")
+                    .arg(MaxSearchingMsgs + 1));
+            m_spool.discard();
+            if (!sendStop())
+                return endRead(1);
+            abandoning = true;
+            silence.restart();
+        }
+
+        if (reader.finished()) {
+            if (abandoning)
+                return endRead(-1);
+            if (reader.state() == DocumentReplyReader::State::Complete) {
+                LogAppInfo(QStringLiteral("All document data received."));
+                m_percent = 100;
+                if (m_view != nullptr)
+                    m_view->showProgress(100);
+                return 0;
+            }
+            if (reader.failure() == DocumentReplyReader::Failure::BadHeader) {
+                LogAppInfo(QStringLiteral("ERROR *** Can't get size and/or type of document file. In GetDocument()"));
+                LogAppInfo(QStringLiteral("ERROR *** Document File was not written."));
+            }
+            LogAppInfo(QStringLiteral("ERROR *** Document Server reply not read to its end: ") +
+                       failureText(reader.failure()) + QStringLiteral(". In ReadDocument()"));
+            return endRead(1);
+        }
+
+        if (m_stopWanted && !m_stopSent) {
+            const bool sent = sendStop();
+            if (m_cancelled) {
+                if (!sent)
+                    return endRead(-1);
+                abandoning = true;
+                silence.restart();
+            }
+        }
+
+        if (!connected()) {
+            LogAppInfo(QStringLiteral("Connection to Servers was dropped!. Document Download is Incomplete!"));
+            if (SocketRef != nullptr)
+                SocketRef->close();
+            ClearReceiveBuffer();
+            return endRead(-1);
+        }
+
+        const qint64 limit = abandoning ? graceMs : silenceLimitMs;
+        if (silence.elapsed() > limit) {
+            if (abandoning)
+                return endRead(-1);
+            LogAppInfo(QStringLiteral("Timed Out waiting for response from Document Server. In ReadDocument()"));
+            return endRead(1);
+        }
+
+        const qint64 wait = std::clamp<qint64>(limit - silence.elapsed() + 1, 1, WaitSliceMs);
+        Waits::waitUntil(
+            [&seen, this] {
+                return ReceiveBuffer.totalReceived() != seen || !connected() || (m_stopWanted && !m_stopSent);
+            },
+            wait);
+    }
+}
+
+bool DocumentTransfer::GetDocument(const QString &retrievalString, const QString &pageQty)
+{
+    m_running = true;
+    m_savedPath.clear();
+    m_pageQty = pageQty;
+    const struct RunningScope
+    {
+        bool &running;
+        ~RunningScope() { running = false; }
+    } runningScope{m_running};
+
+    ClearReceiveBuffer();
+    const std::optional<QString> request = DocumentNames::DocumentRequest(retrievalString);
+    if (!request) {
+        LogAppInfo(QStringLiteral("ERROR *** Document request not sent: the line is empty or holds a delimiter or "
+                                  "control character."));
+        return failureBlock(QString(), 0);
+    }
+    ClearReceiveBuffer();
+    int result = 1;
+    {
+        const RawTransferScope raw;
+        if (SendReq(*request) != 0)
+            return failureBlock(QStringLiteral("The document request could not be sent."), 0);
+
+        setStatus(ContactingStatus);
+        if (m_view != nullptr)
+            m_view->stopBlinking();
+        if (const std::optional<int> pages = DocumentNames::PageCount(pageQty); pages && *pages > 99 && m_view)
+            m_view->showLargeDocumentNote();
+        m_animation.start();
+        result = ReadDocument();
+        m_animation.stop();
+    }
+    setStatus(QStringLiteral("Status: Saving Document."));
+    if (result != 0 || m_cancelled)
+        return failureBlock(QString(), 0);
+
+    LogAppInfo(QStringLiteral("Writing Document to File.."));
+    setStatus(QStringLiteral("Status: Saving File to Reports Folder.."));
+    if (DocFileType.isEmpty() || DocFileLen == 0) {
+        LogAppInfo(QStringLiteral("ERROR *** Can't get size and/or type of document file. In GetDocument()"));
+        LogAppInfo(QStringLiteral("ERROR *** Document File was not written."));
+        return failureBlock(QString(), 0);
+    }
+    if (!DocumentNames::IsDocumentType(DocFileType)) {
+        LogAppInfo(QStringLiteral("ERROR *** Document type not accepted: ") + DocFileType +
+                   QStringLiteral(". In GetDocument()"));
+        LogAppInfo(QStringLiteral("ERROR *** Document File was not written."));
+        return failureBlock(QString(), 0);
+    }
+
+    const QString fileName = DocumentNames::BuildDocFileName(retrievalString) + QLatin1Char('.') + DocFileType;
+    switch (m_spool.save(fileName)) {
+    case DocumentSpool::SaveResult::Saved:
+        break;
+    case DocumentSpool::SaveResult::Locked: {
+        const QString crlf = QStringLiteral("\r\n");
+        Prompts::message(AppTitle,
+                         QStringLiteral("Vellamor Document Retrieval Error. File is already open in Viewer or exists "
+                                        "on this PC in the reports folder already. ") +
+                             crlf + crlf +
+                             QStringLiteral("Please close the file if open or try opening within the Reports folder "
+                                            "in My Computer."),
+                         Prompts::OkOnly | Prompts::Exclamation);
+        return failureBlock(QStringLiteral("Permission denied"), 70);
+    }
+    case DocumentSpool::SaveResult::NotInside:
+        return failureBlock(QStringLiteral("The document name leaves the Reports folder: ") + fileName, 0);
+    case DocumentSpool::SaveResult::Failed:
+        return failureBlock(m_spool.error(), 0);
+    }
+    m_savedPath = m_spool.path();
+    LogAppInfo(QStringLiteral("Saved document to file: ") + m_savedPath);
+    setStatus(QStringLiteral("Status: Opening file .. "));
+
+    Shell::openDocument(m_savedPath);
+    LogAppInfo(QStringLiteral("Document was opened for view/print by client."));
+    setStatus(QStringLiteral("Status: Document Retrieval Complete. Closing."));
+    if (m_view != nullptr)
+        m_view->stopBlinking();
+    return false;
+}
+
+bool DocumentTransfer::failureBlock(const QString &description, int number)
+{
+    LogAppInfo(QStringLiteral("ERROR *** in GetDocument(). Err is: ") + description + QStringLiteral(" #: ") +
+               QString::number(number));
+    setStatus(QStringLiteral("Status: Document Retrieval Failed. Please try again at a later time."));
+    m_spool.discard();
+    ClearReceiveBuffer();
+    if (m_view != nullptr)
+        m_view->stopBlinking();
+    return true;
+}

@@ -1,0 +1,394 @@
+// The download window against the test server: a made-up document fetched in its turn, saved in
+// the Reports folder byte for byte under its name and handed to the desktop, however the reply
+// is cut; and every way a retrieval fails (refused type, silence, dropped connection, too many
+// searching frames), stops and closes, each leaving the queue, the flags and the folder clean.
+
+#include "core/Globals.h"
+#include "core/frmQueue.h"
+#include "documents/DocumentNames.h"
+#include "documents/frmDocTransfer.h"
+#include "net/Connection.h"
+#include "platform/Codepage.h"
+#include "platform/ExternalCommand.h"
+#include "platform/Prompts.h"
+#include "platform/SocketControl.h"
+#include "platform/Waits.h"
+#include "results/RequestTurn.h"
+#include "support/LoopbackServer.h"
+#include "support/LoopbackSession.h"
+#include "support/TempProgramFolder.h"
+#include "testserver/DocumentRecords.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString Sep(Codepage::FieldSeparator);
+const QString CaseNumber = QStringLiteral("04-2-01234-5");
+constexpr double kScale = 0.05; // a one-minute silence limit becomes 3 s
+const QString ErrorTitle = QStringLiteral("Vellamor Document Retrieval Error..");
+const QString ErrorText = QStringLiteral(
+    "An error was encountered while retrieving this document. Please retry this search at a later time.");
+
+QString lineFor(const QString &documentId, const QString &pages = QStringLiteral("3"))
+{
+    return DocumentRecords::documentLine(CaseNumber, documentId, QStringLiteral("DOC1"), QStringLiteral("12/01/2004"),
+                                         pages, QStringLiteral("Summons"));
+}
+
+class DocumentDownloadE2ETest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetConnectionTimeScale(kScale);
+        SearchTimeoutMins = 1;
+        MaxSearchingMsgs = 12;
+        ShowAlerts = false;
+        StopAllSearches = SearchInProgress = false;
+        LoggedIn = true;
+        QueueForm().FIFO.clear();
+        ClearReceiveBuffer();
+        Prompts::beginScript();
+        ExternalCommand::setRecorder([this](const ExternalCommand &command) {
+            opened << command;
+            return true;
+        });
+        server = std::make_unique<LoopbackServer>(folder);
+        ASSERT_TRUE(server->started());
+        (*server)->script().add(DocumentRecords::rules());
+        ASSERT_TRUE(ConnectToRouter(QStringLiteral("127.0.0.1")));
+        ASSERT_TRUE(Waits::waitUntil([this] { return (*server)->connectionCount() == 1; }, 2000));
+        ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Reports")));
+        folder.write(QStringLiteral("Reports/earlier.pdf"), "an earlier document");
+    }
+
+    void TearDown() override
+    {
+        if (window)
+            delete window.data();
+        ExternalCommand::setRecorder({});
+        endLoopbackSession(server);
+    }
+
+    // Opens the window as the case window's double-click does, with a fast turn timer.
+    frmDocTransfer *open(const QString &line, const QString &pages = QStringLiteral("3"))
+    {
+        frmDocTransfer *w = OpenDocumentDownload(line, CaseNumber, QStringLiteral("King"), QStringLiteral("Summons"),
+                                                 QStringLiteral(" ") + pages + QStringLiteral(" "));
+        QObject::connect(w, &frmDocTransfer::statusShown, w, [this](const QString &text) { statuses << text; });
+        QObject::connect(w, &frmDocTransfer::progressShown, w, [this](int percent) { progress << percent; });
+        w->Timer1.setInterval(10);
+        w->Timer1.start();
+        window = w;
+        return w;
+    }
+
+    // Waits until the window has closed itself (or was deleted).
+    bool runToClose(int limitMs = 10000)
+    {
+        const bool done = Waits::waitUntil([this] { return !window || window->closed(); }, limitMs);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return done;
+    }
+
+    QStringList reportFiles() const
+    {
+        return QDir(folder.file(QStringLiteral("Reports"))).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    QString savedPath(const QString &name) const
+    {
+        return QDir(QDir(folder.file(QStringLiteral("Reports"))).canonicalPath()).filePath(name);
+    }
+
+    // The turn was given back: no key, nothing runs, nothing buffered, the socket scans again.
+    void expectTurnGivenBack()
+    {
+        EXPECT_TRUE(QueueForm().FIFO.isEmpty());
+        EXPECT_FALSE(SearchInProgress);
+        EXPECT_TRUE(ReceiveBuffer.isEmpty());
+        EXPECT_FALSE(RawTransferActive);
+    }
+
+    void expectFailedWithBox()
+    {
+        ASSERT_EQ(Prompts::asked().size(), 1);
+        EXPECT_EQ(Prompts::asked().at(0).title, ErrorTitle);
+        EXPECT_EQ(Prompts::asked().at(0).text, ErrorText);
+        EXPECT_EQ(Prompts::asked().at(0).style, Prompts::OkOnly | Prompts::Critical);
+        EXPECT_EQ(reportFiles(), QStringList{QStringLiteral("earlier.pdf")});
+        EXPECT_TRUE(opened.isEmpty());
+        EXPECT_EQ(statuses.constLast(),
+                  QStringLiteral("Status: Document Retrieval Failed. Please try again at a later time."));
+        const QStringList log = folder.logLines();
+        EXPECT_TRUE(
+            log.contains(QStringLiteral("ERROR *** frmDocTransfer: Timer1(). Requested Document Not Retrieved: ")));
+        expectTurnGivenBack();
+    }
+
+    TempProgramFolder folder;
+    std::unique_ptr<LoopbackServer> server;
+    QPointer<frmDocTransfer> window;
+    QList<ExternalCommand> opened;
+    QStringList statuses;
+    QList<int> progress;
+};
+
+TEST_F(DocumentDownloadE2ETest, OpenerFillsTheWindowAndQueuesItsKey)
+{
+    frmDocTransfer *w = open(lineFor(QStringLiteral("P7")));
+    w->Timer1.stop();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Vellamor - Case 04-2-01234-5 Retrieving Documents.."));
+    EXPECT_EQ(w->lblCaseNo->text(), QStringLiteral("Case #: 04-2-01234-5"));
+    EXPECT_EQ(w->lblCounty->text(), QStringLiteral("County: King"));
+    EXPECT_EQ(w->lblDocDescription->text(), QStringLiteral("Description: Summons"));
+    EXPECT_EQ(w->txtPageQty, QStringLiteral("3"));
+    EXPECT_EQ(w->lblPageCount->text(), QStringLiteral("Page Count: 3"));
+    EXPECT_EQ(w->lblFileType->text(), QStringLiteral("File Type: N/A"));
+    EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Status: Pending .."));
+    EXPECT_EQ(w->Label1->text(), QStringLiteral("One Moment Please. Retrieving the requested document."));
+    EXPECT_EQ(w->cmdStop->text(), QStringLiteral("Stop This Search Now .."));
+    EXPECT_EQ(w->ProgressBar1->minimum(), 1);
+    EXPECT_EQ(w->ProgressBar1->maximum(), 100);
+    EXPECT_EQ(QueueForm().FIFO.keys(), QStringList{w->txtMasterKey});
+    EXPECT_EQ(w->txtMasterKey.size(), 20);
+    EXPECT_TRUE(w->tmrBlink.isActive());
+    EXPECT_EQ(w->tmrBlink.interval(), 1000);
+}
+
+TEST_F(DocumentDownloadE2ETest, DocumentIsSavedByteForByteAndOpened)
+{
+    const struct
+    {
+        const char *id;
+        const char *pages;
+        const char *type;
+    } cases[] = {
+        {"P7", "3", "pdf"},        // one write
+        {"BYTEWISE", "2", "pdf"},  // one byte per write
+        {"SLOW", "150", "pdf"},    // small writes with pauses; the large-document note
+        {"MARKERS", "1", "pdf"},   // a body holding the reply's marker texts
+        {"TIFF1", "1", "tif"},     // an image
+        {"SEARCHING", "2", "pdf"}, // searching frames first
+        {"TINY", "N/A", "txt"},    // under 50 bytes, a page count that is not a number
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        statuses.clear();
+        progress.clear();
+        opened.clear();
+        (*server)->clearReceived();
+        const QString line = lineFor(QString::fromLatin1(c.id), QString::fromLatin1(c.pages));
+        const QString request = *DocumentNames::DocumentRequest(line);
+        frmDocTransfer *w = open(line, QString::fromLatin1(c.pages));
+        bool largeNote = false;
+        QObject::connect(w, &frmDocTransfer::statusShown, w, [w, &largeNote] {
+            largeNote = largeNote || w->Label1->text().startsWith(QLatin1String("Note: This is a very large"));
+        });
+        QString fileType;
+        QObject::connect(w, &frmDocTransfer::progressShown, w, [w, &fileType] { fileType = w->lblFileType->text(); });
+        ASSERT_TRUE(runToClose());
+
+        EXPECT_EQ((*server)->receivedFrames(), QStringList{request});
+        // "N/A" loses its "/" in the name.
+        const QString name = QStringLiteral("04-2-01234-5 %1 12-01-2004 %2 Pgs  Summons.%3")
+                                 .arg(QString::fromLatin1(c.id), QString::fromLatin1(c.pages).remove(QLatin1Char('/')),
+                                      QString::fromLatin1(c.type));
+        EXPECT_EQ(reportFiles(), (QStringList{name, QStringLiteral("earlier.pdf")}));
+        EXPECT_EQ(folder.read(QStringLiteral("Reports/") + name), DocumentRecords::document(request).body);
+        EXPECT_EQ(QFileInfo(savedPath(name)).permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(opened.at(0).program, QStringLiteral("xdg-open"));
+        EXPECT_EQ(opened.at(0).arguments, QStringList{savedPath(name)});
+
+        ASSERT_GE(statuses.size(), 6);
+        EXPECT_EQ(statuses.at(0), QStringLiteral("Retrieving Document.."));
+        EXPECT_EQ(statuses.at(1), QStringLiteral("Status: Contacting Vellamor Document Server."));
+        // Shown while a reply arrives in several takes.
+        const bool pieces = QByteArray(c.id) == "BYTEWISE" || QByteArray(c.id) == "SLOW";
+        EXPECT_EQ(statuses.contains(QStringLiteral("Status: Retrieving Document.")), pieces);
+        EXPECT_EQ(statuses.mid(statuses.size() - 4),
+                  (QStringList{QStringLiteral("Status: Saving Document."),
+                               QStringLiteral("Status: Saving File to Reports Folder.."),
+                               QStringLiteral("Status: Opening file .. "),
+                               QStringLiteral("Status: Document Retrieval Complete. Closing.")}));
+        EXPECT_EQ(progress.constLast(), 100);
+        EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+        EXPECT_EQ(fileType, QStringLiteral("File Type: ") + QString::fromLatin1(c.type).toUpper());
+        EXPECT_EQ(largeNote, QString::fromLatin1(c.pages) == QLatin1String("150"));
+
+        const QStringList log = folder.logLines();
+        EXPECT_TRUE(log.contains(QStringLiteral("Saved document to file: ") + savedPath(name)));
+        const qsizetype openedAt = log.lastIndexOf(QStringLiteral("Document was opened for view/print by client."));
+        ASSERT_GT(openedAt, 0);
+        EXPECT_EQ(log.at(openedAt - 1), QStringLiteral("Saved document to file: ") + savedPath(name));
+        EXPECT_TRUE(log.contains(QStringLiteral("Document Retrieval Successful. ") + line));
+        EXPECT_TRUE(Prompts::asked().isEmpty());
+        expectTurnGivenBack();
+        QFile::remove(folder.file(QStringLiteral("Reports/") + name));
+    }
+}
+
+TEST_F(DocumentDownloadE2ETest, OlderLongerFileOfTheSameNameIsReplacedWhole)
+{
+    const QString name = QStringLiteral("04-2-01234-5 TIFF2 12-01-2004 3 Pgs  Summons.tif");
+    folder.write(QStringLiteral("Reports/") + name, QByteArray(100000, 'o'));
+    open(lineFor(QStringLiteral("TIFF2")));
+    ASSERT_TRUE(runToClose());
+    EXPECT_EQ(folder.read(QStringLiteral("Reports/") + name), DocumentRecords::makeTiff(64, 48));
+}
+
+TEST_F(DocumentDownloadE2ETest, FailuresEndInTheErrorBoxAndLeaveNothing)
+{
+    const struct
+    {
+        const char *id;
+        const char *logLine;
+    } cases[] = {
+        {"EXE", "ERROR *** Document type not accepted: exe. In GetDocument()"},
+        {"SILENT", "Timed Out waiting for response from Document Server. In ReadDocument()"},
+        {"MANYSEARCH", "Too many searching messages from the Document Server (13). Sending stop request."},
+        {"DROP", "Connection to Servers was dropped!. Document Download is Incomplete!"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        if (SocketState != 10 || SocketRef == nullptr || SocketRef->state() != 7) {
+            CloseConnection();
+            ASSERT_TRUE(ConnectToRouter(QStringLiteral("127.0.0.1")));
+        }
+        Prompts::beginScript();
+        Prompts::answerButton(Prompts::Ok);
+        statuses.clear();
+        (*server)->clearReceived();
+        const QString line = lineFor(QString::fromLatin1(c.id));
+        open(line);
+        ASSERT_TRUE(runToClose());
+        expectFailedWithBox();
+        if (HasFailure())
+            ADD_FAILURE() << folder.logLines().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(folder.logLines().contains(QString::fromLatin1(c.logLine)));
+        EXPECT_TRUE(folder.logLines().contains(QStringLiteral("ERROR *** Requested Doc Command Was: ") + line));
+        const QStringList frames = (*server)->receivedFrames();
+        ASSERT_FALSE(frames.isEmpty());
+        EXPECT_EQ(frames.at(0), *DocumentNames::DocumentRequest(line));
+        if (QByteArray(c.id) == "MANYSEARCH")
+            EXPECT_EQ(frames.mid(1), QStringList{QStringLiteral("STOP") + Sep});
+        else
+            EXPECT_EQ(frames.size(), 1);
+    }
+}
+
+TEST_F(DocumentDownloadE2ETest, StopWhileWaitingRemovesOnlyTheKey)
+{
+    QueueForm().FIFO.append(QStringLiteral("11111111111111111111"));
+    frmDocTransfer *w = open(lineFor(QStringLiteral("P7")));
+    Waits::pumpFor(50); // a few ticks: another key is first
+    EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Status: Pending .."));
+    w->cmdStop->click();
+    EXPECT_EQ(QueueForm().FIFO.keys(), QStringList{QStringLiteral("11111111111111111111")});
+    EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Search Stopped By User.. "));
+    EXPECT_EQ(w->lblStatus->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_FALSE(w->cmdStop->isEnabled());
+    EXPECT_FALSE(w->Timer1.isActive());
+    EXPECT_FALSE(w->closed());
+    EXPECT_FALSE(SearchInProgress);
+    QueueForm().FIFO.clear();
+    Waits::pumpFor(50);
+    EXPECT_TRUE((*server)->receivedFrames().isEmpty());
+}
+
+TEST_F(DocumentDownloadE2ETest, StopAllSearchesDropsAWaitingWindow)
+{
+    StopAllSearches = true;
+    frmDocTransfer *w = open(lineFor(QStringLiteral("P7")));
+    ASSERT_TRUE(Waits::waitUntil([] { return QueueForm().FIFO.isEmpty(); }, 2000));
+    EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Search Stopped By User .. "));
+    EXPECT_TRUE(w->tmrBlink.isActive());
+    EXPECT_FALSE(w->closed());
+    EXPECT_TRUE(folder.logLines().contains(QStringLiteral("INCOMPLETE EXIT - from Timer1 - Case Details.")));
+}
+
+TEST_F(DocumentDownloadE2ETest, StopDuringTheTransferStillSavesAWholeDocument)
+{
+    ShowAlerts = true;
+    Prompts::answerButton(Prompts::Yes);
+    frmDocTransfer *w = open(lineFor(QStringLiteral("SLOW")));
+    QObject::connect(w, &frmDocTransfer::progressShown, w, [w](int) {
+        if (w->cmdStop->isEnabled())
+            w->cmdStop->click();
+    });
+    ASSERT_TRUE(runToClose());
+    EXPECT_EQ((*server)->receivedFrames().mid(1), QStringList{QStringLiteral("STOP") + Sep});
+    EXPECT_EQ(Prompts::asked().at(0).title, QStringLiteral("Stop Search Verification"));
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(reportFiles().size(), 2);
+    expectTurnGivenBack();
+}
+
+TEST_F(DocumentDownloadE2ETest, CloseBoxDuringTheTransferCancelsItAndTheWindowGoesAfterIt)
+{
+    frmDocTransfer *w = open(lineFor(QStringLiteral("SLOW")));
+    bool refusedWhileRunning = false;
+    QObject::connect(w, &frmDocTransfer::progressShown, w, [w, &refusedWhileRunning](int) {
+        if (w->transfer().cancelled())
+            return;
+        w->close();
+        refusedWhileRunning = w->retrieving() && !w->closed();
+    });
+    ASSERT_TRUE(runToClose());
+    EXPECT_TRUE(refusedWhileRunning);
+    EXPECT_EQ((*server)->receivedFrames().mid(1), QStringList{QStringLiteral("STOP") + Sep});
+    EXPECT_TRUE(Prompts::asked().isEmpty());
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(reportFiles(), QStringList{QStringLiteral("earlier.pdf")});
+    expectTurnGivenBack();
+}
+
+TEST_F(DocumentDownloadE2ETest, SilenceLimitIsComputedWithoutOverflow)
+{
+    // 600 minutes do not fit 16 bits times 60: the transfer must not end at once.
+    SearchTimeoutMins = 600;
+    SetConnectionTimeScale(1.0);
+    open(lineFor(QStringLiteral("SLOW")));
+    ASSERT_TRUE(runToClose());
+    EXPECT_EQ(opened.size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DocumentDownloadE2ETest, WindowWaitsWhileAnotherExchangeRunsAndItsCloseFreesTheTurn)
+{
+    SearchInProgress = true;
+    frmDocTransfer *w = open(lineFor(QStringLiteral("P7")));
+    frmDocTransfer *next = OpenDocumentDownload(lineFor(QStringLiteral("TIFF3")), CaseNumber, QStringLiteral("King"),
+                                                QStringLiteral("Summons"), QStringLiteral("1"));
+    next->Timer1.setInterval(10);
+    ASSERT_TRUE(Waits::waitUntil([w] { return w->lblStatus->text() == QLatin1String("Status: Pending.."); }, 2000));
+    EXPECT_EQ(QueueForm().FIFO.keys(), (QStringList{w->txtMasterKey, next->txtMasterKey}));
+    // Closing a waiting window asks nothing and gives its key back.
+    w->close();
+    EXPECT_TRUE(w->closed());
+    EXPECT_EQ(QueueForm().FIFO.keys(), QStringList{next->txtMasterKey});
+    SearchInProgress = false;
+    window = next;
+    ASSERT_TRUE(runToClose());
+    EXPECT_EQ((*server)->receivedFrames().size(), 1);
+    EXPECT_EQ(reportFiles().size(), 2);
+    EXPECT_TRUE(Prompts::asked().isEmpty());
+    expectTurnGivenBack();
+}
+
+} // namespace
