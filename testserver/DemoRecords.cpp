@@ -1,6 +1,7 @@
 #include "testserver/DemoRecords.h"
 
 #include "platform/Codepage.h"
+#include "testserver/CaseLinkRecords.h"
 #include "testserver/CaseRecords.h"
 #include "testserver/DocumentRecords.h"
 #include "testserver/NameSearchRecords.h"
@@ -50,6 +51,7 @@ QList<ScriptRule> rules()
     out << NameSearchRecords::rules();
     out << CaseRecords::rules();
     out << DocumentRecords::rules();
+    out << CaseLinkRecords::rules();
     return out;
 }
 
