@@ -233,6 +233,9 @@ private:
     // Puts the bankruptcy tabs on the strip; the first tab keeps its caption.
     void BuildBankruptcyTabs(const QStringList &names);
     CaseGrid *gridOf(CaseTabs::Tab t) const;
+    // Gives a grid whose page is not in view the size of the tab area, so that the column widths
+    // a fill sets follow the window and not the size the page had when last shown.
+    void layOutPageOf(CaseGrid *grid);
 
     void StopPendingSearch(bool *stopped);
     void StopCurrentSearch();

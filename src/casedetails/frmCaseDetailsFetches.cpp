@@ -15,7 +15,9 @@
 #include "search/WaSearch.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabBar>
 
 using CaseTabs::Tab;
@@ -87,6 +89,15 @@ CaseGrid *frmCaseDetails::gridOf(Tab t) const
     return GridSummary;
 }
 
+void frmCaseDetails::layOutPageOf(CaseGrid *grid)
+{
+    QWidget *page = grid->parentWidget();
+    if (page == nullptr || page == frameTabArea->currentWidget() || page->layout() == nullptr)
+        return;
+    page->setGeometry(frameTabArea->contentsRect());
+    page->layout()->setGeometry(page->rect());
+}
+
 // --- Data tabs -------------------------------------------------------------------------------------
 
 void frmCaseDetails::DoTabSearch(Tab t, const QString &request)
@@ -107,6 +118,7 @@ void frmCaseDetails::DoTabSearch(Tab t, const QString &request)
     state.Complete = false;
     lboxResponses.clear();
     showStatus(QStringLiteral("Retrieving ") + word + QStringLiteral(" .."));
+    layOutPageOf(gridOf(t));
 
     const auto fill = [&] { return TabGrids::parseTabReply(gridTab(t), lboxResponses, lblState, chkBK); };
     // The incomplete exit. The Names grid is only filled by a complete reply; the others show
@@ -218,6 +230,7 @@ void frmCaseDetails::DoSummarySearch(const QString &request)
     LogAppInfo(QStringLiteral("Retrieving Summary .."));
     state.Complete = false;
     showStatus(QStringLiteral("Retrieving Summary .."));
+    layOutPageOf(GridSummary);
 
     QString line = sent;
     if (!ClientMatter.isEmpty())
@@ -510,6 +523,7 @@ void frmCaseDetails::DoDocumentSearch(const QString &request)
     showStatus(QStringLiteral("Retrieving Documents Available List .."));
     lblStatus->repaint();
     GridDocuments->clearGrid();
+    layOutPageOf(GridDocuments);
 
     const auto incomplete = [&](const QString &errorText) {
         LogAppInfo(QStringLiteral("Document Search Incomplete. Request: ") + sent);
