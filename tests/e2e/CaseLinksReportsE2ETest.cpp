@@ -423,7 +423,21 @@ TEST_F(CaseLinksReportsE2ETest, SaveProposesTheCaptionAndWritesTheChosenTabsOnly
     EXPECT_TRUE(bytes.endsWith("<------ End of Report ------>\r\n"));
     EXPECT_EQ(bytes.count("\r\n"), bytes.count("\n"));
 
-    // Cancel in the print manager writes nothing; a later save with Summary alone has no Names.
+    // A later save with the Summary alone holds no Names section from the earlier one.
+    Prompts::answerText(chosen);
+    Prompts::answerDialog([](QDialog *d) {
+        auto *mgr = static_cast<dlgPrintMgr *>(d);
+        mgr->cmdClearAll->click();
+        mgr->chkTab[CaseTabs::Summary]->setChecked(true);
+        mgr->OKButton->click();
+        return 1;
+    });
+    w->cmdSaveResultToFile->click();
+    const QByteArray summaryOnly = folder.read(QStringLiteral("chosen.txt"));
+    EXPECT_TRUE(summaryOnly.contains("\r\nSummary\r\n"));
+    EXPECT_FALSE(summaryOnly.contains("\r\nNames\r\n"));
+
+    // Cancel in the print manager writes nothing.
     QFile::remove(chosen);
     Prompts::answerText(chosen);
     Prompts::answerDialog([](QDialog *d) {
