@@ -97,9 +97,8 @@ private:
         m_doc.printLine(QString());
     }
 
-    // Closes the page with its label and opens the next one with the page title, the section's
-    // warnings and its column headings.
-    void pageBreak(bool incomplete)
+    // Closes the page with its label and opens the next one with the page title.
+    void plainPageBreak()
     {
         m_doc.setFontBold(false);
         m_doc.setFontAccent(false);
@@ -114,6 +113,13 @@ private:
         m_doc.printLine(m_title);
         m_doc.setFontSize(9);
         m_doc.printLine(QString());
+    }
+
+    // A page break inside a section: the page title, the section's warnings and its column
+    // headings open the new page.
+    void pageBreak(bool incomplete)
+    {
+        plainPageBreak();
         if (m_data.searchStopped) {
             m_doc.printLine(StoppedWarning);
             m_doc.printLine(QString());
@@ -144,6 +150,11 @@ private:
         m_doc.beginReport();
         pageSetup();
         m_doc.setFontName(QStringLiteral("Arial"));
+        m_doc.setFontSize(9);
+        // A section title never stands alone at the foot of a page: it goes to the next page
+        // when its headings and first rows would not follow it on this one.
+        if (noRoomFor(9, limit))
+            plainPageBreak();
         m_doc.setFontSize(10);
         m_doc.setFontBold(true);
         m_doc.printLine(QString());
@@ -198,19 +209,9 @@ private:
         m_doc.setFontBold(true);
         // The footer needs room above the page label, or it goes to a page of its own.
         if (noRoomFor(12, CasePrintReport::pageLimit(m_doc))) {
-            pageLabel();
-            pageSetup();
-            m_doc.newPage();
-            pageSetup();
-            m_doc.setFontName(QStringLiteral("Arial"));
-            m_doc.setFontSize(10);
-            m_doc.setFontBold(true);
-            m_doc.setFontAccent(true);
-            m_doc.printLine(m_title);
+            plainPageBreak();
             m_doc.setFontAccent(false);
-            m_doc.setFontSize(9);
             m_doc.setFontBold(false);
-            m_doc.printLine(QString());
             m_doc.printLine(DisclaimerHeading);
         } else {
             pageSetup();

@@ -23,7 +23,7 @@ QStringList fitCell(const QString &text, int width, Mode mode, const TextMetrics
         WrapTextToLength(text, width, lines);
     } else {
         const FontSpec font = rowFont();
-        if (std::lround(metrics.textWidth(text, font)) <= width)
+        if (metrics.textWidth(text, font) <= width)
             return {text};
         WrapTextToWidth(text, width, lines, metrics, font);
     }
@@ -71,7 +71,7 @@ QList<int> columnWidths(const QList<QStringList> &rows, const TextMetrics &metri
             const QString text = row.at(c).trimmed();
             if (text.isEmpty())
                 continue;
-            const int width = static_cast<int>(std::lround(metrics.textWidth(text, font)));
+            const int width = static_cast<int>(std::ceil(metrics.textWidth(text, font)));
             widths[c] = std::min(MaxColumnWidth, std::max(widths[c], width));
         }
     }

@@ -23,7 +23,8 @@ FontSpec rowFont();
 
 // The number of columns of the rows (the longest row's).
 int columnCount(const QList<QStringList> &rows);
-// Each column's width in twips: its widest trimmed cell, caption included, at most 3800.
+// Each column's width in twips: its widest trimmed cell (rounded up, so that it fits), caption
+// included, at most 3800.
 QList<int> columnWidths(const QList<QStringList> &rows, const TextMetrics &metrics);
 // The printed column specifications: "l <width>;350", the last one "l <width>".
 QStringList columnSpecs(const QList<int> &widths);

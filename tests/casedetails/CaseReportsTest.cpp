@@ -260,6 +260,25 @@ TEST(CasePrintReportTest, APageBreakRepeatsTitleWarningsAndHeadingsAndPagesAreNu
     EXPECT_TRUE(pages.last().texts().contains(QStringLiteral("<------ End of Report ------>")));
 }
 
+TEST(CasePrintReportTest, NoPageEndsWithASectionTitle)
+{
+    for (int count = 30; count <= 60; ++count) {
+        ReportDocument doc(fixedMetrics());
+        CaseReportData data = sample();
+        data.sections = {{QStringLiteral("Docket"), docketRows(count)},
+                         {QStringLiteral("Names"), {{"Name", "Role"}, {"DOE, JANE", "PLA"}}},
+                         {QStringLiteral("Schedule"), {{"Date", "Event"}, {"1/2/2009", "Hearing"}}}};
+        CasePrintReport::build(doc, data);
+        for (const ReportPage &page : doc.pages()) {
+            QStringList texts = page.texts();
+            texts.removeIf([](const QString &t) { return t.startsWith(QLatin1String("Page ")); });
+            ASSERT_FALSE(texts.isEmpty());
+            for (const char *title : {"Docket", "Names", "Schedule"})
+                EXPECT_NE(texts.constLast(), QLatin1String(title)) << count;
+        }
+    }
+}
+
 TEST(CasePrintReportTest, PdfHoldsTheReportWithPageNumbers)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
