@@ -2,16 +2,14 @@
 
 #include "casedetails/CaseReportLayout.h"
 #include "platform/ReportDocument.h"
+#include "results/ResultsPrintReport.h"
 #include "results/ResultsReportData.h"
 
 namespace {
 
-const QString StoppedWarning =
-    QStringLiteral("WARNING:  This Search was Stopped by the User. Some results may not have been retrieved.");
-const QString ArchivedNote = QStringLiteral(
-    "* Indicates the case is archived. Some details are offline and not available electronically at this time.");
-const QString DisclaimerHeading = QStringLiteral(
-    "This output may contain results from the Federal, Idaho, Oregon or Washington State Courts. Please Note:");
+using ResultsPrintReport::ArchivedNote;
+using ResultsPrintReport::DisclaimerHeading;
+using ResultsPrintReport::StoppedWarning;
 
 bool isSection(const QString &name, const char *word)
 {
@@ -52,16 +50,7 @@ private:
     void header()
     {
         pageSetup();
-        m_doc.setFontName(QStringLiteral("Arial"));
-        m_doc.setFontSize(14);
-        m_doc.setFontBold(true);
-        m_doc.setFontAccent(true);
-        m_doc.printLine(m_title);
-        m_doc.setFontAccent(false);
-        m_doc.printLine(QString());
-        m_doc.setFontSize(9);
-        m_doc.setFontBold(false);
-        m_doc.setFontAccent(false);
+        ResultsPrintReport::printReportTitle(m_doc, m_title);
 
         const QStringList specs{QStringLiteral("r 2000;200"), QStringLiteral("l 6000;200")};
         m_doc.setFontSize(11);

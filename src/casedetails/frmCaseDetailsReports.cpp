@@ -33,12 +33,8 @@ namespace {
 QList<QStringList> gridTexts(const CaseGrid &grid)
 {
     QList<QStringList> rows;
-    for (int r = 0; r < grid.rows(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < grid.cols(); ++c)
-            cells << grid.textMatrix(r, c);
-        rows << cells;
-    }
+    for (int r = 0; r < grid.rows(); ++r)
+        rows << grid.rowTexts(r);
     return rows;
 }
 
@@ -63,6 +59,22 @@ void runTrapped(const QString &what, const std::function<void()> &handler)
     } catch (...) {
         LogAppInfo(what + QStringLiteral("unknown error  0"));
     }
+}
+
+// Opens a new Washington case window headed with the number (in upper case): prepare fills it
+// in from this window; one that cannot be prepared is dropped before anything is queued.
+void openWashingtonCase(const QString &number, const std::function<bool(frmCaseDetails &)> &prepare,
+                        const QString &clientMatter)
+{
+    auto *window = new frmCaseDetails;
+    window->lblState = QStringLiteral("WA");
+    window->lblCaseDetailsHdr->setText(QStringLiteral("Case Details (") + number.toUpper() + QLatin1Char(')'));
+    if (!prepare(*window)) {
+        delete window;
+        return;
+    }
+    window->ClientMatter = clientMatter;
+    queueAndShow(window);
 }
 
 QString upperCode(const QString &code)
@@ -212,16 +224,9 @@ void frmCaseDetails::GridJudgment_Click(int row)
         return;
     if (!OfferLoginForSearch(this))
         return;
-    const QString code = ClientAcctCode;
-    auto *window = new frmCaseDetails;
-    window->lblState = QStringLiteral("WA");
-    window->lblCaseDetailsHdr->setText(QStringLiteral("Case Details (") + cell.toUpper() + QLatin1Char(')'));
-    if (!DoCaseNumberSearchJudgment(*window, row)) {
-        delete window;
-        return;
-    }
-    window->ClientMatter = upperCode(code);
-    queueAndShow(window);
+    openWashingtonCase(
+        cell, [this, row](frmCaseDetails &window) { return DoCaseNumberSearchJudgment(window, row); },
+        upperCode(ClientAcctCode));
 }
 
 void frmCaseDetails::GridSummary_DblClick(int row)
@@ -238,16 +243,10 @@ void frmCaseDetails::GridSummary_DblClick(int row)
         }
         if (!OfferLoginForSearch(this))
             return;
-        const QString code = ClientAcctCode;
-        auto *window = new frmCaseDetails;
-        window->lblState = QStringLiteral("WA");
-        window->lblCaseDetailsHdr->setText(QStringLiteral("Case Details (") + value.toUpper() + QLatin1Char(')'));
-        if (!DoCaseNumberSearchAss(*window, row)) {
-            delete window;
-            return;
-        }
-        window->ClientMatter = code.isEmpty() ? QString() : code.trimmed();
-        queueAndShow(window);
+        // The associated case keeps the code's letter case.
+        openWashingtonCase(
+            value, [this, row](frmCaseDetails &window) { return DoCaseNumberSearchAss(window, row); },
+            ClientAcctCode.isEmpty() ? QString() : ClientAcctCode.trimmed());
         return;
     }
     if (chkBKYass != 1 || value.isEmpty())

@@ -106,14 +106,6 @@ protected:
         return out;
     }
 
-    static QStringList rowOf(const CaseGrid *grid, int row)
-    {
-        QStringList cells;
-        for (int c = 0; c < grid->cols(); ++c)
-            cells << grid->textMatrix(row, c);
-        return cells;
-    }
-
     bool logHas(const QString &start) const
     {
         for (const QString &line : folder.logLines()) {
@@ -133,14 +125,14 @@ TEST_F(CaseLinksReportsE2ETest, DocumentsTabShowsRetrievableUnavailableAndStacke
     frmCaseDetails *w = retrieved(QStringLiteral("WA"), Linked, QStringLiteral("King"));
     const CaseGrid *g = w->GridDocuments;
     ASSERT_EQ(g->cols(), 4);
-    EXPECT_EQ(rowOf(g, 0), (QStringList{"Sub #", "Date", "Pages", "Description"}));
-    EXPECT_EQ(rowOf(g, 1), (QStringList{"1", "3/21/2009", "4", "Summons"}));
-    EXPECT_EQ(rowOf(g, 2), (QStringList{"2", "3/22/2009", "2", "Complaint (Unavail.)"}));
+    EXPECT_EQ(g->rowTexts(0), (QStringList{"Sub #", "Date", "Pages", "Description"}));
+    EXPECT_EQ(g->rowTexts(1), (QStringList{"1", "3/21/2009", "4", "Summons"}));
+    EXPECT_EQ(g->rowTexts(2), (QStringList{"2", "3/22/2009", "2", "Complaint (Unavail.)"}));
     // A line whose fields hold "<BR>" runs over two rows; the next line starts on a fresh row.
-    EXPECT_EQ(rowOf(g, 3), (QStringList{"3", "3/23/2009", "5", "Motion"}));
-    EXPECT_EQ(rowOf(g, 4), (QStringList{"3A", "3/24/2009", "", "Declaration"}));
-    EXPECT_EQ(rowOf(g, 5), (QStringList{"4", "3/25/2009", "1", "Order"}));
-    EXPECT_EQ(rowOf(g, 6), (QStringList{"5", "3/26/2009", "1", "Notice"}));
+    EXPECT_EQ(g->rowTexts(3), (QStringList{"3", "3/23/2009", "5", "Motion"}));
+    EXPECT_EQ(g->rowTexts(4), (QStringList{"3A", "3/24/2009", "", "Declaration"}));
+    EXPECT_EQ(g->rowTexts(5), (QStringList{"4", "3/25/2009", "1", "Order"}));
+    EXPECT_EQ(g->rowTexts(6), (QStringList{"5", "3/26/2009", "1", "Notice"}));
 }
 
 TEST_F(CaseLinksReportsE2ETest, DocumentsTabWithoutDocumentsSaysSoPerCounty)
@@ -217,7 +209,7 @@ TEST_F(CaseLinksReportsE2ETest, DoubleClickOpensTheDownloadWindowForItsOwnLineOn
 TEST_F(CaseLinksReportsE2ETest, PierceDocumentsTakeThePageCountFromColumnOne)
 {
     frmCaseDetails *w = retrieved(QStringLiteral("WA"), QStringLiteral("09-2-00400-1"), QStringLiteral("Pierce"));
-    EXPECT_EQ(rowOf(w->GridDocuments, 1), (QStringList{"1", "7", "4/1/2009", "Petition"}));
+    EXPECT_EQ(w->GridDocuments->rowTexts(1), (QStringList{"1", "7", "4/1/2009", "Petition"}));
     w->GridDocuments_DblClick(1);
     const QList<frmDocTransfer *> opened = windowsOf<frmDocTransfer>();
     ASSERT_EQ(opened.size(), 1);
