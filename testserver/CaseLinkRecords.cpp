@@ -56,6 +56,11 @@ QStringList documents(const QString &request)
     const QString number = f.value(3);
     const bool pierce = county.compare(QLatin1String("Pierce"), Qt::CaseInsensitive) == 0;
     QStringList out{QStringLiteral("SEARCHING~")};
+    // Answers without documents.
+    if (number == QLatin1String("09-2-00506-7"))
+        return out << QStringLiteral("Court Documents N/A at this time~") << Eof;
+    if (number == QLatin1String("09-2-00507-5"))
+        return out << QStringLiteral("No documents imaged~") << Eof;
     if (pierce) {
         // Pierce lists the page count before the date.
         out << layout(QStringLiteral("Sub #~Pages~Date~Description~"), QStringLiteral("10~10~20~60~"),
@@ -101,8 +106,8 @@ QList<ScriptRule> rules()
     out << rule(QStringLiteral("WASUP") + Sep + QStringLiteral("JUDGMENTS") + Sep + LinkedCase + Sep, judgments);
     ScriptRule docs = rule(QStringLiteral("WASUPDOC") + Sep + QStringLiteral("GETDOCTAB") + Sep, documents);
     docs.pattern = QRegularExpression(
-        QStringLiteral("^WASUPDOC\\x{00A6}GETDOCTAB\\x{00A6}(Pierce\\x{00A6}|[^\\x{00A6}]*\\x{00A6}") +
-        QRegularExpression::escape(LinkedCase) + QStringLiteral(")"));
+        QStringLiteral("^WASUPDOC\\x{00A6}GETDOCTAB\\x{00A6}(Pierce\\x{00A6}|[^\\x{00A6}]*\\x{00A6}(") +
+        QRegularExpression::escape(LinkedCase) + QStringLiteral("|09-2-00506-7|09-2-00507-5))"));
     out << docs;
     out << rule(QStringLiteral("BKRPT~SUMMARY~09-55321~"), bankruptcyList);
     return out;

@@ -12,6 +12,8 @@
 //                                          whose fields run over two rows ("<BR>") and a row whose
 //                                          request is not a document request
 //   Washington documents of Pierce county   the page count in column 1
+//   Washington 09-2-00506-7, 09-2-00507-5   documents answers without documents: "Court Documents
+//                                          N/A", and a first line naming no reason
 //   Bankruptcy 09-55321                     a case list whose second case has a retrieve command
 //                                          that is not a bankruptcy request
 namespace CaseLinkRecords {

@@ -141,7 +141,9 @@ TEST_F(CaseLinksReportsE2ETest, DocumentsTabWithoutDocumentsSaysSoPerCounty)
     {
         const char *number;
         const char *message;
-    } cases[] = {{"09-2-00505-1", "Document Images Are Not Available From This County."}};
+    } cases[] = {{"09-2-00505-1", "Document Images Are Not Available From This County."},
+                 {"09-2-00506-7", "Documents are not available at this time. Please try again later."},
+                 {"09-2-00507-5", "No Document Images Available For This Case."}};
     for (const auto &c : cases) {
         frmCaseDetails *w = retrieved(QStringLiteral("WA"), QLatin1String(c.number), QStringLiteral("King"));
         EXPECT_EQ(w->GridDocuments->textMatrix(1, 0), QLatin1String(c.message)) << c.number;
