@@ -1,5 +1,6 @@
 #include "testserver/DemoRecords.h"
 
+#include "testserver/CaseLinkRecords.h"
 #include "testserver/CaseRecords.h"
 #include "testserver/DistrictCaseRecords.h"
 #include "testserver/DistrictRecords.h"
@@ -22,6 +23,7 @@ QList<ScriptRule> rules()
     out << DistrictRecords::rules();
     out << DocumentRecords::rules();
     out << DistrictCaseRecords::rules();
+    out << CaseLinkRecords::rules();
     return out;
 }
 

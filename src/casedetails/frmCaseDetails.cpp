@@ -216,6 +216,7 @@ void frmCaseDetails::buildWindow()
             trapped("ERROR *** in cmdSearchNow_Click(). Err is: ", &frmCaseDetails::cmdSearchNow_Click));
     connect(cmdSelectAll, &QPushButton::clicked, this, &frmCaseDetails::cmdSelectAll_Click);
     connect(cmdClearAll, &QPushButton::clicked, this, &frmCaseDetails::cmdClearAll_Click);
+    connectReportsAndLinks();
 
     Timer1.setInterval(2000);
     connect(&Timer1, &QTimer::timeout, this, &frmCaseDetails::Timer1_Timer);
@@ -1013,24 +1014,4 @@ void frmCaseDetails::closeEvent(QCloseEvent *event)
 {
     event->ignore();
     requestClose(WindowCloseRules::closeBoxMode());
-}
-
-// --- Reports ---------------------------------------------------------------------------------------
-
-void frmCaseDetails::cmdPrintDetails_Click()
-{
-    ReportToFile = false;
-}
-
-void frmCaseDetails::PrintDirect()
-{
-    cmdPrintDetails_Click();
-}
-
-void frmCaseDetails::PrintToFile(const QString &path)
-{
-    Q_UNUSED(path)
-    ReportToFile = true;
-    cmdPrintDetails_Click();
-    ReportToFile = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/IReportWindow.h"
+#include "casedetails/CaseReportData.h"
 #include "casedetails/CaseTabs.h"
 #include "results/WindowCloseRules.h"
 
@@ -148,6 +149,19 @@ public:
     void PrintDirect() override;
     void PrintToFile(const QString &path) override;
 
+    // --- Reports and the windows opened from the grids -------------------------------------------
+    void SaveResultsToFile();
+    void cmdEmail_Click();
+    // Rows are grid rows (1 is the first data row).
+    void GridDocuments_DblClick(int row);
+    void GridJudgment_Click(int row);
+    void GridSummary_DblClick(int row);
+    // The print-manager boxes that may be chosen: the Summary and every tab on the strip whose
+    // last fetch ended (complete or incomplete).
+    std::array<bool, CaseTabs::TabCount> offeredReportBoxes() const;
+    // What the case report reads for the chosen boxes, in section order.
+    CaseReportData reportData(const QList<int> &boxes) const;
+
     // --- Tabs ----------------------------------------------------------------------------------
     void ActivateTab(const QString &caption);
     void SelectTabByCaption(const QString &name);
@@ -171,6 +185,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Reports and the windows opened from the grids.
+    void connectReportsAndLinks();
+    bool writeTextReport(const QString &path);
+    bool DoCaseNumberSearchAss(frmCaseDetails &window, int row);
+    bool DoCaseNumberSearchJudgment(frmCaseDetails &window, int row);
+    bool prepareWashingtonCase(frmCaseDetails &window, const QString &number, const QString &errorText);
+
     enum class Exit { Normal, Error, InvalidCase, Stop };
     enum class OnDemandExit { Normal, Error, Stop };
 

@@ -6,14 +6,12 @@
 
 namespace {
 
-const QString StoppedWarning =
-    QStringLiteral("WARNING:  This Search was Stopped by the User. Some results may not have been retrieved.");
-const QString ArchivedNote = QStringLiteral(
-    "* Indicates the case is archived. Some details are offline and not available electronically at this time.");
+using ResultsPrintReport::ArchivedNote;
+using ResultsPrintReport::DisclaimerHeading;
+using ResultsPrintReport::StoppedWarning;
+
 const QString ArchivedNoteNewPage = QStringLiteral(
     "* Indicates the case is archived.  Some details are offline and not available electronically at this time.");
-const QString DisclaimerHeading = QStringLiteral(
-    "This output may contain results from the Federal, Idaho, Oregon or Washington State Courts. Please Note:");
 const QString DisclaimerText =
     QStringLiteral("Neither the court nor clerk makes any representation as to the accuracy and completeness ") +
     QStringLiteral("of the Federal, Idaho, Oregon, or Washington Court data except for court purposes.");
@@ -68,16 +66,7 @@ public:
         m_doc.beginReport();
         margins(m_doc);
         pageSetup(m_doc);
-        m_doc.setFontName(QStringLiteral("Arial"));
-        m_doc.setFontSize(14);
-        m_doc.setFontBold(true);
-        m_doc.setFontAccent(true);
-        m_doc.printLine(m_title);
-        m_doc.setFontAccent(false);
-        m_doc.printLine(QString());
-        m_doc.setFontSize(9);
-        m_doc.setFontBold(false);
-        m_doc.setFontAccent(false);
+        ResultsPrintReport::printReportTitle(m_doc, m_title);
 
         const QStringList headerSpecs{QStringLiteral("r 1200;200"), QStringLiteral("l 3000;200")};
         m_doc.setFontBold(true);
@@ -291,6 +280,20 @@ namespace ResultsPrintReport {
 void build(ReportDocument &document, const ResultsReportData &data)
 {
     Builder(document, data).run();
+}
+
+void printReportTitle(ReportDocument &document, const QString &title)
+{
+    document.setFontName(QStringLiteral("Arial"));
+    document.setFontSize(14);
+    document.setFontBold(true);
+    document.setFontAccent(true);
+    document.printLine(title);
+    document.setFontAccent(false);
+    document.printLine(QString());
+    document.setFontSize(9);
+    document.setFontBold(false);
+    document.setFontAccent(false);
 }
 
 } // namespace ResultsPrintReport

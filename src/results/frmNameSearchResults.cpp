@@ -18,6 +18,7 @@
 #include "results/NameReplyParser.h"
 #include "results/ReplyDrain.h"
 #include "results/ReportFileName.h"
+#include "results/ReportHandOff.h"
 #include "results/RequestLoopGuard.h"
 #include "results/RequestTurn.h"
 #include "results/ResultColumns.h"
@@ -1322,15 +1323,8 @@ void frmNameSearchResults::PrintDirect()
 
 void frmNameSearchResults::PrintSearchResultsReport()
 {
-    try {
-        ReportDocument document;
-        ResultsPrintReport::build(document, reportData());
-        ReportPrinter::showPreview(document, this);
-    } catch (...) {
-        LogAppInfo(QStringLiteral("The results report could not be printed."));
-        Prompts::message(QStringLiteral("Vellamor"), QStringLiteral("The report could not be printed."),
-                         Prompts::Exclamation | Prompts::OkOnly, this);
-    }
+    ReportHandOff::preview([this](ReportDocument &document) { ResultsPrintReport::build(document, reportData()); },
+                           this);
 }
 
 void frmNameSearchResults::PrintToFile(const QString &path)
@@ -1340,47 +1334,18 @@ void frmNameSearchResults::PrintToFile(const QString &path)
 
 bool frmNameSearchResults::writeTextReport(const QString &path)
 {
-    bool written = false;
-    try {
-        written = ResultsTextReport::write(path, ResultsTextReport::lines(reportData()));
-    } catch (...) {
-        written = false;
-    }
-    if (!written)
-        Prompts::message(QStringLiteral("Vellamor - Save to File Error"),
-                         QStringLiteral("Unable to Save this file: ") + path +
-                             QStringLiteral(" - This may be because there are no results to save or print."),
-                         Prompts::Critical | Prompts::OkOnly, this);
-    return written;
+    return ReportHandOff::write(path, ResultsTextReport::lines(reportData()),
+                                QStringLiteral(" - This may be because there are no results to save or print."), this);
 }
 
 void frmNameSearchResults::SaveResultsToFile()
 {
-    const QString path = Prompts::saveFile(QStringLiteral("Save Vellamor Report"), ReportFolderPath, reportFileName(),
-                                           QStringLiteral("Text Files (*.txt);;All Files (*.*)"), this);
+    const QString path = ReportHandOff::askSavePath(windowTitle(), this);
     if (!path.isEmpty())
         PrintToFile(path);
 }
 
 void frmNameSearchResults::emailResults()
 {
-    const QString name = reportFileName();
-    const std::optional<QString> path = ReportFileName::pathInFolder(ReportFolderPath, name);
-    if (!path) {
-        LogAppInfo(QStringLiteral("Error sending email. Err: The report folder cannot hold the report file #: 0"));
-        return;
-    }
-    // Only a report that was written goes out.
-    if (!writeTextReport(*path))
-        return;
-    EmailReport(*path, name);
-}
-
-void frmNameSearchResults::EmailReport(const QString &path, const QString &name)
-{
-    Q_UNUSED(name)
-    if (!Mail::composeWithAttachment(QStringLiteral("Enter_Recipient_Names_Here"),
-                                     QStringLiteral("Vellamor - Search Results"),
-                                     QStringLiteral(" \r\nPlease find attached a report for your review."), path))
-        LogAppInfo(QStringLiteral("Error sending email. Err: The mail program could not be started #: 0"));
+    ReportHandOff::email(windowTitle(), [this](const QString &path) { return writeTextReport(path); });
 }

@@ -171,7 +171,6 @@ private:
     void SaveResultsToFile();
     bool writeTextReport(const QString &path);
     void emailResults();
-    void EmailReport(const QString &path, const QString &name);
     QTreeWidgetItem *selectedRow() const;
 
     ResultKind m_kind{ResultKind::Live};
