@@ -12,11 +12,13 @@ namespace {
 class TipFilter final : public QObject
 {
 public:
-    explicit TipFilter(QAbstractItemView *view) : QObject(view), m_view{view} {}
+    explicit TipFilter(QAbstractItemView *view) : QObject(view), m_view{view}, m_viewport{view->viewport()} {}
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != m_view->viewport() || event->type() != QEvent::ToolTip)
+        // The viewport also sends events while the view is being destroyed: look at the view only
+        // for a tooltip request on the viewport it had when the filter was installed.
+        if (event->type() != QEvent::ToolTip || watched != m_viewport)
             return false;
         const auto *help = static_cast<QHelpEvent *>(event);
         const QModelIndex index = m_view->indexAt(help->pos());
@@ -33,6 +35,7 @@ public:
 
 private:
     QAbstractItemView *m_view;
+    const QObject *m_viewport;
 };
 
 } // namespace

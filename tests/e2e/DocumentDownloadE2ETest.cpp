@@ -279,10 +279,15 @@ TEST_F(DocumentDownloadE2ETest, FailuresEndInTheErrorBoxAndLeaveNothing)
             ADD_FAILURE() << folder.logLines().join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(folder.logLines().contains(QString::fromLatin1(c.logLine)));
         EXPECT_TRUE(folder.logLines().contains(QStringLiteral("ERROR *** Requested Doc Command Was: ") + line));
+        const bool stopSent = QByteArray(c.id) == "MANYSEARCH";
+        // The server records a frame on its own thread: wait until the stop request is in, so it
+        // is counted here and not in the next case.
+        if (stopSent)
+            Waits::waitUntil([this] { return (*server)->receivedFrames().size() >= 2; }, 3000);
         const QStringList frames = (*server)->receivedFrames();
         ASSERT_FALSE(frames.isEmpty());
         EXPECT_EQ(frames.at(0), *DocumentNames::DocumentRequest(line));
-        if (QByteArray(c.id) == "MANYSEARCH")
+        if (stopSent)
             EXPECT_EQ(frames.mid(1), QStringList{QStringLiteral("STOP") + Sep});
         else
             EXPECT_EQ(frames.size(), 1);
