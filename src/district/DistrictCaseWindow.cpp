@@ -120,11 +120,18 @@ bool DistrictCaseWindow::eventFilter(QObject *watched, QEvent *event)
         auto *g = qobject_cast<CaseGrid *>(watched);
         if (g != nullptr && g->property(kPercents).isValid()) {
             const QList<int> percents = g->property(kPercents).value<QList<int>>();
+            bool changed = false;
             for (int c = 0; c < percents.size() && c < g->cols(); ++c) {
-                if (percents.at(c) >= 0)
-                    g->setColWidth(c, GridLayoutLines::columnWidth(percents.at(c), g->gridWidth()));
+                if (percents.at(c) < 0)
+                    continue;
+                const int width = GridLayoutLines::columnWidth(percents.at(c), g->gridWidth());
+                changed = changed || width != g->colWidth(c);
+                g->setColWidth(c, width);
             }
-            g->fitRowHeights();
+            // A grid filled while hidden was laid out at a width of its own: its rows are fitted
+            // again from one line, not only grown.
+            if (changed)
+                g->refitRowHeights();
         }
         return false;
     }
@@ -451,6 +458,10 @@ void DistrictCaseWindow::BuildTabRequests()
     };
     // The summary line is kept with the plan, so that a summary fetched on demand always has it.
     Tabs[Tab::Summary].Request = line(Tab::Summary);
+    if (Tabs[Tab::Summary].Request.isEmpty())
+        LogAppInfo(QStringLiteral("Case Request Not Built. Case Number, Case Type or Court Code Missing or Not "
+                                  "Allowed in a Request: ") +
+                   txtCaseNumber + QLatin1Char('~') + txtCaseType + QLatin1Char('~') + txtCourtCode);
     lboxTabReqQueue << Tabs[Tab::Summary].Request;
     for (int t = Tab::Names; t < DistrictCase::TabCount; ++t) {
         const auto tab = static_cast<Tab>(t);
@@ -979,7 +990,10 @@ void DistrictCaseWindow::fetchTab(Tab tab, const QString &requestArg)
     lblStatus->setText(QStringLiteral("Retrieving %1 ..").arg(title));
 
     if (request.isEmpty()) {
-        fetchErrorExit(tab, request, QStringLiteral("no request line for this tab"));
+        // No line was built (a missing or unsafe case number, case type or court code): nothing
+        // is sent, and the tab ends incomplete; the connection itself is fine.
+        fetchIncompleteExit(tab, request,
+                            QStringLiteral("Search Error! Reason: No request could be built for this case."));
         return;
     }
     QString toSend = request;

@@ -80,9 +80,25 @@ void setColumns(QTreeWidget *list, const Column (&columns)[8])
         captions << QString::fromLatin1(c.caption);
     list->setColumnCount(8);
     list->setHeaderLabels(captions);
+    // Room for a sort image next to any caption.
+    const int image = list->style()->pixelMetric(QStyle::PM_SmallIconSize) + 6;
     for (int i = 0; i < 8; ++i) {
-        list->setColumnWidth(i, twipsToPixels(list, columns[i].width));
         list->headerItem()->setTextAlignment(i, columns[i].alignment);
+        // The designed width, or the caption's when the screen font needs more.
+        list->setColumnWidth(
+            i, std::max(twipsToPixels(list, columns[i].width), list->header()->sectionSizeHint(i) + image));
+    }
+}
+
+// Widens the columns whose cells (the first rows the list samples) need more than they have;
+// a column never gets narrower, nor wider than the widest a cell may ask.
+void widenToCells(QTreeWidget *list)
+{
+    const int widest = twipsToPixels(list, 4500);
+    for (int c = 0; c < list->columnCount(); ++c) {
+        const int had = list->columnWidth(c);
+        list->resizeColumnToContents(c);
+        list->setColumnWidth(c, std::clamp(list->columnWidth(c), had, std::max(had, widest)));
     }
 }
 
@@ -94,7 +110,8 @@ QTreeWidget *newList(QWidget *parent)
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setAllColumnsShowFocus(true);
     list->header()->setSectionsClickable(true);
-    list->header()->setStretchLastSection(false);
+    // The last column takes the room the others leave.
+    list->header()->setStretchLastSection(true);
     return list;
 }
 
@@ -773,6 +790,9 @@ void DistrictResultsWindow::finish(Exit exit)
     if (m_guard != nullptr)
         m_guard->release();
     cmdSearchResults[2]->setEnabled(true);
+    widenToCells(listview1);
+    if (lvDupe != nullptr)
+        widenToCells(lvDupe);
 }
 
 void DistrictResultsWindow::ShowSearchCriteria(int index)
@@ -983,6 +1003,7 @@ QWidget *DistrictResultsWindow::RetrieveSuperiorCaseSummary(QTreeWidgetItem *row
     w->lblCourtName->setText(county + QStringLiteral(" County, Washington Superior Courts"));
     w->setWindowTitle(shown + QStringLiteral(" - ") + county + QStringLiteral(" County Superior Courts"));
     row->setText(1, DistrictReplyRows::withOpenedMark(shown));
+    widenToCells(listview1);
     w->ClientMatter = ClientMatter;
     w->showWindow();
     return w;
@@ -1042,6 +1063,7 @@ QWidget *DistrictResultsWindow::openDistrictCase(QTreeWidgetItem *row, bool civi
     QString logged;
     for (const QString &f : fields)
         logged += f + Sep;
+    w->tboxCaseNumberQueue = logged;
     LogAppInfo(
         (civil ? QStringLiteral("Discis CIVI Search Request: ") : QStringLiteral("Discis NCC Search Request: ")) +
         logged);
@@ -1062,13 +1084,17 @@ QWidget *DistrictResultsWindow::openDistrictCase(QTreeWidgetItem *row, bool civi
         courtName = court;
     }
     w->lblCaseNo->setText(caseNumber);
+    w->lblDateFiled->setText(row->text(7));
     if (civil) {
         w->lblCourtName->setText(courtCounty + QStringLiteral(" Cty. / ") + courtName);
+        w->lblCaseTitle->setText(QStringLiteral("Pending .."));
     } else {
+        w->lblName->setText(row->text(0).trimmed());
         w->lblCourtName->setText(courtName);
     }
     w->setWindowTitle(shown + QStringLiteral(" - ") + courtCounty + QStringLiteral(" County - ") + courtName);
     row->setText(1, DistrictReplyRows::withOpenedMark(shown));
+    widenToCells(listview1);
     w->ClientMatter = ClientMatter;
     w->showWindow();
     return w;

@@ -17,8 +17,9 @@ DistrictWindow::DistrictWindow(const QString &title, QWidget *parent) : QWidget(
     setWindowTitle(title);
     auto *main = new QVBoxLayout(this);
     m_body = new QVBoxLayout;
-    main->addLayout(m_body);
-    main->addStretch(1);
+    // The window's own controls take every pixel the window grows by; the status line stays
+    // right under them.
+    main->addLayout(m_body, 1);
     lblStatus = new QLabel(QStringLiteral("Pending .."), this);
     lblStatus->setTextFormat(Qt::PlainText);
     main->addWidget(lblStatus);
