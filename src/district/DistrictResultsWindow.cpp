@@ -423,6 +423,8 @@ void DistrictResultsWindow::ShowCasesOrDuplicates(int view)
             cmdViewDupes->setText(QStringLiteral("&View Cases"));
         cmdViewDupes->setVisible(others);
     }
+    if (isVisible())
+        widenToControls();
 }
 
 void DistrictResultsWindow::cmdViewDupes_Click()
@@ -793,6 +795,8 @@ void DistrictResultsWindow::finish(Exit exit)
     widenToCells(listview1);
     if (lvDupe != nullptr)
         widenToCells(lvDupe);
+    if (isVisible())
+        widenToControls();
 }
 
 void DistrictResultsWindow::ShowSearchCriteria(int index)

@@ -10,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QVBoxLayout>
 
 DistrictWindow::DistrictWindow(const QString &title, QWidget *parent) : QWidget(parent)
@@ -43,6 +44,17 @@ DistrictWindow::~DistrictWindow()
 void DistrictWindow::showWindow()
 {
     WindowCloseRules::showInMainArea(this);
+    widenToControls();
+}
+
+void DistrictWindow::widenToControls()
+{
+    // A frame in the main window's area does not hold its window to the controls' minimum.
+    const int missing = minimumSizeHint().width() - width();
+    if (missing <= 0)
+        return;
+    QWidget *frame = qobject_cast<QMdiSubWindow *>(parentWidget()) != nullptr ? parentWidget() : this;
+    frame->resize(frame->width() + missing, frame->height());
 }
 
 void DistrictWindow::Timer1_Timer()

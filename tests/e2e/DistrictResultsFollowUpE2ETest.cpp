@@ -16,6 +16,7 @@
 
 #include <QFile>
 #include <QHeaderView>
+#include <QMdiArea>
 
 namespace {
 
@@ -193,6 +194,25 @@ TEST_F(DistrictFollowUpE2ETest, ColumnsHoldTheirCaptionsAndCells)
     w->listview1_DblClick();
     ASSERT_TRUE(list->topLevelItem(2)->text(1).startsWith(QLatin1String(">>")));
     cellsFit();
+}
+
+TEST_F(DistrictFollowUpE2ETest, AWindowInTheMainAreaIsWideEnoughForItsButtons)
+{
+    QMdiArea area;
+    area.resize(1250, 900);
+    area.show();
+    auto *w = openDistrict<frmDiscisNCNameResults>({discisLine(QStringLiteral("MIXED"), QStringLiteral("M17"), false)});
+    area.addSubWindow(w);
+    w->showWindow();
+    Waits::pumpEvents();
+    EXPECT_GE(w->width(), w->minimumSizeHint().width());
+    ASSERT_TRUE(runToEnd(w));
+    // The views swap their button captions for longer ones.
+    for (int i = 0; i < 2; ++i) {
+        w->cmdViewDupes_Click();
+        Waits::pumpEvents();
+        EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->cmdSearchResults[0]->text().toStdString();
+    }
 }
 
 TEST_F(DistrictFollowUpE2ETest, ARowWhoseFieldsCannotGoIntoARequestDoesNotOpen)
