@@ -11,18 +11,16 @@
 #include "net/Connection.h"
 #include "platform/Codepage.h"
 #include "platform/Desktop.h"
-#include "platform/Mail.h"
 #include "platform/Prompts.h"
 #include "platform/ReportDocument.h"
-#include "platform/ReportPrinter.h"
 #include "platform/Waits.h"
 #include "results/ReplyDrain.h"
+#include "results/ReportCommands.h"
 #include "results/ReportFileName.h"
 #include "results/RequestLoopGuard.h"
 #include "results/RequestTurn.h"
 #include "results/ResultRowItem.h"
 #include "results/ResultSort.h"
-#include "results/ResultsTextReport.h"
 #include "search/WaDiscis.h"
 #include "search/WaSearch.h"
 #include "search/frmSearchWA.h"
@@ -477,17 +475,7 @@ void DistrictResultsWindow::sortList(QTreeWidget *list, int column, bool persons
                                                           : ResultSort::keyOf(cell, kind);
     }
     const std::vector<int> order = ResultSort::order(keys, decision.descending);
-    QTreeWidgetItem *current = list->currentItem();
-    list->setUpdatesEnabled(false);
-    const QList<QTreeWidgetItem *> items = list->invisibleRootItem()->takeChildren();
-    QList<QTreeWidgetItem *> sorted;
-    sorted.reserve(count);
-    for (const int i : order)
-        sorted << items.at(i);
-    list->addTopLevelItems(sorted);
-    if (current != nullptr)
-        list->setCurrentItem(current);
-    list->setUpdatesEnabled(true);
+    ReportCommands::reorderRows(list, order, list->currentItem());
 
     for (int c = 0; c < list->columnCount(); ++c) {
         const bool sortColumn = c == state.sortKey();
@@ -946,16 +934,7 @@ void DistrictResultsWindow::txtCountyList_Click()
 
 bool DistrictResultsWindow::loginPrompt()
 {
-    if (LoggedIn)
-        return true;
-    const int answer = Prompts::message(
-        QStringLiteral("Cannot Perform Search! Not Logged In to Vellamor"),
-        QStringLiteral("This Search Cannot be Started!\r\n\r\nThis is because you are not currently Logged-In to "
-                       "the Vellamor Server.\r\n\r\nDo you want to Login Now?"),
-        Prompts::YesNo | Prompts::Exclamation, this);
-    if (answer == Prompts::Yes && Program::services().showLoginDialog)
-        Program::services().showLoginDialog();
-    return false;
+    return ReportCommands::loggedInOrOfferLogin(this);
 }
 
 void DistrictResultsWindow::listview1_DblClick()
@@ -1206,17 +1185,11 @@ void DistrictResultsWindow::PrintDirect()
 
 void DistrictResultsWindow::printReport(bool persons)
 {
-    try {
-        if (m_nonCivil && !persons)
-            LogAppInfo(QStringLiteral("Paper Size: 1 Orientation: 2"));
-        ReportDocument document;
-        DistrictReports::buildPrinted(document, reportData(persons));
-        ReportPrinter::showPreview(document, this);
-    } catch (...) {
-        LogAppInfo(QStringLiteral("The results report could not be printed."));
-        Prompts::message(QStringLiteral("Vellamor"), QStringLiteral("The report could not be printed."),
-                         Prompts::Exclamation | Prompts::OkOnly, this);
-    }
+    if (m_nonCivil && !persons)
+        LogAppInfo(QStringLiteral("Paper Size: 1 Orientation: 2"));
+    ReportCommands::previewResultsReport(
+        [this, persons](ReportDocument &document) { DistrictReports::buildPrinted(document, reportData(persons)); },
+        this);
 }
 
 void DistrictResultsWindow::PrintToFile(const QString &path)
@@ -1226,40 +1199,18 @@ void DistrictResultsWindow::PrintToFile(const QString &path)
 
 bool DistrictResultsWindow::writeTextReport(const QString &path)
 {
-    bool written = false;
-    try {
-        written = ResultsTextReport::write(path, DistrictReports::textLines(reportData(DuplicatesShown)));
-    } catch (...) {
-        written = false;
-    }
-    if (!written)
-        Prompts::message(QStringLiteral("Vellamor - Save to File Error"),
-                         QStringLiteral("Unable to Save this file: ") + path, Prompts::Critical | Prompts::OkOnly,
-                         this);
-    return written;
+    return ReportCommands::writeTextReport(
+        path, [this] { return DistrictReports::textLines(reportData(DuplicatesShown)); }, this);
 }
 
 void DistrictResultsWindow::SaveResultsToFile()
 {
-    const QString path = Prompts::saveFile(QStringLiteral("Save Vellamor Report"), ReportFolderPath, reportFileName(),
-                                           QStringLiteral("Text Files (*.txt);;All Files (*.*)"), this);
+    const QString path = ReportCommands::askSavePath(reportFileName(), this);
     if (!path.isEmpty())
         PrintToFile(path);
 }
 
 void DistrictResultsWindow::cmdEmail_Click()
 {
-    const QString name = reportFileName();
-    const std::optional<QString> path = ReportFileName::pathInFolder(ReportFolderPath, name);
-    if (!path) {
-        LogAppInfo(QStringLiteral("Error sending email. Err: The report folder cannot hold the report file #: 0"));
-        return;
-    }
-    // Only a report that was written goes out.
-    if (!writeTextReport(*path))
-        return;
-    if (!Mail::composeWithAttachment(QStringLiteral("Enter_Recipient_Names_Here"),
-                                     QStringLiteral("Vellamor - Search Results"),
-                                     QStringLiteral(" \r\nPlease find attached a report for your review."), *path))
-        LogAppInfo(QStringLiteral("Error sending email. Err: The mail program could not be started #: 0"));
+    ReportCommands::emailReport(reportFileName(), [this](const QString &path) { return writeTextReport(path); });
 }

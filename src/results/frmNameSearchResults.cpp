@@ -16,6 +16,7 @@
 #include "results/IdNumberMask.h"
 #include "results/NameReplyParser.h"
 #include "results/ReplyDrain.h"
+#include "results/ReportCommands.h"
 #include "results/ReportFileName.h"
 #include "results/RequestLoopGuard.h"
 #include "results/RequestTurn.h"
@@ -1108,17 +1109,7 @@ void frmNameSearchResults::listview1_ColumnClick(int column)
         keys[i] = ResultSort::keyOf(listview1->topLevelItem(i)->text(column), decision.kind);
     const std::vector<int> order = ResultSort::order(keys, decision.descending);
 
-    QTreeWidgetItem *current = selectedRow();
-    listview1->setUpdatesEnabled(false);
-    const QList<QTreeWidgetItem *> items = listview1->invisibleRootItem()->takeChildren();
-    QList<QTreeWidgetItem *> sorted;
-    sorted.reserve(count);
-    for (const int i : order)
-        sorted << items.at(i);
-    listview1->addTopLevelItems(sorted);
-    if (current != nullptr)
-        listview1->setCurrentItem(current);
-    listview1->setUpdatesEnabled(true);
+    ReportCommands::reorderRows(listview1, order, selectedRow());
 
     for (int c = 0; c < listview1->columnCount(); ++c) {
         if (c == m_sort.sortKey()) {
@@ -1132,16 +1123,8 @@ void frmNameSearchResults::listview1_ColumnClick(int column)
 
 void frmNameSearchResults::listview1_DblClick()
 {
-    if (!LoggedIn) {
-        const int answer = Prompts::message(
-            QStringLiteral("Cannot Perform Search! Not Logged In to Vellamor"),
-            QStringLiteral("This Search Cannot be Started!\r\n\r\nThis is because you are not currently Logged-In to "
-                           "the Vellamor Server.\r\n\r\nDo you want to Login Now?"),
-            Prompts::YesNo | Prompts::Exclamation, this);
-        if (answer == Prompts::Yes && Program::services().showLoginDialog)
-            Program::services().showLoginDialog();
+    if (!ReportCommands::loggedInOrOfferLogin(this))
         return;
-    }
     if (QTreeWidgetItem *row = selectedRow())
         RetrieveCaseSummary(row);
 }
@@ -1297,15 +1280,8 @@ void frmNameSearchResults::PrintDirect()
 
 void frmNameSearchResults::PrintSearchResultsReport()
 {
-    try {
-        ReportDocument document;
-        ResultsPrintReport::build(document, reportData());
-        ReportPrinter::showPreview(document, this);
-    } catch (...) {
-        LogAppInfo(QStringLiteral("The results report could not be printed."));
-        Prompts::message(QStringLiteral("Vellamor"), QStringLiteral("The report could not be printed."),
-                         Prompts::Exclamation | Prompts::OkOnly, this);
-    }
+    ReportCommands::previewResultsReport(
+        [this](ReportDocument &document) { ResultsPrintReport::build(document, reportData()); }, this);
 }
 
 void frmNameSearchResults::PrintToFile(const QString &path)
@@ -1315,24 +1291,14 @@ void frmNameSearchResults::PrintToFile(const QString &path)
 
 bool frmNameSearchResults::writeTextReport(const QString &path)
 {
-    bool written = false;
-    try {
-        written = ResultsTextReport::write(path, ResultsTextReport::lines(reportData()));
-    } catch (...) {
-        written = false;
-    }
-    if (!written)
-        Prompts::message(QStringLiteral("Vellamor - Save to File Error"),
-                         QStringLiteral("Unable to Save this file: ") + path +
-                             QStringLiteral(" - This may be because there are no results to save or print."),
-                         Prompts::Critical | Prompts::OkOnly, this);
-    return written;
+    return ReportCommands::writeTextReport(
+        path, [this] { return ResultsTextReport::lines(reportData()); }, this,
+        QStringLiteral(" - This may be because there are no results to save or print."));
 }
 
 void frmNameSearchResults::SaveResultsToFile()
 {
-    const QString path = Prompts::saveFile(QStringLiteral("Save Vellamor Report"), ReportFolderPath, reportFileName(),
-                                           QStringLiteral("Text Files (*.txt);;All Files (*.*)"), this);
+    const QString path = ReportCommands::askSavePath(reportFileName(), this);
     if (!path.isEmpty())
         PrintToFile(path);
 }
@@ -1340,22 +1306,14 @@ void frmNameSearchResults::SaveResultsToFile()
 void frmNameSearchResults::emailResults()
 {
     const QString name = reportFileName();
-    const std::optional<QString> path = ReportFileName::pathInFolder(ReportFolderPath, name);
-    if (!path) {
-        LogAppInfo(QStringLiteral("Error sending email. Err: The report folder cannot hold the report file #: 0"));
-        return;
-    }
+    const std::optional<QString> path = ReportCommands::emailReportPath(name);
     // Only a report that was written goes out.
-    if (!writeTextReport(*path))
-        return;
-    EmailReport(*path, name);
+    if (path && writeTextReport(*path))
+        EmailReport(*path, name);
 }
 
 void frmNameSearchResults::EmailReport(const QString &path, const QString &name)
 {
     Q_UNUSED(name)
-    if (!Mail::composeWithAttachment(QStringLiteral("Enter_Recipient_Names_Here"),
-                                     QStringLiteral("Vellamor - Search Results"),
-                                     QStringLiteral(" \r\nPlease find attached a report for your review."), path))
-        LogAppInfo(QStringLiteral("Error sending email. Err: The mail program could not be started #: 0"));
+    ReportCommands::composeReportMail(path);
 }
