@@ -1,112 +1,92 @@
-// Reading a long reply: the received bytes go into the receive buffer in socket-sized chunks
-// (with the keep-alive scan the data arrival runs) and every frame is taken from its front as
-// ReadResponse takes it. The baseline is one pass over the same bytes that splits them at "|"
-// with memchr and decodes each frame to text. Reading must cost time in proportion to the
-// reply's length and stay within a small factor of the baseline.
+// Reading a long reply along the program's real path: the test server sends the reply over
+// loopback in 64 KB writes; the socket window's data-arrival handler takes each chunk into
+// ReceiveBuffer (keep-alive scan, document-end scan, idle count), and ReadResponse takes the
+// frames one by one, as the windows read them, until "EOF~". The floor, in the same run, is one
+// memchr pass that splits the same bytes and decodes every frame with a table-driven
+// Windows-1252 decode (ASCII runs copied wholesale). A reply of twice the frames shows whether
+// the cost grows in proportion.
 
-#include "net/FrameBuffer.h"
+#include "BaselineReader.h"
+#include "BenchMain.h"
+
+#include "core/Globals.h"
+#include "net/Connection.h"
 #include "platform/Codepage.h"
+#include "testserver/NameSearchRecords.h"
+#include "testserver/TestServer.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QByteArray>
-#include <QString>
-
-#include <cstring>
+#include <map>
 
 namespace {
 
-constexpr qsizetype kFrameBytes = 100; // "|" + 98 bytes of text + "|"
-constexpr qsizetype kChunk = 64 * 1024;
-
+// Frames of name rows as the server sends them (about 90 bytes each), then "|EOF~|".
 QByteArray makeReply(int frames)
 {
     QByteArray reply;
-    reply.reserve(frames * kFrameBytes);
-    for (int i = 0; i < frames; ++i) {
-        QByteArray text = "WASUP\xA6RESULT\xA6SMITH, JOHN Q\xA6" + QByteArray::number(i) +
-                          "\xA6King\xA6"
-                          "Civil\xA6";
-        text = text.leftJustified(kFrameBytes - 2, 'x');
-        reply += '|' + text + '|';
-    }
+    reply.reserve(qsizetype{frames} * 100);
+    for (const QString &line : NameSearchRecords::liveRows(QStringLiteral("BENCH"), QStringLiteral("King"), frames))
+        reply += '|' + Codepage::fromUnicode(line) + '|';
+    reply += "|EOF~|";
     return reply;
 }
 
 const QByteArray &reply(int frames)
 {
-    // The 20 MB reply of 200,000 frames, and twice that to show the cost grows in proportion.
-    static const QByteArray single = makeReply(200000);
-    static const QByteArray twice = makeReply(400000);
-    return frames == 200000 ? single : twice;
+    static std::map<int, QByteArray> replies;
+    auto it = replies.find(frames);
+    if (it == replies.end())
+        it = replies.emplace(frames, makeReply(frames)).first;
+    return it->second;
 }
 
-void BM_ReadResponseFrames(benchmark::State &state)
+QString requestFor(int frames)
 {
-    const QByteArray &bytes = reply(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        FrameBuffer buffer;
-        qsizetype chars = 0;
-        int frames = 0;
-        QString frame;
-        for (qsizetype at = 0; at < bytes.size(); at += kChunk) {
-            buffer.append(bytes.constData() + at, std::min(kChunk, bytes.size() - at));
-            buffer.removeProbeFrames();
-            while (buffer.takeFrame(frame)) {
-                chars += frame.size();
-                ++frames;
-            }
-        }
-        benchmark::DoNotOptimize(chars);
-        if (frames != state.range(0))
-            state.SkipWithError("frames lost");
-    }
-    state.SetBytesProcessed(state.iterations() * bytes.size());
-}
-
-// The whole reply is buffered first (not timed: that measures the memory system growing a
-// 20 MB array), then the reader takes the frames one by one from the front.
-void BM_ReadResponseTakeBuffered(benchmark::State &state)
-{
-    const QByteArray &bytes = reply(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        FrameBuffer buffer;
-        buffer.append(bytes);
-        buffer.removeProbeFrames();
-        state.ResumeTiming();
-        qsizetype chars = 0;
-        QString frame;
-        while (buffer.takeFrame(frame))
-            chars += frame.size();
-        benchmark::DoNotOptimize(chars);
-        state.PauseTiming();
-        buffer.clear();
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(state.iterations() * bytes.size());
+    return QStringLiteral("BENCH~%1~").arg(frames);
 }
 
 void BM_BaselineSplitAndDecode(benchmark::State &state)
 {
     const QByteArray &bytes = reply(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        const char *p = bytes.constData();
-        const char *end = p + bytes.size();
         qsizetype chars = 0;
-        while (p < end) {
-            const auto *open = static_cast<const char *>(std::memchr(p, '|', static_cast<size_t>(end - p)));
-            if (open == nullptr)
-                break;
-            const auto *close =
-                static_cast<const char *>(std::memchr(open + 1, '|', static_cast<size_t>(end - open - 1)));
-            if (close == nullptr)
-                break;
-            const QString text = Codepage::toUnicode(open + 1, close - open - 1);
+        int frames = 0;
+        baseline::splitFrames(bytes.constData(), bytes.size(), [&](const QString &text) {
             chars += text.size();
-            p = close + 1;
+            ++frames;
+        });
+        benchmark::DoNotOptimize(chars);
+        if (frames != state.range(0) + 1)
+            state.SkipWithError("frames lost");
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+void BM_ReadPath(benchmark::State &state)
+{
+    const int frames = static_cast<int>(state.range(0));
+    const QByteArray &bytes = reply(frames);
+    for (auto _ : state) {
+        ClearReceiveBuffer();
+        if (SendReq(requestFor(frames)) != 0) {
+            state.SkipWithError("request not sent");
+            break;
+        }
+        qsizetype chars = 0;
+        int read = 0;
+        QString line;
+        while (ReadResponse(line) == 0) {
+            chars += line.size();
+            ++read;
+            if (line.startsWith(QLatin1String("EOF~")))
+                break;
         }
         benchmark::DoNotOptimize(chars);
+        if (read != frames + 1) {
+            state.SkipWithError("frames lost");
+            break;
+        }
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
@@ -114,7 +94,13 @@ void BM_BaselineSplitAndDecode(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_BaselineSplitAndDecode)->Arg(200000)->Arg(400000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadResponseFrames)->Arg(200000)->Arg(400000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadResponseTakeBuffered)->Arg(200000)->Arg(400000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadPath)->Arg(200000)->Arg(400000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    TestServer server;
+    return bench::run(argc, argv, [&server] {
+        return bench::serveOverLoopback(server,
+                                        {{requestFor(200000), reply(200000)}, {requestFor(400000), reply(400000)}});
+    });
+}

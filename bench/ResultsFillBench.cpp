@@ -8,6 +8,8 @@
 // District: a civil district reply of the same sizes read into the civil district results
 // window, against the bare list floor of its eight columns.
 
+#include "BenchMain.h"
+
 #include "core/Globals.h"
 #include "core/Log.h"
 #include "district/frmDiscisNameResults.h"
@@ -20,20 +22,37 @@
 #include "testserver/NameSearchRecords.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
+#include <QDate>
+#include <QLocale>
 #include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
 #include <memory>
 
 namespace {
 
-QByteArray framedReply(int rows)
+// Live rows; with writtenDates their Date Filed cells read "Jan 5, 2009" instead of 1/5/2009.
+QStringList benchRows(int rows, bool writtenDates = false)
+{
+    QStringList lines = NameSearchRecords::liveRows(QStringLiteral("BENCH"), QStringLiteral("King"), rows);
+    if (writtenDates) {
+        const QLocale c = QLocale::c();
+        for (QString &line : lines) {
+            QStringList f = line.split(QLatin1Char('~'));
+            const QDate date = QDate::fromString(f.at(2), QStringLiteral("M/d/yyyy"));
+            if (date.isValid())
+                f[2] = c.toString(date, QStringLiteral("MMM d, yyyy"));
+            line = f.join(QLatin1Char('~'));
+        }
+    }
+    return lines;
+}
+
+QByteArray framedReply(int rows, bool writtenDates = false)
 {
     QByteArray bytes;
-    const QStringList lines = NameSearchRecords::liveRows(QStringLiteral("BENCH"), QStringLiteral("King"), rows);
+    const QStringList lines = benchRows(rows, writtenDates);
     bytes.reserve(rows * 90);
     bytes += "|SEARCHING~King|";
     for (const QString &line : lines)
@@ -103,10 +122,10 @@ void BM_FloorBareList(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * rows);
 }
 
-void sortBench(benchmark::State &state, int column)
+void sortBench(benchmark::State &state, int column, bool writtenDates = false)
 {
     const int rows = static_cast<int>(state.range(0));
-    const QByteArray reply = framedReply(rows);
+    const QByteArray reply = framedReply(rows, writtenDates);
     auto w = newWindow();
     ClearReceiveBuffer();
     ReceiveBuffer.append(reply);
@@ -124,6 +143,12 @@ void BM_SortByCaseNumber(benchmark::State &state)
 void BM_SortByDateFiled(benchmark::State &state)
 {
     sortBench(state, 2);
+}
+
+// Dates written with the month's name: each different cell is read once per sort.
+void BM_SortByDateFiledWrittenOut(benchmark::State &state)
+{
+    sortBench(state, 2, true);
 }
 
 QStringList districtRows(int rows)
@@ -190,21 +215,9 @@ BENCHMARK(BM_FloorBareList)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_FillFromBuffer)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortByCaseNumber)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortByDateFiled)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortByDateFiledWrittenOut)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    // Freed memory stays with the process, so that every run (floor and fill alike) works on
-    // memory it has touched before instead of paying the system's page faults anew.
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_THRESHOLD, 1 << 30);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir home;
-    ProgramFolder::setPath(home.path());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    ProgramFolder::setPath(QString());
-    return 0;
+    return bench::run(argc, argv);
 }

@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "platform/ProgramIcon.h"
 
 #include <QApplication>
 
@@ -7,6 +8,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vellamor"));
     QApplication::setOrganizationName(QStringLiteral("Vellamor"));
+    QApplication::setWindowIcon(ProgramIcon::icon());
+    // The desktop entry the program is started from (its icon in task bars).
+    QGuiApplication::setDesktopFileName(QStringLiteral("vellamor"));
     // The main window's unload ends the program; closing other windows does not.
     QApplication::setQuitOnLastWindowClosed(false);
     if (!Main())

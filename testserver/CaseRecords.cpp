@@ -35,6 +35,17 @@ QStringList layout(const QStringList &captions, const QStringList &widths, const
             QStringLiteral("TABNAME~") + tab + QLatin1Char('~')};
 }
 
+// A docket entry long enough to wrap in its column.
+const QString LongEntry = QStringLiteral(
+    "Motion for summary judgment on all claims of the plaintiff, with the declarations of counsel and exhibits A "
+    "through F attached, noted for hearing before the presiding judge");
+
+// The layout lines alone: a reply of an Oregon, Idaho or bankruptcy tab without rows.
+bool layoutOnly(const QString &number)
+{
+    return number.endsWith(QLatin1String("600")) || number == QLatin1String("09-60000");
+}
+
 // The rows of a tab: a few made-up entries, the last one with a field of two lines.
 QStringList tabRows(const QString &tab, const QString &number)
 {
@@ -43,7 +54,7 @@ QStringList tabRows(const QString &tab, const QString &number)
                 QStringLiteral("DOE, JANE~ATTORNEY~~")};
     if (tab == QLatin1String("DOCKET"))
         return {QStringLiteral("1/5/2009~FIL~Complaint filed in case ") + number + QLatin1Char('~'),
-                QStringLiteral("2/9/2009~SUM~Summons issued~"),
+                QStringLiteral("2/9/2009~MOT~") + LongEntry + QLatin1Char('~'),
                 QStringLiteral("3/3/2009~ORD~Order of the court<BR>entered by the clerk~")};
     return {QStringLiteral("1/5/2009~") + tab.left(1) + tab.mid(1).toLower() + QStringLiteral(" entry one~100.00~"),
             QStringLiteral("2/9/2009~") + tab.left(1) + tab.mid(1).toLower() + QStringLiteral(" entry two~25.50~")};
@@ -90,6 +101,8 @@ QStringList washington(const QStringList &f)
             << QStringLiteral("Status~Active~") << QStringLiteral("Judge~HON. A. MADE-UP~");
         return out << Eof;
     }
+    if (serial == QLatin1String("00600"))
+        return out << Eof;
     if (serial == QLatin1String("00505"))
         return out << QStringLiteral("GRIDDEF~Date~Description~20~80~")
                    << QStringLiteral("ERROR~The court system did not answer~") << Eof;
@@ -106,15 +119,18 @@ QStringList washingtonDocuments(const QStringList &f)
     QStringList out{QStringLiteral("SEARCHING~")};
     if (serialOf(number) == QLatin1String("00505"))
         return out << QStringLiteral("Documents n/a for: ") + county + QLatin1Char('~') << Eof;
+    if (serialOf(number) == QLatin1String("00600"))
+        return out << Eof;
     out << layout(
-        {QStringLiteral("Retrieve"), QStringLiteral("Date"), QStringLiteral("Document"), QStringLiteral("Pages")},
-        {QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("55"), QStringLiteral("15")},
+        {QStringLiteral("Filed"), QStringLiteral("Type"), QStringLiteral("Pages"), QStringLiteral("Description")},
+        {QStringLiteral("15"), QStringLiteral("15"), QStringLiteral("10"), QStringLiteral("60")},
         QStringLiteral("Documents"));
+    // Retrievable documents carry their request in field 0; the last one is not imaged.
     for (int i = 1; i <= 2; ++i)
         out << QStringLiteral("RETRIEVEDOC=WASUPDOC") + Sep + QStringLiteral("GETDOC") + Sep + county + Sep + number +
                    Sep + QString::number(i) + Sep +
-                   QStringLiteral("~%1/2/2009~Document %1 of the case~%2~").arg(i).arg(i + 1);
-    return out << Eof;
+                   QStringLiteral("~%1/2/2009~MOT~%2~Document %1 of the case~").arg(i).arg(i + 1);
+    return out << QStringLiteral("3/3/2009~ORD~1~Order of the court~") << Eof;
 }
 
 // Oregon "OREGON@LIST,@case@LAN C@" and Idaho "IDSUP¦LIST,¦case¦county¦".
@@ -130,10 +146,15 @@ QStringList stateCase(bool oregon, const QString &list, const QString &number, c
         if (serial == QLatin1String("888"))
             return oregon ? out << QStringLiteral("ERROR~Oregon courts are currently unavailable, please try later~")
                                 << Eof
-                          : out << QStringLiteral("Idaho courts are currently unavailable, please try later EOF~");
-        out << (oregon ? QStringLiteral("NAMES~DOCKET~JUDGMENTS~ACCOUNTING~FINANCE~")
-                       : QStringLiteral("NAMES~DOCKET~CHARGES~"))
-            << QStringLiteral("Court~") + court + QLatin1Char('~')
+                          : out << QStringLiteral("Idaho courts are currently unavailable, please try later.~EOF~");
+        // Case 600 names every tab of its court.
+        const bool all = serial == QLatin1String("600");
+        if (oregon)
+            out << (all ? QStringLiteral("NAMES~DOCKET~JUDGMENTS~CHARGES~SENTENCE~ACCOUNTING~FINANCE~")
+                        : QStringLiteral("NAMES~DOCKET~JUDGMENTS~ACCOUNTING~FINANCE~"));
+        else
+            out << (all ? QStringLiteral("NAMES~DOCKET~JUDGMENTS~CHARGES~") : QStringLiteral("NAMES~DOCKET~CHARGES~"));
+        out << QStringLiteral("Court~") + court + QLatin1Char('~')
             << QStringLiteral("Case Number~") + number + QLatin1Char('~')
             << QStringLiteral("Case Title~DOE, JOHN VS ACME CO~") << QStringLiteral("Case Type~Civil~")
             << QStringLiteral("Status~Open~") << QStringLiteral("Date Filed~3/4/2009~");
@@ -141,7 +162,10 @@ QStringList stateCase(bool oregon, const QString &list, const QString &number, c
     }
     const QString tab = list.left(list.size() - 1);
     const QString word = tab == QLatin1String("SENTENCES") ? QStringLiteral("SENTENCE") : tab;
-    return out << layout(captionsOf(word), Widths, word) << tabRows(word, number) << Eof;
+    out << layout(captionsOf(word), Widths, word);
+    if (layoutOnly(number))
+        return out << Eof;
+    return out << tabRows(word, number) << Eof;
 }
 
 QStringList bankruptcy(const QStringList &f)
@@ -158,7 +182,7 @@ QStringList bankruptcy(const QStringList &f)
             out << QStringLiteral("MULTIPLE");
             for (int i = 1; i <= 5; ++i)
                 out << QStringLiteral("09-55555-%1^RETRIEVECOMMAND=BKRPT~SUMMARY~09-55555-%1~").arg(i) + court +
-                           QStringLiteral("~^CH %1^ACME HOLDINGS %1 LLC^").arg(i % 2 == 0 ? 13 : 7);
+                           QStringLiteral("~^CH %1^ACME HOLDINGS %2 LLC^").arg(i % 2 == 0 ? 13 : 7).arg(i);
             return out << Eof;
         }
         out << QStringLiteral("TABDEF^RETRIEVECOMMAND=BKRPT~NAMES") + request +
@@ -168,6 +192,8 @@ QStringList bankruptcy(const QStringList &f)
             << QStringLiteral("Date Filed~6/1/2009~") << QStringLiteral("Trustee~R. ROE~");
         return out << Eof;
     }
+    if (layoutOnly(number))
+        return out << layout(captionsOf(word), Widths, word) << Eof;
     if (word == QLatin1String("NAMES"))
         return out << layout(captionsOf(word), Widths, QStringLiteral("Names"))
                    << QStringLiteral("ACME HOLDINGS LLC<BR>100 MAIN ST<BR>SEATTLE WA~Debtor~6/1/2009~")

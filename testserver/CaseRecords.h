@@ -11,9 +11,12 @@
 // number scripts the server's other answers:
 //   Washington (YY-T-NNNNN-C)   00404 invalid for the county, 00503 the court connection lost,
 //                               00777 the arbitration question, 00888 courts unavailable,
-//                               00505 every tab ends with an "ERROR" line and no documents
-//   Oregon and Idaho (…404)     not on file; (…888) the courts unavailable
-//   Bankruptcy                  09-99404 not found, 09-55555 several matching cases
+//                               00505 every tab ends with an "ERROR" line and no documents,
+//                               00600 every tab and the documents list without lines
+//   Oregon and Idaho (…404)     not on file; (…888) the courts unavailable; (…600) every tab
+//                               without rows (its layout lines only), the summary naming all tabs
+//   Bankruptcy                  09-99404 not found, 09-55555 several matching cases, 09-60000
+//                               tabs without rows
 // Every other number gives a case with rows made from the number.
 namespace CaseRecords {
 

@@ -1,59 +1,29 @@
 #include "testserver/DemoRecords.h"
 
-#include "platform/Codepage.h"
+#include "testserver/CaseLinkRecords.h"
 #include "testserver/CaseRecords.h"
+#include "testserver/DistrictCaseRecords.h"
 #include "testserver/DistrictRecords.h"
 #include "testserver/DocumentRecords.h"
-#include "testserver/DistrictCaseRecords.h"
+#include "testserver/LoginScripts.h"
 #include "testserver/NameSearchRecords.h"
-
-namespace {
-
-const QString Sep(Codepage::FieldSeparator);
-
-ScriptRule row(const QString &prefix, const QStringList &lines)
-{
-    ScriptRule rule;
-    rule.prefix = prefix;
-    rule.reply.lines = lines;
-    return rule;
-}
-
-// LOGON¦user¦password¦AppVer-…¦: the demo user logs in, anybody else is refused.
-QStringList logon(const QString &request)
-{
-    const QStringList fields = request.split(Sep);
-    const bool known = fields.size() >= 3 && fields.at(1) == QString::fromUtf16(DemoRecords::UserName) &&
-                       fields.at(2) == QString::fromUtf16(DemoRecords::Password);
-    if (known)
-        return {QStringLiteral("EOF~")};
-    return {QStringLiteral("Invalid User Name and/or PW"), QStringLiteral("EOF~")};
-}
-
-} // namespace
 
 namespace DemoRecords {
 
 QList<ScriptRule> rules()
 {
-    QList<ScriptRule> out;
-
-    ScriptRule logonRule;
-    logonRule.prefix = QStringLiteral("LOGON") + Sep;
-    logonRule.reply.handler = logon;
-    out << logonRule;
-
-    out << row(QStringLiteral("GET_PRIV_MSG") + Sep, {QStringLiteral("No messages found."), QStringLiteral("EOF~")});
-    out << row(QStringLiteral("GETINIVAL") + Sep, {QStringLiteral("EOF~")});
-    out << row(QStringLiteral("GETMSG") + Sep,
-               {QStringLiteral("Welcome to the Vellamor demonstration server. All records are made up."),
-                QStringLiteral("EOF~")});
-    out << row(QStringLiteral("GETCLIENTACCTGOPT~"), {QStringLiteral("FALSE~"), QStringLiteral("EOF~")});
+    LoginScripts::LoginWorld world;
+    world.accounts = {{QString::fromUtf16(UserName), QString::fromUtf16(Password), {}}};
+    // As the service does at every login: the settings it pushes, here the inactivity limit.
+    world.settings = {QStringLiteral("General=InactivityTimeOut=") + QString::number(InactivityTimeOutMinutes)};
+    world.systemMessage = {QStringLiteral("Welcome to the Vellamor demonstration server. All records are made up.")};
+    QList<ScriptRule> out = LoginScripts::rules(world);
     out << NameSearchRecords::rules();
     out << CaseRecords::rules();
     out << DistrictRecords::rules();
     out << DocumentRecords::rules();
     out << DistrictCaseRecords::rules();
+    out << CaseLinkRecords::rules();
     return out;
 }
 

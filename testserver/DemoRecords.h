@@ -12,6 +12,11 @@ namespace DemoRecords {
 inline constexpr char16_t UserName[] = u"demo";
 inline constexpr char16_t Password[] = u"demo";
 
+// The [General] InactivityTimeOut the server pushes at login (GETINIVAL), in minutes.
+inline constexpr int InactivityTimeOutMinutes = 4;
+// The idle time after which a connection gets the keep-alive probe.
+inline constexpr int IdleProbeIntervalMs = 30000;
+
 QList<ScriptRule> rules();
 
 } // namespace DemoRecords

@@ -12,7 +12,9 @@ const LoginScripts::Account *findAccount(const QList<LoginScripts::Account> &acc
     if (fields.size() < 3)
         return nullptr;
     for (const LoginScripts::Account &account : accounts) {
-        if (fields.at(1) == account.userName && fields.at(2) == account.password)
+        // As the login dialog tells the user: entries are not case sensitive.
+        if (fields.at(1).compare(account.userName, Qt::CaseInsensitive) == 0 &&
+            fields.at(2).compare(account.password, Qt::CaseInsensitive) == 0)
             return &account;
     }
     return nullptr;

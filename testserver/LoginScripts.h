@@ -31,7 +31,7 @@ struct LoginWorld
     QString accountingAnswer{QStringLiteral("FALSE~")};
 };
 
-// LOGON: "EOF~" for a known account (exact user name and password), else
+// LOGON: "EOF~" for a known account (user name and password compared without case), else
 // "Invalid User Name and/or PW" and "EOF~". GET_PRIV_MSG: the account's messages (or
 // "No messages found.") and "EOF~"; an unknown account gets "ERROR - Invalid Login" and "EOF~".
 // GETINIVAL, GETMSG and GETCLIENTACCTGOPT~ as the world says, each ended by "EOF~".

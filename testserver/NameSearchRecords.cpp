@@ -63,7 +63,8 @@ QStringList waLive(const QStringList &f)
                           QStringLiteral(" County~THEREOF~")
                    << Eof;
     if (last == QLatin1String("MALFORMED"))
-        return out << rows.at(0) << QStringLiteral("BROKEN ROW~09-2-1~") << rows.at(1) << Eof;
+        return out << rows.at(0) << QStringLiteral("BROKEN ROW~09-2-1~") << QString(64, QChar(0))
+                   << QString(1024 * 1024, QLatin1Char('B')) << rows.at(1) << Eof;
     return out << rows << Eof;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Codepage.h"
 #include "platform/Waits.h"
 
+#include <QElapsedTimer>
 #include <QMutexLocker>
 #include <QPointer>
 #include <QTcpServer>
@@ -103,6 +104,22 @@ public:
         }
     }
 
+    // Every idle connection gets the keep-alive probe once it has been quiet for intervalMs
+    // (nothing read or written); 0 sends none.
+    void setIdleProbeInterval(int intervalMs)
+    {
+        if (m_probeTimer == nullptr) {
+            m_probeTimer = new QTimer(this);
+            connect(m_probeTimer, &QTimer::timeout, this, [this] { probeIdleClients(); });
+        }
+        m_probeIntervalMs = intervalMs;
+        if (intervalMs <= 0) {
+            m_probeTimer->stop();
+            return;
+        }
+        m_probeTimer->start(std::clamp(intervalMs / 4, 10, 1000));
+    }
+
     int connectionCount() const { return static_cast<int>(m_clients.size()); }
     int acceptedCount() const { return m_accepted; }
 
@@ -114,7 +131,20 @@ private:
         std::deque<Piece> pending;
         bool sending{false};
         bool closeWhenDone{false};
+        QElapsedTimer quiet; // since the last byte read or written
     };
+
+    void probeIdleClients()
+    {
+        Reply probe;
+        probe.raw = QByteArrayLiteral("|DIAG001|");
+        for (Client &client : m_clients) {
+            if (client.sending || !client.pending.empty() || client.quiet.elapsed() < m_probeIntervalMs)
+                continue;
+            client.quiet.restart();
+            enqueue(client.socket, cut(probe, probe.raw));
+        }
+    }
 
     Client *find(QTcpSocket *socket)
     {
@@ -130,7 +160,8 @@ private:
         while (QTcpSocket *socket = m_server->nextPendingConnection()) {
             ++m_accepted;
             socket->setReadBufferSize(64 * 1024);
-            m_clients.push_back(Client{socket, {}, {}, false, false});
+            m_clients.push_back(Client{socket, {}, {}, false, false, {}});
+            m_clients.back().quiet.start();
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
             connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
                 m_clients.erase(std::remove_if(m_clients.begin(), m_clients.end(),
@@ -152,6 +183,7 @@ private:
         if (bytes.isEmpty())
             return;
         m_owner->recordBytes(bytes);
+        client->quiet.restart();
         client->inbox += bytes;
         // Frames pair up from the front: "|", the text, "|".
         while (true) {
@@ -209,6 +241,7 @@ private:
             if (!piece.bytes.isEmpty()) {
                 socket->write(piece.bytes);
                 socket->flush();
+                c->quiet.restart();
             }
             if (piece.closeAfter) {
                 c->pending.clear();
@@ -230,6 +263,8 @@ private:
     std::vector<Client> m_clients;
     bool m_readPaused{false};
     int m_accepted{0};
+    QTimer *m_probeTimer{nullptr};
+    int m_probeIntervalMs{0};
 };
 
 TestServer::TestServer() = default;
@@ -295,6 +330,14 @@ void TestServer::sendProbe()
     Reply probe;
     probe.raw = QByteArrayLiteral("|DIAG001|");
     push(probe);
+}
+
+void TestServer::setIdleProbeInterval(int intervalMs)
+{
+    if (m_worker != nullptr)
+        QMetaObject::invokeMethod(
+            m_worker, [worker = m_worker, intervalMs] { worker->setIdleProbeInterval(intervalMs); },
+            Qt::BlockingQueuedConnection);
 }
 
 void TestServer::dropClients()

@@ -40,6 +40,9 @@ public:
     void push(const Reply &reply);
     // Sends the keep-alive probe "|DIAG001|" to every connected client.
     void sendProbe();
+    // As the service does: a client connection that has been quiet (nothing read or written) for
+    // intervalMs gets the keep-alive probe "|DIAG001|"; 0 (the default) sends none. Call after start().
+    void setIdleProbeInterval(int intervalMs);
     // Closes every client connection (after what is already queued has been written).
     void dropClients();
     // While paused the server reads nothing: what clients send piles up in the socket.

@@ -163,10 +163,13 @@ bool IsSendableCredential(const QString &text)
 bool ConnectToServerAddresses(const std::function<bool()> &cancelled, const LoginStatusSink &status)
 {
     const auto isCancelled = [&cancelled] { return cancelled && cancelled(); };
-    if (SocketState == 10) {
+    if (ConnectionIsOpen()) {
         say(status, QStringLiteral("Server Contacted .."));
         return true;
     }
+    // A connection the server has closed is put away before connecting afresh.
+    if (SocketState == 10)
+        CloseConnection();
     LoadServerAddresses();
     for (const QString &address : ServerAddresses) {
         if (isCancelled())

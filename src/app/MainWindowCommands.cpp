@@ -8,6 +8,8 @@
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
 #include "prefs/frmOpts.h"
+#include "results/ReportFileName.h"
+#include "search/WindowPlacement.h"
 #include "search/frmSearchWA.h"
 
 #include <QAction>
@@ -137,6 +139,7 @@ frmSearchWA *MainWindowCommands::showSearchForm()
                 const int down = qRound(100.0 * sub->logicalDpiY() / 1440.0);
                 sub->move(m_area->width() / 2 - sub->width() / 2, sub->y() + down);
             }
+            KeepInsideMdiArea(sub);
         }
     }
     if (QMdiSubWindow *sub = subWindowOf(form)) {
@@ -279,16 +282,7 @@ void MainWindowCommands::mnuFilePageSetup_Click()
 
 QString MainWindowCommands::ReportFileNameForCaption(const QString &caption)
 {
-    QString name = caption;
-    name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    for (QChar &c : name) {
-        if (c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
-            c = QLatin1Char('-');
-    }
-    constexpr int MaxBaseLength = 200;
-    if (name.size() > MaxBaseLength)
-        name.truncate(MaxBaseLength);
-    return name + QStringLiteral(".Txt");
+    return ReportFileName::fromCaption(caption);
 }
 
 void MainWindowCommands::mnuFileSave_Click()

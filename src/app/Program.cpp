@@ -13,7 +13,9 @@
 #include "net/Connection.h"
 #include "net/frmWinsock.h"
 #include "platform/Desktop.h"
+#include "platform/ExternalCommand.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Prompts.h"
 #include "platform/Waits.h"
 
 #include <QCoreApplication>
@@ -152,11 +154,20 @@ void unloadRequestQueue()
     QueueForm().FIFO.clear();
 }
 
+void reportOpenFailure(const QString &what, const QString &why)
+{
+    LogAppInfo(QStringLiteral("Could not open ") + what + QStringLiteral(": ") + why);
+    Prompts::message(QStringLiteral("Vellamor"),
+                     QStringLiteral("Vellamor could not open ") + what + QStringLiteral(".\r\n\r\n") + why,
+                     Prompts::OkOnly | Prompts::Exclamation, MainForm);
+}
+
 void release()
 {
     delete MainForm;
     MainForm = nullptr;
     singleInstance().reset();
+    ExternalCommand::setFailureReporter({});
 }
 
 } // namespace Program
@@ -173,6 +184,9 @@ bool Main()
         }
         QObject::connect(guard.get(), &SingleInstance::activateRequested, [] { Desktop::activate(MainForm); });
     }
+
+    // A page, document or mail message that cannot be opened is told to the user and logged.
+    ExternalCommand::setFailureReporter(Program::reportOpenFailure);
 
     // A first start in a fresh program folder gets the shipped files (lists, indicator images).
     ProgramFolder::installShippedFiles();
@@ -196,6 +210,9 @@ bool Main()
     LoadOptions();
     MainForm->show();
     MainForm->raise();
+    // The login dialog stays above it, also where no window manager keeps it on top.
+    if (frmLogin *login = frmLogin::instance())
+        login->raise();
 
     // 9. One separator line per start in the log.
     LogAppInfo(QStringLiteral(" \r\n"));

@@ -85,4 +85,8 @@ void unloadRequestQueue();
 // application object goes away.
 void release();
 
+// A web page, document or mail message that could not be opened: says so in a message box and
+// in the log. Main installs it as the reporter of every failed opening.
+void reportOpenFailure(const QString &what, const QString &why);
+
 } // namespace Program

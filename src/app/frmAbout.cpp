@@ -1,10 +1,10 @@
 #include "app/frmAbout.h"
 
+#include "platform/ProgramIcon.h"
+
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -19,22 +19,6 @@ QSize clientSize(const QWidget *w)
     return {qRound(4680.0 * dpi / 1440.0), qRound(4515.0 * dpi / 1440.0)};
 }
 
-// The product artwork: a simple emblem drawn in place of bitmaps.
-QPixmap artwork()
-{
-    QPixmap pix(64, 64);
-    pix.fill(Qt::transparent);
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(0x1f, 0x4e, 0x79));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(2, 2, 60, 60);
-    p.setPen(QPen(Qt::white, 5));
-    p.drawLine(18, 18, 32, 48);
-    p.drawLine(32, 48, 46, 18);
-    return pix;
-}
-
 } // namespace
 
 frmAbout::frmAbout(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -43,7 +27,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     setStyleSheet(QStringLiteral("frmAbout { border: 1px solid palette(dark); }"));
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setPixmap(artwork());
+    picture->setPixmap(ProgramIcon::artwork(64));
     lblTitle = new QLabel(this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setTextFormat(Qt::PlainText);

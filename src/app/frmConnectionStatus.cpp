@@ -21,6 +21,8 @@ frmConnectionStatus::frmConnectionStatus(QWidget *parent) : QDialog(parent)
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
     auto *layout = new QVBoxLayout(this);
+    // As large as what it shows: not resizable, no empty strip.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(lblStatus);
     layout->addWidget(Command1, 0, Qt::AlignCenter);
 }

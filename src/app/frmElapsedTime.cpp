@@ -65,6 +65,8 @@ frmElapsedTime::frmElapsedTime(QWidget *parent) : QDialog(parent)
     top->addWidget(Picture1);
     top->addWidget(Frame1, 1);
     auto *layout = new QVBoxLayout(this);
+    // As large as what it shows: not resizable, no empty strip.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(top);
     layout->addLayout(buttons);
 

@@ -30,6 +30,8 @@ frmInactivity::frmInactivity(QWidget *parent) : QDialog(parent)
     buttons->addWidget(cmdLogOut);
     buttons->addWidget(cmdCancel);
     auto *layout = new QVBoxLayout(this);
+    // As large as what it shows: not resizable, no empty strip.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(lblMessage);
     layout->addLayout(buttons);
 

@@ -34,6 +34,8 @@ const QString kSupportUrl = QStringLiteral("https://support.vellamor.example/acc
 
 // The dialog's height with its messages uncovered.
 constexpr int kMessagesHeightTwips = 5370;
+// The height of the messages frame below the design client area.
+constexpr int kMessagesFrameTwips = 1695;
 
 struct LoginHooks
 {
@@ -217,6 +219,9 @@ void frmLogin::buildControls()
     layout->addWidget(lblStatus);
     layout->addWidget(Label1);
     layout->addWidget(Frame2, 1);
+    // The dialog is as large as what it shows: the messages frame adds its height once uncovered.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    Frame2->setMinimumHeight(twipsToPixels(this, kMessagesFrameTwips));
 }
 
 // --- Opening and hooks ---------------------------------------------------------------------------
@@ -404,23 +409,34 @@ void frmLogin::firstTick()
         Controls::setCheck(Check1, 0);
     }
     if (!canRemember) {
+        // No notice: the disabled box explains itself in its tooltip, and the log says it once.
         Check1->setEnabled(false);
-        Check1->setToolTip(QStringLiteral("No keyring is available on this computer to keep the password."));
+        Check1->setToolTip(QStringLiteral("No keyring is available on this computer to keep the password safely, so "
+                                          "only the User Name is remembered."));
         if (!toldNoKeyring()) {
             toldNoKeyring() = true;
             LogAppInfo(QStringLiteral("No keyring is available: only the user name will be remembered."));
-            Prompts::message(QStringLiteral("Vellamor - Login"),
-                             QStringLiteral("No keyring is available on this computer to keep your password "
-                                            "safely, so only your User Name will be remembered."),
-                             Prompts::OkOnly | Prompts::Information, this);
         }
     }
     if (LoginCancelled)
         return;
 
     ConnectToServer();
-    if (!m_unloaded)
+    if (!m_unloaded) {
+        raise();
         activateWindow();
+        focusFirstEmptyBox();
+    }
+}
+
+void frmLogin::focusFirstEmptyBox()
+{
+    // A remembered user name is not typed again: the caret goes where typing is still needed.
+    QWidget *target = txtUsername;
+    if (!txtUsername->text().trimmed().isEmpty())
+        target =
+            txtPassword->text().isEmpty() || !cmdLogin->isEnabled() ? static_cast<QWidget *>(txtPassword) : cmdLogin;
+    target->setFocus(Qt::OtherFocusReason);
 }
 
 void frmLogin::ConnectToServer()
@@ -471,8 +487,12 @@ void frmLogin::ConnectToServer()
 
 void frmLogin::uncoverMessages()
 {
+    // The frame takes at least the room that brings the dialog to its designed height with
+    // messages; the layout then fits the dialog to it.
+    const int room = twipsToPixels(this, kMessagesHeightTwips) - height() - layout()->spacing();
+    Frame2->setMinimumHeight(qMax(twipsToPixels(this, kMessagesFrameTwips), room));
     Frame2->show();
-    resize(width(), qMax(height(), twipsToPixels(this, kMessagesHeightTwips)));
+    adjustSize();
 }
 
 // --- Login ---------------------------------------------------------------------------------------

@@ -114,6 +114,8 @@ private:
     void Form_Load();
     void Form_Unload();
     void firstTick();
+    // The user name box, or the password box once a user name is filled in, or Login when both are.
+    void focusFirstEmptyBox();
     void loginClicked();
     void ConnectToServer();
     void startConnecting();

@@ -3,6 +3,7 @@
 #include "app/IReportWindow.h"
 #include "app/MainWindowCommands.h"
 #include "app/Program.h"
+#include "app/ToolbarIcons.h"
 #include "app/frmAbout.h"
 #include "app/frmConnectionStatus.h"
 #include "app/frmInactivity.h"
@@ -14,9 +15,11 @@
 #include "net/Connection.h"
 #include "platform/Desktop.h"
 #include "platform/ProgramFolder.h"
+#include "platform/ProgramIcon.h"
 #include "platform/Prompts.h"
 #include "platform/UserStore.h"
 #include "platform/Waits.h"
+#include "search/WindowPlacement.h"
 #include "search/frmSearchWA.h"
 
 #include <QAbstractSpinBox>
@@ -26,6 +29,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -138,7 +142,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Vellamor"));
-    setWindowIcon(QApplication::style()->standardIcon(QStyle::SP_ComputerIcon));
+    setWindowIcon(ProgramIcon::icon());
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("MDIClient"));
     m_mdi->setBackground(palette().brush(QPalette::Dark));
@@ -324,21 +328,20 @@ void frmMain::buildToolBar()
     {
         const char *key;
         const char *tip;
-        QStyle::StandardPixmap image;
+        const char *image; // the key of its image in imlToolbarIcons
     };
-    // The images of imlToolbarIcons "Save", "Cut", "Copy", "Paste", "Print", "Find", "Back", "Forward".
     const Button buttons[] = {
-        {"Save", "Save", QStyle::SP_DialogSaveButton},
-        {"Cut", "Cut", QStyle::SP_DialogDiscardButton},
-        {"Copy", "Copy", QStyle::SP_FileDialogDetailedView},
-        {"Paste", "Paste", QStyle::SP_DialogApplyButton},
-        {"Print", "Print", QStyle::SP_FileIcon},
-        {"Search", "Create Search", QStyle::SP_FileDialogContentsView},
-        {"Back", "Show Previous Active Form", QStyle::SP_ArrowBack},
-        {"Forward", "Show Next Active Form", QStyle::SP_ArrowForward},
+        {"Save", "Save", "Save"},
+        {"Cut", "Cut", "Cut"},
+        {"Copy", "Copy", "Copy"},
+        {"Paste", "Paste", "Paste"},
+        {"Print", "Print", "Print"},
+        {"Search", "Create Search", "Find"},
+        {"Back", "Show Previous Active Form", "Back"},
+        {"Forward", "Show Next Active Form", "Forward"},
     };
     for (const Button &b : buttons) {
-        QAction *a = m_toolBar->addAction(style()->standardIcon(b.image), QLatin1String(b.tip));
+        QAction *a = m_toolBar->addAction(ToolbarIcons::icon(QLatin1String(b.image)), QLatin1String(b.tip));
         const QString key = QLatin1String(b.key);
         a->setObjectName(QStringLiteral("tb") + key);
         a->setToolTip(QLatin1String(b.tip));
@@ -471,8 +474,15 @@ void frmMain::restorePosition()
     for (int i = 0; i < 4; ++i)
         v[i] = storedTwips(QLatin1String(kPosition[i].key), kPosition[i].fallback, i >= 2);
     const double perTwip = screenDpi(this) / 1440.0;
-    move(qRound(v[0] * perTwip), qRound(v[1] * perTwip));
-    resize(qRound(v[2] * perTwip), qRound(v[3] * perTwip));
+    QRect wanted(qRound(v[0] * perTwip), qRound(v[1] * perTwip), qRound(v[2] * perTwip), qRound(v[3] * perTwip));
+    // Kept on the screen and at a size that can be worked in, also where no window manager
+    // maximises the window; the first start (nothing stored) takes the screen as maximising would.
+    if (const QScreen *s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen()) {
+        const bool firstStart = UserStore::read(kSettings, QLatin1String(kPosition[2].key), {}).trimmed().isEmpty();
+        wanted = firstStart ? s->availableGeometry() : UsableWindowGeometry(wanted, s->availableGeometry());
+    }
+    move(wanted.topLeft());
+    resize(wanted.size());
 }
 
 void frmMain::savePosition()
@@ -712,6 +722,10 @@ void frmMain::mnuConnectionStatus_Click()
 void frmMain::autologout()
 {
     try {
+        // Nobody is logged in yet (a login dialog may be waiting for the server): there is no
+        // one to warn or log out, and a countdown here would hold up the login's own waits.
+        if (!LoggedIn || LoginInProgress)
+            return;
         AutoLogoutConfirmed = false;
         Desktop::beep();
         Desktop::beep();
@@ -725,6 +739,15 @@ void frmMain::autologout()
                          Program::timings().autologoutWaitMs + 1000);
         if (!AutoLogoutConfirmed)
             return;
+        if (SearchInProgress && !ShowAlerts) {
+            // The search's wait is below this one on the stack: a box nobody answers would keep
+            // it from ever reaching its own time-out. The stop is requested without one.
+            StopAllSearches = true;
+            AutoLogoutConfirmed = false;
+            LogAppInfo(QStringLiteral("Auto Logout Deferred - a search is running .."));
+            Program::restartIdleCount();
+            return;
+        }
         const bool loggedOut = disconnectCommand();
         AutoLogoutConfirmed = false;
         if (loggedOut) {

@@ -131,6 +131,14 @@ QString CaseGrid::textMatrix(int row, int col) const
     return it != nullptr ? it->text() : QString();
 }
 
+QStringList CaseGrid::rowTexts(int row) const
+{
+    QStringList cells;
+    for (int c = 0; c < columnCount(); ++c)
+        cells << textMatrix(row, c);
+    return cells;
+}
+
 void CaseGrid::setTextMatrix(int row, int col, const QString &text)
 {
     if (col < 0 || col >= columnCount() || row < 0 || row >= rows())

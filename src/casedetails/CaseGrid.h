@@ -41,6 +41,8 @@ public:
     void setRows(int count);
 
     QString textMatrix(int row, int col) const;
+    // The texts of one row's cells, row 0 being the caption row.
+    QStringList rowTexts(int row) const;
     void setTextMatrix(int row, int col, const QString &text);
     // Writes the cells of one data row (row >= 1) from column 0, creating them left-top aligned.
     void setRowTexts(int row, const QStringList &cells);

@@ -1,5 +1,6 @@
 #include "casedetails/CaseTabs.h"
 
+#include "casedetails/SummaryReply.h"
 #include "platform/Codepage.h"
 
 namespace CaseTabs {
@@ -57,15 +58,9 @@ QString incompleteWarning(Tab tab)
     return QString::fromLatin1(info(tab).caption) + QStringLiteral(" Information Incomplete! Click Tab to Review.");
 }
 
-bool isBankruptcyState(const QString &state)
-{
-    return state == QLatin1String("WAWBK") || state == QLatin1String("WAEBK") || state == QLatin1String("ORBK") ||
-           state == QLatin1String("IDBK");
-}
-
 QString stopRequest(const QString &state)
 {
-    return isBankruptcyState(state) ? QStringLiteral("BKRPT~STOP~") : QStringLiteral("STOP") + Sep;
+    return SummaryReply::isBankruptcyState(state) ? QStringLiteral("BKRPT~STOP~") : QStringLiteral("STOP") + Sep;
 }
 
 QString stripWashingtonMark(const QString &caseNumber, bool *archived)
@@ -123,34 +118,6 @@ QStringList OregonTabSet()
 QStringList IdahoTabSet()
 {
     return names({Summary, Names, Docket, Judgments, Charges});
-}
-
-CaseTabFlags ParseCaseTabList(const QString &tabList)
-{
-    const QString text = tabList.toLower();
-    CaseTabFlags flags;
-    flags.names = text.contains(QLatin1String("names"));
-    flags.docket = text.contains(QLatin1String("docket"));
-    flags.judgments = text.contains(QLatin1String("judgments"));
-    flags.charges = text.contains(QLatin1String("charges"));
-    flags.sentence = text.contains(QLatin1String("sentence"));
-    flags.accounting = text.contains(QLatin1String("accounting"));
-    flags.finance = text.contains(QLatin1String("finance"));
-    return flags;
-}
-
-QStringList BuildTabsFromFlags(const CaseTabFlags &flags)
-{
-    QStringList out{QStringLiteral("Summary")};
-    const std::pair<bool, Tab> order[] = {{flags.names, Names},           {flags.docket, Docket},
-                                          {flags.judgments, Judgments},   {flags.charges, Charges},
-                                          {flags.accounting, Accounting}, {flags.finance, Finance},
-                                          {flags.sentence, Sentence}};
-    for (const auto &[on, tab] : order) {
-        if (on)
-            out << QString::fromLatin1(info(tab).caption);
-    }
-    return out;
 }
 
 QString summaryLine(const CaseInput &in)

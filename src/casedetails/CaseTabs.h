@@ -47,7 +47,6 @@ inline constexpr int OnDemandFrame = 8;
 
 // --- Courts ------------------------------------------------------------------------------------
 
-bool isBankruptcyState(const QString &state);
 // "BKRPT~STOP~" for the bankruptcy courts, otherwise "STOP¦".
 QString stopRequest(const QString &state);
 
@@ -59,25 +58,6 @@ QString stripWashingtonMark(const QString &caseNumber, bool *archived);
 QStringList GetWashingtonTabSet(const QString &caseNumber, bool archived);
 QStringList OregonTabSet();
 QStringList IdahoTabSet();
-
-// The tab flags of an Oregon or Idaho tab list, in the order Summary, Names, Docket, Judgments,
-// Charges, Sentence, (unused), Accounting, Finance.
-struct CaseTabFlags
-{
-    bool summary{true};
-    bool names{false};
-    bool docket{false};
-    bool judgments{false};
-    bool charges{false};
-    bool sentence{false};
-    bool unused{false};
-    bool accounting{false};
-    bool finance{false};
-};
-CaseTabFlags ParseCaseTabList(const QString &tabList);
-// The tab names of the flags in the order Summary, Names, Docket, Judgments, Charges,
-// Accounting, Finance, Sentence.
-QStringList BuildTabsFromFlags(const CaseTabFlags &flags);
 
 // --- Request lines -----------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include "casedetails/CaseGrid.h"
 #include "casedetails/GridLayoutLines.h"
 #include "core/Log.h"
+#include "documents/DocumentNames.h"
 
 namespace DocumentsGrid {
 
@@ -140,16 +141,10 @@ std::optional<QString> documentRequest(const QString &line)
 {
     if (!line.contains(RetrieveMarker))
         return std::nullopt;
-    QString request = line;
-    request.remove(RetrieveMarker);
-    request = request.trimmed();
-    if (!request.startsWith(QStringLiteral("WASUPDOC")))
+    const std::optional<QString> request = DocumentNames::DocumentRequest(line);
+    if (!request || !request->trimmed().startsWith(QStringLiteral("WASUPDOC")))
         return std::nullopt;
-    for (const QChar c : request) {
-        if (c == QLatin1Char('|') || c.category() == QChar::Other_Control)
-            return std::nullopt;
-    }
-    return request;
+    return request->trimmed();
 }
 
 } // namespace DocumentsGrid

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/DocumentNames.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +16,7 @@ class CaseGrid;
 namespace DocumentsGrid {
 
 // The marker of a retrievable document at the start of field 0.
-inline const QString RetrieveMarker = QStringLiteral("RETRIEVEDOC=");
+inline const QString &RetrieveMarker = DocumentNames::RetrieveMarker;
 
 // One document line: its displayed cells and whether it can be retrieved. Fields are split at the
 // line's own last character; a retrievable line (field 0 holds "RETRIEVEDOC=", any case) shows

@@ -1,5 +1,7 @@
 #include "casedetails/frmCaseDetails.h"
 
+#include "casedetails/CaseGrid.h"
+#include "casedetails/SummaryReply.h"
 #include "casedetails/frmArbPrompt.h"
 #include "casedetails/frmCaseDetailsHelp.h"
 #include "casedetails/frmOnDemand.h"
@@ -22,13 +24,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -47,22 +47,6 @@ QLabel *plainLabel(const QString &text, QWidget *parent)
     auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     return label;
-}
-
-QTableWidget *newGrid(QWidget *parent)
-{
-    auto *grid = new QTableWidget(2, 1, parent);
-    grid->horizontalHeader()->hide();
-    grid->verticalHeader()->hide();
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setWordWrap(true);
-    return grid;
-}
-
-QString cell(const QTableWidget *grid, int row, int column)
-{
-    const QTableWidgetItem *item = grid->item(row, column);
-    return item == nullptr ? QString() : item->text();
 }
 
 QString describe(const std::exception &e)
@@ -152,17 +136,17 @@ void frmCaseDetails::buildWindow()
     connect(TabStrip1, &QTabBar::currentChanged, this, [this](int) { TabStrip1_Click(); });
 
     frameTabArea = new QStackedWidget(this);
-    GridSummary = newGrid(this);
-    GridNames = newGrid(this);
-    GridDocket = newGrid(this);
-    GridAcctg = newGrid(this);
-    GridJudgment = newGrid(this);
-    GridCharges = newGrid(this);
-    GridSentence = newGrid(this);
-    GridSched = newGrid(this);
-    GridDocuments = newGrid(this);
-    gridFinance = newGrid(this);
-    const std::pair<const char *, QTableWidget *> pages[] = {
+    GridSummary = new CaseGrid(this);
+    GridNames = new CaseGrid(this);
+    GridDocket = new CaseGrid(this);
+    GridAcctg = new CaseGrid(this);
+    GridJudgment = new CaseGrid(this);
+    GridCharges = new CaseGrid(this);
+    GridSentence = new CaseGrid(this);
+    GridSched = new CaseGrid(this);
+    GridDocuments = new CaseGrid(this);
+    gridFinance = new CaseGrid(this);
+    const std::pair<const char *, CaseGrid *> pages[] = {
         {"Summary", GridSummary},         {"Names", GridNames},
         {"Docket", GridDocket},           {"Accounting", GridAcctg},
         {"Judgments", GridJudgment},      {"Charges", GridCharges},
@@ -232,6 +216,7 @@ void frmCaseDetails::buildWindow()
             trapped("ERROR *** in cmdSearchNow_Click(). Err is: ", &frmCaseDetails::cmdSearchNow_Click));
     connect(cmdSelectAll, &QPushButton::clicked, this, &frmCaseDetails::cmdSelectAll_Click);
     connect(cmdClearAll, &QPushButton::clicked, this, &frmCaseDetails::cmdClearAll_Click);
+    connectReportsAndLinks();
 
     Timer1.setInterval(2000);
     connect(&Timer1, &QTimer::timeout, this, &frmCaseDetails::Timer1_Timer);
@@ -381,7 +366,7 @@ void frmCaseDetails::cutStripToSummary()
 
 void frmCaseDetails::BuildTabRequestQueue()
 {
-    if (CaseTabs::isBankruptcyState(lblState)) {
+    if (SummaryReply::isBankruptcyState(lblState)) {
         if (!lboxTabReqQueue.isEmpty())
             tab(CaseTabs::Summary).Request = lboxTabReqQueue.constFirst().trimmed();
         return;
@@ -521,7 +506,7 @@ void frmCaseDetails::Timer1_Timer()
 {
     Timer1.stop();
     setWindowTitle(QStringLiteral("Case Details (") + txtCaseNumber + QLatin1Char(')'));
-    if (CaseTabs::isBankruptcyState(lblState)) {
+    if (SummaryReply::isBankruptcyState(lblState)) {
         QueueBuilt = true;
         chkBK = 1;
         cutStripToSummary();
@@ -688,7 +673,7 @@ void frmCaseDetails::runImmediate()
     ClearReceiveBuffer();
     tab(CaseTabs::Summary).Request = lboxTabReqQueue.constFirst().trimmed();
     DoSummarySearch(tab(CaseTabs::Summary).Request);
-    if (cell(GridSummary, 0, 0).toLower().contains(QLatin1String("not a valid case number"))) {
+    if (GridSummary->textMatrix(0, 0).toLower().contains(QLatin1String("not a valid case number"))) {
         finish(Exit::InvalidCase);
         return;
     }
@@ -797,8 +782,6 @@ void frmCaseDetails::finish(Exit exit)
         lblStatus->setText(QStringLiteral("Search Complete - Case Number Invalid"));
         lblWarning->clear();
         lblWarning->hide();
-        if (QTableWidgetItem *item = GridSummary->item(0, 0))
-            item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
         autoPrint = true;
         break;
     case Exit::Stop:
@@ -1031,24 +1014,4 @@ void frmCaseDetails::closeEvent(QCloseEvent *event)
 {
     event->ignore();
     requestClose(WindowCloseRules::closeBoxMode());
-}
-
-// --- Reports ---------------------------------------------------------------------------------------
-
-void frmCaseDetails::cmdPrintDetails_Click()
-{
-    ReportToFile = false;
-}
-
-void frmCaseDetails::PrintDirect()
-{
-    cmdPrintDetails_Click();
-}
-
-void frmCaseDetails::PrintToFile(const QString &path)
-{
-    Q_UNUSED(path)
-    ReportToFile = true;
-    cmdPrintDetails_Click();
-    ReportToFile = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/IReportWindow.h"
+#include "casedetails/CaseReportData.h"
 #include "casedetails/CaseTabs.h"
 #include "results/WindowCloseRules.h"
 
@@ -11,12 +12,12 @@
 
 #include <array>
 
+class CaseGrid;
 class QCheckBox;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QTabBar;
-class QTableWidget;
 class RequestLoopGuard;
 
 // The case window: one per Washington Superior, Oregon, Idaho or bankruptcy case. The opener
@@ -76,16 +77,16 @@ public:
     QTabBar *TabStrip1{nullptr};
     QStackedWidget *frameTabArea{nullptr};
     std::array<QWidget *, 11> frameTabs{};
-    QTableWidget *GridSummary{nullptr};
-    QTableWidget *GridNames{nullptr};
-    QTableWidget *GridDocket{nullptr};
-    QTableWidget *GridAcctg{nullptr};
-    QTableWidget *GridJudgment{nullptr};
-    QTableWidget *GridCharges{nullptr};
-    QTableWidget *GridSentence{nullptr};
-    QTableWidget *GridSched{nullptr};
-    QTableWidget *GridDocuments{nullptr};
-    QTableWidget *gridFinance{nullptr};
+    CaseGrid *GridSummary{nullptr};
+    CaseGrid *GridNames{nullptr};
+    CaseGrid *GridDocket{nullptr};
+    CaseGrid *GridAcctg{nullptr};
+    CaseGrid *GridJudgment{nullptr};
+    CaseGrid *GridCharges{nullptr};
+    CaseGrid *GridSentence{nullptr};
+    CaseGrid *GridSched{nullptr};
+    CaseGrid *GridDocuments{nullptr};
+    CaseGrid *gridFinance{nullptr};
     std::array<QCheckBox *, CaseTabs::TabCount> chkTab{};
     QPushButton *cmdSearchNow{nullptr};
     QPushButton *cmdSelectAll{nullptr};
@@ -148,6 +149,19 @@ public:
     void PrintDirect() override;
     void PrintToFile(const QString &path) override;
 
+    // --- Reports and the windows opened from the grids -------------------------------------------
+    void SaveResultsToFile();
+    void cmdEmail_Click();
+    // Rows are grid rows (1 is the first data row).
+    void GridDocuments_DblClick(int row);
+    void GridJudgment_Click(int row);
+    void GridSummary_DblClick(int row);
+    // The print-manager boxes that may be chosen: the Summary and every tab on the strip whose
+    // last fetch ended (complete or incomplete).
+    std::array<bool, CaseTabs::TabCount> offeredReportBoxes() const;
+    // What the case report reads for the chosen boxes, in section order.
+    CaseReportData reportData(const QList<int> &boxes) const;
+
     // --- Tabs ----------------------------------------------------------------------------------
     void ActivateTab(const QString &caption);
     void SelectTabByCaption(const QString &name);
@@ -171,6 +185,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Reports and the windows opened from the grids.
+    void connectReportsAndLinks();
+    bool writeTextReport(const QString &path);
+    bool DoCaseNumberSearchAss(frmCaseDetails &window, int row);
+    bool DoCaseNumberSearchJudgment(frmCaseDetails &window, int row);
+    bool prepareWashingtonCase(frmCaseDetails &window, const QString &number, const QString &errorText);
+
     enum class Exit { Normal, Error, InvalidCase, Stop };
     enum class OnDemandExit { Normal, Error, Stop };
 
@@ -206,15 +227,15 @@ private:
     void DoDocumentSearch(const QString &request);
     void summaryIncomplete(const QString &request, const QString &resultText);
     void summaryInvalidCase(const QString &request, const QString &resultText);
-    void showMessageInGrid(QTableWidget *grid, const QStringList &rows, int firstRow);
-    // Shows the summary reply; false (logged) for a reply it cannot read.
+    // Shows the summary reply in lboxResponses: header, caption, Summary grid and the tabs the
+    // reply names. False (logged) for a reply it cannot read whole.
     bool FillSummaryGrid();
-    void BuildBankruptcyTabs();
-    // Fills a tab's grid from lboxResponses; returns false (logged) for a reply it cannot read.
-    bool fillTabGrid(CaseTabs::Tab t);
-    bool InitDocGrid();
-    bool GridDocumentsAddResponse(const QString &line);
-    QTableWidget *gridOf(CaseTabs::Tab t) const;
+    // Puts the bankruptcy tabs on the strip; the first tab keeps its caption.
+    void BuildBankruptcyTabs(const QStringList &names);
+    CaseGrid *gridOf(CaseTabs::Tab t) const;
+    // Gives a grid whose page is not in view the size of the tab area, so that the column widths
+    // a fill sets follow the window and not the size the page had when last shown.
+    void layOutPageOf(CaseGrid *grid);
 
     void StopPendingSearch(bool *stopped);
     void StopCurrentSearch();

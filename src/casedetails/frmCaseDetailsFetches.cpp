@@ -1,6 +1,12 @@
 // The tab fetches of the case window: each sends one request line, reads its reply to the end,
-// keeps the reply's lines in lboxResponses and hands them to the tab's grid fill.
+// keeps the reply's lines in lboxResponses and hands them to the tab's grid fill. The replies
+// are read by the widget-free readers (SummaryReply, TabGrids, DocumentsGrid); the window only
+// applies what they read to its header, strip and grids.
 
+#include "casedetails/CaseGrid.h"
+#include "casedetails/DocumentsGrid.h"
+#include "casedetails/SummaryReply.h"
+#include "casedetails/TabGrids.h"
 #include "casedetails/frmArbPrompt.h"
 #include "casedetails/frmCaseDetails.h"
 #include "core/Log.h"
@@ -9,31 +15,54 @@
 #include "search/WaSearch.h"
 
 #include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QTabBar>
-#include <QTableWidget>
 
 using CaseTabs::Tab;
 
 namespace {
 
 const QString TimedOut = QStringLiteral("Search Error! Reason: Timed Out Waiting For Response from Server.");
-// Lines kept from one reply; a longer reply ends its fetch incomplete.
-constexpr int MaxReplyLines = 20000;
+using GridLayoutLines::MaxReplyLines;
 
-// The summary reply ends at a line ending in "EOF~" that does not end in "THEREOF~".
-bool endsSummary(const QString &line)
+// The grid reader's name of a data tab.
+TabGrids::Tab gridTab(Tab t)
 {
-    return line.endsWith(QLatin1String("EOF~")) && !line.endsWith(QLatin1String("THEREOF~"), Qt::CaseInsensitive);
+    switch (t) {
+    case CaseTabs::Names:
+        return TabGrids::Tab::Names;
+    case CaseTabs::Docket:
+        return TabGrids::Tab::Docket;
+    case CaseTabs::Judgments:
+        return TabGrids::Tab::Judgments;
+    case CaseTabs::Charges:
+        return TabGrids::Tab::Charges;
+    case CaseTabs::Sentence:
+        return TabGrids::Tab::Sentence;
+    case CaseTabs::Accounting:
+        return TabGrids::Tab::Accounting;
+    case CaseTabs::Schedule:
+        return TabGrids::Tab::Schedule;
+    case CaseTabs::Finance:
+        return TabGrids::Tab::Finance;
+    case CaseTabs::Summary:
+    case CaseTabs::Documents:
+        break;
+    }
+    return TabGrids::Tab::Docket;
 }
 
-void tooLong(const QString &word)
+// Why a reply could not be read whole, for the fetch's result log line.
+QString unreadable(bool capped, const QString &error)
 {
-    LogAppInfo(word + QStringLiteral(" Reply Too Long. Only The First %1 Lines Were Kept.").arg(MaxReplyLines));
+    return capped ? QStringLiteral("more than %1 lines").arg(MaxReplyLines) : error;
 }
 
 } // namespace
 
-QTableWidget *frmCaseDetails::gridOf(Tab t) const
+CaseGrid *frmCaseDetails::gridOf(Tab t) const
 {
     switch (t) {
     case CaseTabs::Summary:
@@ -60,6 +89,15 @@ QTableWidget *frmCaseDetails::gridOf(Tab t) const
     return GridSummary;
 }
 
+void frmCaseDetails::layOutPageOf(CaseGrid *grid)
+{
+    QWidget *page = grid->parentWidget();
+    if (page == nullptr || page == frameTabArea->currentWidget() || page->layout() == nullptr)
+        return;
+    page->setGeometry(frameTabArea->contentsRect());
+    page->layout()->setGeometry(page->rect());
+}
+
 // --- Data tabs -------------------------------------------------------------------------------------
 
 void frmCaseDetails::DoTabSearch(Tab t, const QString &request)
@@ -80,12 +118,16 @@ void frmCaseDetails::DoTabSearch(Tab t, const QString &request)
     state.Complete = false;
     lboxResponses.clear();
     showStatus(QStringLiteral("Retrieving ") + word + QStringLiteral(" .."));
+    layOutPageOf(gridOf(t));
 
-    const auto incomplete = [&](const QString &errorText) {
+    const auto fill = [&] { return TabGrids::parseTabReply(gridTab(t), lboxResponses, lblState, chkBK); };
+    // The incomplete exit. The Names grid is only filled by a complete reply; the others show
+    // what was stored unless the grid was filled already.
+    const auto incomplete = [&](const QString &errorText, bool filled) {
         LogAppInfo(word + QStringLiteral(" Search Incomplete. Request: ") + sent);
         LogAppInfo(word + QStringLiteral(" Search Result Was: ") + errorText);
-        if (!names)
-            fillTabGrid(t);
+        if (!names && !filled)
+            TabGrids::fillTabGrid(*gridOf(t), gridTab(t), fill());
         lblStatus->setVisible(true);
         showStatus(word + QStringLiteral(" Incomplete .."));
         lblWarning->setVisible(true);
@@ -105,7 +147,7 @@ void frmCaseDetails::DoTabSearch(Tab t, const QString &request)
         LogAppInfo(QStringLiteral("Exiting ") + procedure + QStringLiteral("() via PROCERR in Case Details. Error: "));
         FetchErrorCode = 911;
         if (names)
-            incomplete(QString());
+            incomplete(QString(), false);
         return;
     }
 
@@ -126,10 +168,10 @@ void frmCaseDetails::DoTabSearch(Tab t, const QString &request)
         if (rc != 0) {
             LogAppInfoLines(log);
             ReplyDrain::drainToEndOfReply();
-            incomplete(TimedOut);
+            incomplete(TimedOut, false);
             return;
         }
-        if (reply.startsWith(QLatin1String("EOF~")))
+        if (SummaryReply::isTabReplyEnd(reply))
             break;
         if (reply.startsWith(QLatin1String("ERROR"))) {
             errorMark = true;
@@ -149,18 +191,20 @@ void frmCaseDetails::DoTabSearch(Tab t, const QString &request)
     }
     LogAppInfoLines(log);
     if (overflow) {
-        tooLong(word);
-        incomplete(errorText);
+        LogAppInfo(TabGrids::problemLogLine(word, true, QString()));
+        incomplete(errorMark ? errorText : unreadable(true, QString()), false);
         return;
     }
     if (errorMark) {
-        incomplete(errorText);
+        incomplete(errorText, false);
         return;
     }
     LogAppInfo(QStringLiteral("All Responses For ") + word + QStringLiteral(" were Received: ") + sent);
     lblStatus->setVisible(true);
-    if (!fillTabGrid(t)) {
-        incomplete(QStringLiteral("The reply could not be read."));
+    const TabGrids::TabGridData data = fill();
+    // A reply the reader could not take whole shows what it could and ends the tab incomplete.
+    if (!TabGrids::fillTabGrid(*gridOf(t), gridTab(t), data)) {
+        incomplete(unreadable(data.capped, data.error), true);
         return;
     }
     showStatus(word + QStringLiteral(" Complete .."));
@@ -175,7 +219,7 @@ void frmCaseDetails::DoSummarySearch(const QString &request)
 {
     TabState &state = tab(CaseTabs::Summary);
     const QString sent = request.trimmed();
-    const bool bankruptcy = CaseTabs::isBankruptcyState(lblState);
+    const bool bankruptcy = SummaryReply::isBankruptcyState(lblState);
     const bool oregonOrIdaho = lblState == QLatin1String("OR") || lblState == QLatin1String("ID");
 
     if (state.Incomplete)
@@ -186,6 +230,7 @@ void frmCaseDetails::DoSummarySearch(const QString &request)
     LogAppInfo(QStringLiteral("Retrieving Summary .."));
     state.Complete = false;
     showStatus(QStringLiteral("Retrieving Summary .."));
+    layOutPageOf(GridSummary);
 
     QString line = sent;
     if (!ClientMatter.isEmpty())
@@ -218,7 +263,7 @@ void frmCaseDetails::DoSummarySearch(const QString &request)
             summaryIncomplete(sent, TimedOut);
             return;
         }
-        if (endsSummary(reply)) {
+        if (SummaryReply::isSummaryReplyEnd(reply)) {
             endLine = reply;
             break;
         }
@@ -324,8 +369,8 @@ void frmCaseDetails::DoSummarySearch(const QString &request)
         summaryIncomplete(sent, resultText);
         return;
     } else if (overflow) {
-        tooLong(QStringLiteral("Summary"));
-        summaryIncomplete(sent, resultText);
+        LogAppInfo(TabGrids::problemLogLine(QStringLiteral("Summary"), true, QString()));
+        summaryIncomplete(sent, unreadable(true, QString()));
         return;
     } else {
         if (bankruptcy && lboxResponses.isEmpty()) {
@@ -347,16 +392,6 @@ void frmCaseDetails::DoSummarySearch(const QString &request)
     state.Incomplete = false;
 }
 
-void frmCaseDetails::showMessageInGrid(QTableWidget *grid, const QStringList &rows, int firstRow)
-{
-    grid->clearContents();
-    grid->setColumnCount(1);
-    grid->setRowCount(firstRow + static_cast<int>(rows.size()));
-    grid->setColumnWidth(0, std::max(50, grid->viewport()->width()));
-    for (int i = 0; i < rows.size(); ++i)
-        grid->setItem(firstRow + i, 0, new QTableWidgetItem(rows.at(i)));
-}
-
 void frmCaseDetails::summaryIncomplete(const QString &request, const QString &resultText)
 {
     LogAppInfo(QStringLiteral("Summary Search Incomplete. Request: ") + request);
@@ -368,7 +403,7 @@ void frmCaseDetails::summaryIncomplete(const QString &request, const QString &re
         lblCourtName->setText(txtCountyName.trimmed() + QStringLiteral(" County, Washington Superior Courts"));
         lblDateFiled->setText(QStringLiteral("N/A"));
     }
-    showMessageInGrid(GridSummary, {lboxResponses.isEmpty() ? QString() : lboxResponses.constFirst().trimmed()}, 1);
+    GridSummary->showMessage({lboxResponses.isEmpty() ? QString() : lboxResponses.constFirst().trimmed()});
     ActivateTab(QStringLiteral("Summary"));
     cutStripToSummary();
     TabState &state = tab(CaseTabs::Summary);
@@ -388,13 +423,88 @@ void frmCaseDetails::summaryInvalidCase(const QString &request, const QString &r
         lblCourtName->setText(txtCountyName.trimmed() + QStringLiteral(" County, Washington Superior Courts"));
         lblDateFiled->setText(QStringLiteral("N/A"));
     }
-    showMessageInGrid(GridSummary, {lboxResponses.isEmpty() ? QString() : lboxResponses.constFirst().trimmed()}, 0);
+    GridSummary->showCaptionMessage(lboxResponses.isEmpty() ? QString() : lboxResponses.constFirst().trimmed());
     ActivateTab(QStringLiteral("Summary"));
     cutStripToSummary();
     TabState &state = tab(CaseTabs::Summary);
     state.OnDemand = false;
     state.Incomplete = false;
     state.Complete = false;
+}
+
+bool frmCaseDetails::FillSummaryGrid()
+{
+    SummaryReply::Context context;
+    context.lblState = lblState;
+    context.txtCaseNumber = txtCaseNumber;
+    context.txtCountyName = txtCountyName;
+    context.lblCaseDetailsHdr = lblCaseDetailsHdr->text();
+    context.lblCourtName = lblCourtName->text();
+    context.lblCaseTitle = lblCaseTitle->text();
+    context.lboxTabReqQueue = lboxTabReqQueue;
+    const SummaryReply::Outcome reply = SummaryReply::parseSummary(lboxResponses, context);
+
+    if (reply.emptyReply) {
+        Timer1.stop();
+        tmrBlink.stop();
+        lblStatus->setVisible(true);
+        showStatus(QStringLiteral("Search Stopped. Case Not Located."));
+        lblStatus->repaint();
+        cmdStopSearching->setEnabled(false);
+        TmrFlash.start(500);
+        setWindowTitle(windowTitle() + QStringLiteral(" - This Case Was Not Located!"));
+    }
+    const SummaryReply::Header &header = reply.header;
+    if (header.courtName)
+        lblCourtName->setText(*header.courtName);
+    if (header.caseTitle)
+        lblCaseTitle->setText(*header.caseTitle);
+    if (header.dateFiled)
+        lblDateFiled->setText(*header.dateFiled);
+    if (header.caseType)
+        lblTopFrameCaseType->setText(*header.caseType);
+    if (header.caption)
+        setWindowTitle(*header.caption);
+
+    if (reply.kind == SummaryReply::Outcome::Kind::CaseList) {
+        chkBKYass = 1;
+        // Rebuilt with the list: entry r - 1 belongs to grid row r.
+        List1 = reply.list1;
+        Label1[2]->setText(reply.hintLine);
+    }
+    if (reply.bankruptcyTabs) {
+        // The "TABDEF" line leaves the stored reply; its commands join the request list once.
+        if (reply.tabDefLine >= 0 && reply.tabDefLine < lboxResponses.size())
+            lboxResponses.removeAt(reply.tabDefLine);
+        for (const QString &command : reply.refusedCommands)
+            LogAppInfo(QStringLiteral("Tab Request Refused: ") + command);
+        lboxTabReqQueue = reply.tabRequestQueue;
+        BuildBankruptcyTabs(*reply.bankruptcyTabs);
+    }
+    SummaryReply::fillSummaryGrid(*GridSummary, reply);
+    if (reply.kind == SummaryReply::Outcome::Kind::Message) {
+        ActivateTab(QStringLiteral("Summary"));
+        cutStripToSummary();
+        return true;
+    }
+    if (reply.tabNames)
+        putTabSet(*reply.tabNames);
+    ActivateTab(QStringLiteral("Summary"));
+    if (reply.malformed || reply.capped) {
+        LogAppInfo(TabGrids::problemLogLine(QStringLiteral("Summary"), reply.capped, reply.error));
+        return false;
+    }
+    return true;
+}
+
+void frmCaseDetails::BuildBankruptcyTabs(const QStringList &names)
+{
+    // The first tab stands for the summary and keeps its caption.
+    const QString firstCaption = TabStrip1->tabText(0);
+    putTabSet(names.isEmpty() ? QStringList{firstCaption} : names);
+    SuppressTabClick = true;
+    TabStrip1->setTabText(0, firstCaption);
+    SuppressTabClick = false;
 }
 
 // --- Documents -------------------------------------------------------------------------------------
@@ -411,7 +521,21 @@ void frmCaseDetails::DoDocumentSearch(const QString &request)
     state.Complete = false;
     lboxResponses.clear();
     showStatus(QStringLiteral("Retrieving Documents Available List .."));
-    GridDocuments->clearContents();
+    lblStatus->repaint();
+    GridDocuments->clearGrid();
+    layOutPageOf(GridDocuments);
+
+    const auto incomplete = [&](const QString &errorText) {
+        LogAppInfo(QStringLiteral("Document Search Incomplete. Request: ") + sent);
+        LogAppInfo(QStringLiteral("Document Search Result Was: ") + errorText);
+        DocumentsGrid::fillDocumentsGrid(*GridDocuments, lboxResponses);
+        lblStatus->setVisible(true);
+        showStatus(QStringLiteral("Document Incomplete .."));
+        lblWarning->setVisible(true);
+        lblWarning->setText(QStringLiteral("Document Info Incomplete! Click Tab to Retry."));
+        state.Incomplete = true;
+        state.Complete = false;
+    };
 
     ClearReceiveBuffer();
     if (sent.isEmpty() || SendReq(sent) != 0) {
@@ -429,17 +553,10 @@ void frmCaseDetails::DoDocumentSearch(const QString &request)
         if (rc != 0) {
             LogAppInfoLines(log);
             ReplyDrain::drainToEndOfReply();
-            LogAppInfo(QStringLiteral("Document Search Incomplete. Request: ") + sent);
-            LogAppInfo(QStringLiteral("Document Search Result Was: ") + TimedOut);
-            lblStatus->setVisible(true);
-            showStatus(QStringLiteral("Document Incomplete .."));
-            lblWarning->setVisible(true);
-            lblWarning->setText(QStringLiteral("Document Info Incomplete! Click Tab to Retry."));
-            state.Incomplete = true;
-            state.Complete = false;
+            incomplete(TimedOut);
             return;
         }
-        if (reply.startsWith(QLatin1String("EOF~")))
+        if (SummaryReply::isTabReplyEnd(reply))
             break;
         if (reply.left(9).toUpper() == QLatin1String("SEARCHING"))
             continue;
@@ -447,11 +564,12 @@ void frmCaseDetails::DoDocumentSearch(const QString &request)
             overflow = true;
             continue;
         }
+        // The grid grows line by line while the reply arrives.
         lboxResponses << reply.trimmed();
         if (lboxResponses.size() == 4)
-            InitDocGrid();
+            DocumentsGrid::initDocGrid(*GridDocuments, lboxResponses);
         else if (lboxResponses.size() > 4)
-            GridDocumentsAddResponse(lboxResponses.constLast());
+            DocumentsGrid::addDocumentLine(*GridDocuments, lboxResponses.constLast());
         if (!ReceiveBuffer.hasCompleteFrame()) {
             LogAppInfoLines(log);
             log.clear();
@@ -461,37 +579,19 @@ void frmCaseDetails::DoDocumentSearch(const QString &request)
     LogAppInfo(QStringLiteral("All Responses For Document were Received: ") + sent);
     lblStatus->setVisible(true);
     if (overflow) {
-        tooLong(QStringLiteral("Document"));
-        showStatus(QStringLiteral("Document Incomplete .."));
-        lblWarning->setVisible(true);
-        lblWarning->setText(QStringLiteral("Document Info Incomplete! Click Tab to Retry."));
-        state.Incomplete = true;
+        LogAppInfo(TabGrids::problemLogLine(QStringLiteral("Document"), true, QString()));
+        incomplete(unreadable(true, QString()));
         return;
     }
     if (lboxResponses.size() <= 4) {
-        const QString first = lboxResponses.isEmpty() ? QString() : lboxResponses.constFirst();
-        QStringList rows;
-        QString logText;
-        if (first.contains(QLatin1String("Court Documents N/A"), Qt::CaseInsensitive)) {
-            rows << QStringLiteral("Documents are not available at this time. Please try again later.");
-            logText = QStringLiteral("Documents are not available at this time. Please try again later: ");
-        } else if (first.contains(QLatin1String("Documents n/a for:"), Qt::CaseInsensitive)) {
-            rows << QStringLiteral("Document Images Are Not Available From This County.");
-            logText = QStringLiteral("Document Images Are Not Available From This County: ");
-        } else if (first.contains(
-                       QLatin1String("Documents for this Judgment are available by searching its associated case"),
-                       Qt::CaseInsensitive)) {
-            rows << QStringLiteral(
-                        "Documents for this Judgment may be available by searching its associated case number.")
-                 << QStringLiteral("The Summary Tab contains the associated case number for this judgment.")
-                 << QStringLiteral("Tip: Double-Clicking on the associated case number entry will start a new search.");
-            logText = QStringLiteral("No Document Images Found For This Judgment Search: ");
-        } else {
-            rows << QStringLiteral("No Document Images Available For This Case.");
-            logText = QStringLiteral("No Document Images Found For This Particular Case: ");
-        }
-        showMessageInGrid(GridDocuments, rows, 1);
-        LogAppInfo(logText);
+        const DocumentsGrid::NoDocuments none =
+            DocumentsGrid::noDocumentsMessage(lboxResponses.isEmpty() ? QString() : lboxResponses.constFirst(), true);
+        GridDocuments->showMessage(none.messages);
+        LogAppInfo(none.logText);
+    } else {
+        // Rows made tall enough for their wrapped descriptions, once the list is in.
+        GridDocuments->formatGrid(false);
+        GridDocuments->fitRowHeights();
     }
     // A reply that says there are no documents is a complete answer too.
     showStatus(QStringLiteral("Documents Complete .."));

@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -46,20 +48,64 @@ QString FormatLogLine(const QString &text, const QDateTime &when)
     return text + QStringLiteral(" -- ") + stamp;
 }
 
+namespace {
+
+// The " -- " date and time and the line end of log lines noted at a given time, made once per
+// second of the clock.
+class StampCache
+{
+public:
+    const QByteArray &stamp(qint64 whenMs)
+    {
+        const qint64 second = whenMs >= 0 ? whenMs / 1000 : (whenMs - 999) / 1000;
+        if (m_bytes.isEmpty() || second != m_second) {
+            m_second = second;
+            m_bytes = Codepage::fromUnicode(FormatLogLine(QString(), QDateTime::fromMSecsSinceEpoch(second * 1000)) +
+                                            QStringLiteral("\r\n"));
+        }
+        return m_bytes;
+    }
+
+private:
+    qint64 m_second{0};
+    QByteArray m_bytes;
+};
+
+// Appends prefix + text, cut to LogLineMaxChars with a note of the full length, and the stamp.
+void appendLine(QByteArray &out, const char *prefix, QStringView text, const QByteArray &stamp)
+{
+    const qsizetype prefixSize = static_cast<qsizetype>(std::strlen(prefix));
+    out.append(prefix, prefixSize);
+    const qsizetype total = prefixSize + text.size();
+    if (total <= LogLineMaxChars) {
+        Codepage::appendFromUnicode(out, text);
+    } else {
+        Codepage::appendFromUnicode(out, text.left(std::max<qsizetype>(0, LogLineMaxChars - prefixSize)));
+        out.append(QStringLiteral(" ... [line cut, %1 characters in all]").arg(total).toLatin1());
+    }
+    out.append(stamp);
+}
+
+} // namespace
+
 void LogAppInfo(const QString &text)
 {
     QFile file;
     if (!openAppInfo(file))
         return;
-    file.write(Codepage::fromUnicode(FormatLogLine(text, QDateTime::currentDateTime()) + QStringLiteral("\r\n")));
+    StampCache stamps;
+    QByteArray line;
+    appendLine(line, "", text, stamps.stamp(QDateTime::currentMSecsSinceEpoch()));
+    file.write(line);
 }
 
 void LogAppInfoLines(const QStringList &texts)
 {
     QList<LogLine> lines;
     lines.reserve(texts.size());
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
     for (const QString &text : texts)
-        lines.append(LogLine{"", text});
+        lines.append(LogLine{"", text, now});
     LogAppInfoLines(lines);
 }
 
@@ -67,8 +113,7 @@ void LogAppInfoLines(const QList<LogLine> &lines)
 {
     if (lines.isEmpty())
         return;
-    const QByteArray stamp =
-        Codepage::fromUnicode(FormatLogLine(QString(), QDateTime::currentDateTime()) + QStringLiteral("\r\n"));
+    StampCache stamps;
     QFile file;
     qint64 size = 0;
     // The lines go out in blocks, one write per block; the size rule is checked before each
@@ -89,9 +134,7 @@ void LogAppInfoLines(const QList<LogLine> &lines)
             size = file.size();
         }
         const qsizetype before = block.size();
-        block.append(line.prefix);
-        Codepage::appendFromUnicode(block, line.text);
-        block.append(stamp);
+        appendLine(block, line.prefix, line.text, stamps.stamp(line.whenMs));
         size += block.size() - before;
     }
     writeBlock();

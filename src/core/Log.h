@@ -1,28 +1,41 @@
 #pragma once
 
 #include <QDateTime>
-#include <QString>
 #include <QList>
+#include <QString>
 #include <QStringList>
+
+#include <utility>
 
 // The running log AppInfo.txt in the program folder: one line per call, the caller's text,
 // " -- " and the date and time. At 1,024,001 bytes the log becomes AppInfo.bak (replacing the
 // older backup) and a fresh AppInfo.txt starts. Logging never fails its caller.
 void LogAppInfo(const QString &text);
 
-// Appends several lines at once, as LogAppInfo would one after the other (each line stamped
-// with the same date and time, the size rule checked before each line), opening the log once.
-// For callers that log every line of a long reply.
+// Appends several lines at once, as LogAppInfo would one after the other (the size rule
+// checked before each line), opening the log once. For callers that log every line of a long
+// reply.
 void LogAppInfoLines(const QStringList &texts);
 
-// One line of such a batch: a fixed ASCII prefix and a text, logged as prefix + text. The text
-// is kept as it is (shared, not copied), so a loop can note a line per reply frame cheaply.
+// One line of such a batch: a fixed ASCII prefix and a text, logged as prefix + text with the
+// time the line was noted. The text is kept as it is (shared, not copied), so a loop can note a
+// line per reply frame cheaply and write the lines later, each with its own time.
 struct LogLine
 {
+    LogLine() = default;
+    LogLine(const char *prefix, QString text, qint64 when = QDateTime::currentMSecsSinceEpoch())
+        : prefix{prefix}, text{std::move(text)}, whenMs{when}
+    {
+    }
     const char *prefix{""};
     QString text;
+    qint64 whenMs{0}; // milliseconds since the epoch
 };
 void LogAppInfoLines(const QList<LogLine> &lines);
+
+// A logged text longer than this many characters is cut there, followed by a note of its full
+// length, so that one huge reply line cannot carry the log far past its size limit.
+inline constexpr qsizetype LogLineMaxChars = 4096;
 
 // One log line without its line end: text, " -- " and the date and time as the United States
 // general date format writes them (8/31/2011 2:05:07 PM).

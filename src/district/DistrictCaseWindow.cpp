@@ -1272,43 +1272,20 @@ void DistrictCaseWindow::cmdPrintDetails_Click()
         ~EndOfRun() { printingToFile = false; }
     } endOfRun{PrintingToFile};
 
-    dlgPrintMgr manager(this);
-    manager.setWindowTitle(QStringLiteral("Vellamor - Print Report"));
-    if (PrintingToFile) {
-        manager.lblCaseDetailsHdr->setText(QStringLiteral("Save Report To File"));
-        manager.Label1->setText(
-            QStringLiteral("Only Case Details that have been retrieved are available for Saving. "));
-        manager.setWindowTitle(QStringLiteral("Vellamor - Save Report to File"));
-    }
-    manager.chkTab[3]->setText(m_variant.titles[3]);
+    std::array<bool, dlgPrintMgr::BoxCount> offered{};
     for (int t = 0; t < DistrictCase::TabCount; ++t) {
         const TabState &s = Tabs[static_cast<size_t>(t)];
-        manager.chkTab[static_cast<size_t>(t)]->setEnabled(TabExists(m_variant.names[static_cast<size_t>(t)]) &&
-                                                           (s.Complete || s.Incomplete));
+        offered[static_cast<size_t>(t)] =
+            TabExists(m_variant.names[static_cast<size_t>(t)]) && (s.Complete || s.Incomplete);
     }
-    if (ShowAlerts) {
-        manager.Tag.clear();
-        manager.checkEnabled();
-        Prompts::exec(&manager);
-    } else {
-        manager.Tag = QStringLiteral("true");
-        for (int i = 1; i < static_cast<int>(chkTab.size()); ++i) {
-            if (manager.chkTab[static_cast<size_t>(i)]->isEnabled())
-                manager.chkTab[static_cast<size_t>(i)]->setChecked(true);
-        }
-        manager.chkTab[0]->setChecked(true);
-    }
-    if (manager.Tag.toLower() != QLatin1String("true"))
+    // With alerts off every retrieved tab is reported without asking.
+    const QList<int> boxes =
+        PrintManager::choose(offered, !ShowAlerts, PrintingToFile, this, {{3, m_variant.titles[3]}});
+    if (boxes.isEmpty())
         return;
-
     QList<Tab> chosen;
-    if (manager.chkTab[0]->isChecked())
-        chosen << Tab::Summary;
-    for (int t = Tab::Names; t < DistrictCase::TabCount; ++t) {
-        QCheckBox *box = manager.chkTab[static_cast<size_t>(t)];
-        if (box->isChecked() && box->isEnabled())
-            chosen << static_cast<Tab>(t);
-    }
+    for (const int box : boxes)
+        chosen << static_cast<Tab>(box);
     if (PrintingToFile) {
         for (const Tab tab : chosen) {
             const DistrictCaseReport::TextSection section =

@@ -1187,7 +1187,7 @@ void DistrictResultsWindow::printReport(bool persons)
 {
     if (m_nonCivil && !persons)
         LogAppInfo(QStringLiteral("Paper Size: 1 Orientation: 2"));
-    ReportCommands::previewResultsReport(
+    ReportCommands::preview(
         [this, persons](ReportDocument &document) { DistrictReports::buildPrinted(document, reportData(persons)); },
         this);
 }

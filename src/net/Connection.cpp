@@ -135,6 +135,11 @@ void CloseConnection()
     LoadSocketForm(false);
 }
 
+bool ConnectionIsOpen()
+{
+    return SocketState == 10 && !SocketClosed && socketConnected();
+}
+
 void LoadServerAddresses()
 {
     const IniFile options(ProgramFolder::filePath(QStringLiteral("options.ini")));
@@ -282,6 +287,12 @@ double ReadResponseTimeoutSeconds()
 
 int ReadResponse(QString &line)
 {
+    // A frame already buffered is taken at once: a long reply is read frame after frame without
+    // a look at the clock for each.
+    while (ReceiveBuffer.takeFrame(line)) {
+        if (!line.isEmpty())
+            return 0;
+    }
     line.clear();
     const double timeout = scaled(ReadResponseTimeoutSeconds());
     double start = Timer();

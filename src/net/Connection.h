@@ -43,6 +43,9 @@ void LoadSocketForm(bool load);
 frmWinsock *SocketWindow(); // the loaded socket window, or nullptr
 bool ConnectToRouter(const QString &address);
 void CloseConnection();
+// Whether the connection is open now: connected (SocketState 10) and the socket itself still
+// connected, so a connection the server has closed counts as closed.
+bool ConnectionIsOpen();
 void LoadServerAddresses();
 bool HasNetworkConnection();
 

@@ -2,6 +2,7 @@
 
 #include "platform/Codepage.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -67,6 +68,41 @@ bool containsNoCase(const char *data, qsizetype size, const char *needle)
             return true;
     }
     return false;
+}
+
+bool StreamMarkerScan::feed(const char *data, qsizetype size)
+{
+    if (size <= 0)
+        return false;
+    const qsizetype n = m_marker.size();
+    bool found = false;
+    if (!m_tail.isEmpty()) {
+        // A marker that starts in the earlier bytes and ends in these.
+        QByteArray joint = m_tail;
+        joint.append(data, std::min(size, n - 1));
+        found = containsNoCase(joint.constData(), joint.size(), m_marker.constData());
+    }
+    found = found || containsNoCase(data, size, m_marker.constData());
+    if (size >= n - 1) {
+        m_tail = QByteArray(data + size - (n - 1), n - 1);
+    } else {
+        m_tail.append(data, size);
+        m_tail = m_tail.right(n - 1);
+    }
+    return found;
+}
+
+qsizetype FrameBuffer::appendFrom(qsizetype max, const std::function<qsizetype(char *, qsizetype)> &read)
+{
+    if (max <= 0)
+        return 0;
+    compact();
+    const qsizetype at = m_data.size();
+    m_data.resize(at + max);
+    const qsizetype got = std::clamp<qsizetype>(read(m_data.data() + at, max), 0, max);
+    m_data.resize(at + got);
+    m_received += static_cast<quint64>(got);
+    return got;
 }
 
 void FrameBuffer::append(const char *data, qsizetype size)

@@ -21,6 +21,13 @@ public:
     // Appends received bytes. Nothing is scanned here.
     void append(const char *data, qsizetype size);
     void append(const QByteArray &bytes) { append(bytes.constData(), bytes.size()); }
+    // Appends what read writes in place: read gets room for max bytes and returns how many it
+    // wrote (0 or less for none). Received bytes thus reach the buffer without a copy of their
+    // own. Returns the number of bytes appended.
+    qsizetype appendFrom(qsizetype max, const std::function<qsizetype(char *, qsizetype)> &read);
+
+    // The last n bytes appended (n at most size()).
+    const char *lastBytes(qsizetype n) const { return m_data.constData() + m_data.size() - n; }
 
     // Takes the first complete frame: true with its text (Windows-1252 decoded, possibly
     // empty); false when no complete frame is buffered (nothing changes then).
@@ -58,3 +65,20 @@ private:
 
 // Whether bytes contain the ASCII text needle, comparing letters without regard to case.
 bool containsNoCase(const char *data, qsizetype size, const char *needle);
+
+// Finds an ASCII marker (compared without regard to case) in a stream that arrives in pieces:
+// each piece is searched together with the last bytes of the piece before, so a marker split
+// between two pieces is found once, in the piece that completes it. Only the new bytes and the
+// marker's length before them are looked at.
+class StreamMarkerScan final
+{
+public:
+    explicit StreamMarkerScan(QByteArray marker) : m_marker{std::move(marker)} {}
+    // Whether a marker ends in this piece.
+    bool feed(const char *data, qsizetype size);
+    void reset() { m_tail.clear(); }
+
+private:
+    QByteArray m_marker;
+    QByteArray m_tail; // the last bytes seen, fewer than the marker's length
+};

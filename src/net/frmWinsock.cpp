@@ -9,6 +9,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 QString readInactivityOption()
@@ -103,17 +105,22 @@ void frmWinsock::CSock_DataArrival(qint64 bytesTotal)
 {
     if (bytesTotal < 1)
         return;
-    const QByteArray data = CSock->getData();
-    if (data.isEmpty())
+    // The bytes go straight from the socket to the end of ReceiveBuffer.
+    const qsizetype got = ReceiveBuffer.appendFrom(
+        static_cast<qsizetype>(std::max(bytesTotal, CSock->bytesAvailable())),
+        [this](char *to, qsizetype max) { return static_cast<qsizetype>(CSock->getData(to, max)); });
+    if (got <= 0)
         return;
-    ReceiveBuffer.append(data);
+    // Only the new bytes (and the end of the bytes before them) are looked at for the end marker
+    // of a document, before the keep-alive scan may take a probe out of them.
+    const bool documentEnd = m_eodScan.feed(ReceiveBuffer.lastBytes(got), got);
     if (RawTransferActive) {
         ReceiveBuffer.skipScan();
     } else {
         for (int probes = ReceiveBuffer.removeProbeFrames(); probes > 0; --probes)
             AnswerKeepAliveProbe();
     }
-    if (containsNoCase(data.constData(), data.size(), "|EOD~|"))
+    if (documentEnd)
         LogAppInfo(QStringLiteral("|EOD~||EOF~| found in Doc Server response"));
     restartIdleCount();
 }

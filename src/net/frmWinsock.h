@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/FrameBuffer.h"
+
 #include <QObject>
 #include <QString>
 
@@ -57,4 +59,5 @@ signals:
 private:
     int m_idleMinutes{0};
     quint64 m_sendCompletions{0};
+    StreamMarkerScan m_eodScan{QByteArrayLiteral("|EOD~|")};
 };

@@ -12,17 +12,30 @@ struct ExternalCommand
 {
     QString program;
     QStringList arguments;
+    // What the command opens, for the user and the log when it fails ("the web page …").
+    QString description;
 
     bool isValid() const { return !program.isEmpty(); }
     bool operator==(const ExternalCommand &o) const { return program == o.program && arguments == o.arguments; }
 
-    // Starts the program detached (the user's viewer or mail composer outlives nothing of ours);
-    // returns whether it started. An invalid command starts nothing. Under a recorder the
-    // command goes to the recorder instead, whose answer is returned.
+    // Starts the program (the user's viewer or mail composer may outlive the program); returns
+    // whether it started. An invalid command starts nothing. A program that cannot be started,
+    // or that ends with an error later (the opener found nothing to open with), is reported to
+    // the failure reporter. Under a recorder the command goes to the recorder instead, whose
+    // answer is returned (false is reported as a failure too).
     static bool launch(const ExternalCommand &command);
+
+    // Tells the failure reporter that what was to be opened could not be: what (the command's
+    // description) and why, in the user's words.
+    static void reportFailure(const QString &what, const QString &why);
 
     // Tests: receives every command launch() is given, in place of starting it; an empty
     // function goes back to starting programs.
     using Recorder = std::function<bool(const ExternalCommand &)>;
     static void setRecorder(Recorder recorder);
+
+    // Receives every failure to open something; the program shows and logs it. Without one,
+    // failures are only returned.
+    using FailureReporter = std::function<void(const QString &what, const QString &why)>;
+    static void setFailureReporter(FailureReporter reporter);
 };

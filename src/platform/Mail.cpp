@@ -19,15 +19,18 @@ ExternalCommand composeCommand(const QString &recipient, const QString &subject,
     if (!body.isEmpty())
         arguments << QStringLiteral("--body") << body;
     arguments << QStringLiteral("--attach") << QFileInfo(attachmentPath).absoluteFilePath();
-    return {QStringLiteral("xdg-email"), arguments};
+    return {QStringLiteral("xdg-email"), arguments, QStringLiteral("a new mail message with the report attached")};
 }
 
 bool composeWithAttachment(const QString &recipient, const QString &subject, const QString &body,
                            const QString &attachmentPath)
 {
     const ExternalCommand command = composeCommand(recipient, subject, body, attachmentPath);
-    if (!command.isValid() || !QFileInfo(command.arguments.constLast()).isFile())
+    if (!command.isValid() || !QFileInfo(command.arguments.constLast()).isFile()) {
+        ExternalCommand::reportFailure(QStringLiteral("a new mail message with the report attached"),
+                                       QStringLiteral("The report file to attach does not exist."));
         return false;
+    }
     return ExternalCommand::launch(command);
 }
 

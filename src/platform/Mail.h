@@ -16,7 +16,7 @@ ExternalCommand composeCommand(const QString &recipient, const QString &subject,
                                const QString &attachmentPath);
 
 // Opens the composer with the file attached; returns false when the file does not exist or the
-// composer did not start.
+// composer did not start (each failure, also one the composer meets later, is reported).
 bool composeWithAttachment(const QString &recipient, const QString &subject, const QString &body,
                            const QString &attachmentPath);
 

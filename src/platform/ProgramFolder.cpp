@@ -6,11 +6,19 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#ifndef VELLAMOR_DATA_DIR
-#define VELLAMOR_DATA_DIR ""
+// Where an installed program finds its shipped files, relative to its own folder
+// ("../share/vellamor" for an install to bin/ and share/).
+#ifndef VELLAMOR_DATA_RELATIVE
+#define VELLAMOR_DATA_RELATIVE "../share/vellamor"
 #endif
 
 namespace {
+
+QString &shippedOverride()
+{
+    static QString folder;
+    return folder;
+}
 
 QString &overridePath()
 {
@@ -33,13 +41,12 @@ QString resolve()
         QDir().mkpath(env);
         return QDir(env).absolutePath();
     }
-    const QString exeFolder = QCoreApplication::instance() != nullptr ? QCoreApplication::applicationDirPath() : QString();
+    const QString exeFolder =
+        QCoreApplication::instance() != nullptr ? QCoreApplication::applicationDirPath() : QString();
     // A build tree or an install with its own options.ini is a portable install.
     if (writableFolder(exeFolder) && QFileInfo::exists(exeFolder + QStringLiteral("/options.ini")))
         return exeFolder;
-    QString user = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    if (user.isEmpty())
-        user = QDir::homePath() + QStringLiteral("/.vellamor");
+    const QString user = ProgramFolder::userFolder();
     QDir().mkpath(user);
     return user;
 }
@@ -73,19 +80,41 @@ QString filePath(const QString &name)
     return exact;
 }
 
-QString shippedDataFolder()
+QString userFolder()
 {
-    QStringList candidates;
-    if (QCoreApplication::instance() != nullptr) {
-        const QString exeFolder = QCoreApplication::applicationDirPath();
-        candidates << exeFolder + QStringLiteral("/data") << exeFolder + QStringLiteral("/../share/vellamor");
-    }
-    candidates << QStringLiteral(VELLAMOR_DATA_DIR);
+    // The generic data folder and the program's name: one level, not organisation and program.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty())
+        return QDir::homePath() + QStringLiteral("/.vellamor");
+    return data + QStringLiteral("/Vellamor");
+}
+
+QString shippedDataFolderFor(const QString &programFolder)
+{
+    if (programFolder.isEmpty())
+        return {};
+    // Next to the program in a build tree; the install's data folder relative to the program.
+    const QString candidates[] = {programFolder + QStringLiteral("/data"),
+                                  programFolder + QLatin1Char('/') + QStringLiteral(VELLAMOR_DATA_RELATIVE)};
     for (const QString &c : candidates) {
-        if (!c.isEmpty() && QFileInfo(c).isDir())
-            return QDir(c).absolutePath();
+        if (QFileInfo(c).isDir())
+            return QDir(c).canonicalPath();
     }
     return {};
+}
+
+void setShippedDataFolder(const QString &folder)
+{
+    shippedOverride() = folder;
+}
+
+QString shippedDataFolder()
+{
+    if (!shippedOverride().isEmpty())
+        return shippedOverride();
+    if (QCoreApplication::instance() == nullptr)
+        return {};
+    return shippedDataFolderFor(QCoreApplication::applicationDirPath());
 }
 
 void installShippedFiles()

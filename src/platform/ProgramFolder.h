@@ -20,7 +20,19 @@ QString filePath(const QString &name);
 // Copies every shipped file (the data folder) that the program folder lacks.
 void installShippedFiles();
 
-// The folder of the shipped files, or an empty text when none is found.
+// The folder of the shipped files, found from the running program's folder (shippedDataFolderFor),
+// or an empty text when none is found.
 QString shippedDataFolder();
+
+// The folder of the shipped files for a program in programFolder: its data/ subfolder (a build
+// tree), else the install's data folder relative to it (../share/vellamor); empty when neither is.
+QString shippedDataFolderFor(const QString &programFolder);
+
+// Tests: the shipped files are taken from this folder (the source tree's data/); an empty text
+// returns to the rule above.
+void setShippedDataFolder(const QString &folder);
+
+// The per-user program folder: the user's data folder and "Vellamor" (~/.local/share/Vellamor).
+QString userFolder();
 
 } // namespace ProgramFolder

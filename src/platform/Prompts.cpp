@@ -79,10 +79,12 @@ QList<ButtonSpec> buttonsOf(int style)
     case Prompts::OkCancel:
         return {{QStringLiteral("OK"), Prompts::Ok}, {QStringLiteral("Cancel"), Prompts::Cancel}};
     case Prompts::AbortRetryIgnore:
-        return {{QStringLiteral("&Abort"), Prompts::Abort}, {QStringLiteral("&Retry"), Prompts::Retry},
+        return {{QStringLiteral("&Abort"), Prompts::Abort},
+                {QStringLiteral("&Retry"), Prompts::Retry},
                 {QStringLiteral("&Ignore"), Prompts::Ignore}};
     case Prompts::YesNoCancel:
-        return {{QStringLiteral("&Yes"), Prompts::Yes}, {QStringLiteral("&No"), Prompts::No},
+        return {{QStringLiteral("&Yes"), Prompts::Yes},
+                {QStringLiteral("&No"), Prompts::No},
                 {QStringLiteral("Cancel"), Prompts::Cancel}};
     case Prompts::YesNo:
         return {{QStringLiteral("&Yes"), Prompts::Yes}, {QStringLiteral("&No"), Prompts::No}};
@@ -135,7 +137,7 @@ int message(const QString &title, const QString &text, int style, QWidget *paren
     return index >= 0 ? specs[index].result : closedResult(style);
 }
 
-int choice(const QString &title, const QString &text, const QStringList &buttons, QWidget *parent)
+int choice(const QString &title, const QString &text, const QStringList &buttons, QWidget *parent, int escapeButton)
 {
     if (script().on) {
         Answer a;
@@ -148,6 +150,8 @@ int choice(const QString &title, const QString &text, const QStringList &buttons
     QList<QAbstractButton *> made;
     for (const QString &b : buttons)
         made << box.addButton(b, QMessageBox::AcceptRole);
+    if (escapeButton >= 0 && escapeButton < made.size())
+        box.setEscapeButton(made[escapeButton]);
     box.exec();
     return static_cast<int>(made.indexOf(box.clickedButton()));
 }

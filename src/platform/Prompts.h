@@ -48,15 +48,18 @@ struct Asked
 // A message box; returns the Result of the button pressed (Cancel, or Ok for OkOnly, when closed).
 int message(const QString &title, const QString &text, int style = OkOnly, QWidget *parent = nullptr);
 
-// A message box with buttons of its own; returns the index of the button pressed, -1 when closed.
-int choice(const QString &title, const QString &text, const QStringList &buttons, QWidget *parent = nullptr);
+// A message box with buttons of its own; returns the index of the button pressed. With an
+// escapeButton index, Esc and the close box press that button; without one the box cannot be
+// closed otherwise (-1 when it is closed all the same).
+int choice(const QString &title, const QString &text, const QStringList &buttons, QWidget *parent = nullptr,
+           int escapeButton = -1);
 
 // An input box; returns false when cancelled.
 bool input(const QString &title, const QString &prompt, QString *text, QWidget *parent = nullptr);
 
 // The file-save dialog; returns the chosen path or the empty text when cancelled.
-QString saveFile(const QString &title, const QString &folder, const QString &proposedName,
-                 const QString &filter, QWidget *parent = nullptr);
+QString saveFile(const QString &title, const QString &folder, const QString &proposedName, const QString &filter,
+                 QWidget *parent = nullptr);
 
 // The folder dialog; returns the chosen folder or the empty text when cancelled.
 QString folder(const QString &title, const QString &start, QWidget *parent = nullptr);

@@ -15,14 +15,18 @@ ExternalCommand openDocumentCommand(const QString &path)
 {
     if (path.isEmpty() || path.contains(QChar(0)))
         return {};
-    return {Opener, {QFileInfo(path).absoluteFilePath()}};
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    return {Opener, {absolute}, QStringLiteral("the document ") + absolute};
 }
 
 bool openDocument(const QString &path)
 {
     const ExternalCommand command = openDocumentCommand(path);
-    if (!command.isValid() || !QFileInfo(command.arguments.constFirst()).isFile())
+    if (!command.isValid() || !QFileInfo(command.arguments.constFirst()).isFile()) {
+        ExternalCommand::reportFailure(QStringLiteral("the document ") + path,
+                                       QStringLiteral("The file does not exist."));
         return false;
+    }
     return ExternalCommand::launch(command);
 }
 
@@ -35,12 +39,19 @@ ExternalCommand openUrlCommand(const QString &url)
     const bool web = scheme == QLatin1String("http") || scheme == QLatin1String("https");
     if (web ? parsed.host().isEmpty() : scheme != QLatin1String("mailto"))
         return {};
-    return {Opener, {parsed.toString(QUrl::FullyEncoded)}};
+    const QString address = parsed.toString(QUrl::FullyEncoded);
+    return {Opener, {address}, QStringLiteral("the web page ") + address};
 }
 
 bool openUrl(const QString &url)
 {
-    return ExternalCommand::launch(openUrlCommand(url));
+    const ExternalCommand command = openUrlCommand(url);
+    if (!command.isValid()) {
+        ExternalCommand::reportFailure(QStringLiteral("the web page ") + url,
+                                       QStringLiteral("It is not a complete web address."));
+        return false;
+    }
+    return ExternalCommand::launch(command);
 }
 
 } // namespace Shell

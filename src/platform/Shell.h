@@ -11,14 +11,16 @@ namespace Shell {
 // begins with "-" cannot be read as an option. Invalid for an empty path or one holding NUL.
 ExternalCommand openDocumentCommand(const QString &path);
 
-// Opens an existing file; returns false when the file does not exist or the opener did not start.
+// Opens an existing file; returns false when the file does not exist or the opener did not start
+// (each failure, also one the opener meets later, goes to the failure reporter).
 bool openDocument(const QString &path);
 
 // The command that opens a web address: only complete http, https and mailto addresses; any other
 // text gives an invalid command.
 ExternalCommand openUrlCommand(const QString &url);
 
-// Opens a web address; returns false when it is refused or the opener did not start.
+// Opens a web address; returns false when it is refused or the opener did not start (reported as
+// for openDocument).
 bool openUrl(const QString &url);
 
 } // namespace Shell

@@ -3,6 +3,8 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 
+#include <algorithm>
+
 namespace {
 
 // The description of a refused connection, in the words the program tests for.
@@ -53,6 +55,11 @@ bool SocketControl::sendData(const QByteArray &bytes)
 QByteArray SocketControl::getData()
 {
     return m_socket->readAll();
+}
+
+qint64 SocketControl::getData(char *destination, qint64 max)
+{
+    return std::max<qint64>(0, m_socket->read(destination, max));
 }
 
 qint64 SocketControl::bytesAvailable() const

@@ -36,6 +36,8 @@ public:
     bool sendData(const QByteArray &bytes);
     // Takes every byte that has arrived and not been taken yet.
     QByteArray getData();
+    // Takes up to max arrived bytes into destination; returns how many (0 when none).
+    qint64 getData(char *destination, qint64 max);
     qint64 bytesAvailable() const;
     // Closes the connection and drops what was not sent. Raises no Close event.
     void close();

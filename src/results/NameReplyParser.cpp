@@ -5,6 +5,18 @@ namespace {
 const QString EofMark = QStringLiteral("EOF~");
 const QString RetrieveMarker = QStringLiteral("RETRIEVECOMMAND=");
 
+// Whether the line holds " 200 " (the result-limit notice's number): one plain pass, cheap on
+// every row of a long reply.
+bool containsBlank200Blank(QStringView line)
+{
+    const QChar *c = line.data();
+    for (qsizetype i = 1; i + 3 < line.size(); ++i) {
+        if (c[i] == u'2' && c[i + 1] == u'0' && c[i + 2] == u'0' && c[i - 1] == u' ' && c[i + 3] == u' ')
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 namespace NameReplyParser {
@@ -22,8 +34,9 @@ LineKind classifyLiveLine(const QString &line)
         return LineKind::Error;
     if (line.startsWith(QLatin1String("SEARCHING"), Qt::CaseInsensitive))
         return LineKind::Progress;
-    // The notice holds "200", which has no letter case: a quick exact look first.
-    if (line.contains(QLatin1String("200")) &&
+    // The notice holds " 200 ", which has no letter case: a quick exact look first (a date's
+    // "2009" does not pass it).
+    if (containsBlank200Blank(line) &&
         line.contains(QLatin1String("This search resulted in more than 200 results."), Qt::CaseInsensitive))
         return LineKind::ResultLimit;
     return LineKind::Data;
@@ -63,14 +76,18 @@ bool splitFields(const QString &line, int needed, std::array<std::pair<qsizetype
     const qsizetype offset = text.data() - line.constData();
     const QChar separator = text.back();
     qsizetype from = 0;
+    bool anyText = false;
     for (int i = 0; i < needed; ++i) {
         const qsizetype at = text.indexOf(separator, from);
         if (at < 0)
             return false;
         fields[static_cast<size_t>(i)] = {offset + from, at - from};
+        anyText = anyText || !text.mid(from, at - from).trimmed().isEmpty();
         from = at + 1;
     }
-    return true;
+    // A line of one repeated character (a run of NULs, a block of one letter) splits into
+    // empty fields only: it carries none of the row's fields.
+    return anyText;
 }
 
 } // namespace

@@ -34,9 +34,9 @@ LineKind classifyIndexLine(const QString &line);
 // True for a live error line that reports the server's names limit ("error~too many hits").
 bool isNamesLimitError(const QString &line);
 
-// The cells of one data row, in column order, or nothing when the row is malformed (empty, or
-// fewer fields than its kind uses: 6 live, 8 index or bankruptcy). The separator is the line's
-// own last character once blanks at both ends are cut; the piece after it is ignored.
+// The cells of one data row, in column order, or nothing when the row is malformed (empty,
+// fewer fields than its kind uses: 6 live, 8 index or bankruptcy, or every one of them blank). The separator is the
+// line's own last character once blanks at both ends are cut; the piece after it is ignored.
 //   live:       name, case number, date filed, description, location, role
 //   index:      name, case number, date filed, description, case title, location, role, eff. date
 //   bankruptcy: name, case number, date filed, description, location, role + " / " + parties,

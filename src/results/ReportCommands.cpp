@@ -12,6 +12,8 @@
 
 #include <QTreeWidget>
 
+#include <exception>
+
 namespace ReportCommands {
 
 bool loggedInOrOfferLogin(QWidget *parent, const std::function<void()> &beforeLogin)
@@ -78,17 +80,22 @@ void emailReport(const QString &name, const std::function<bool(const QString &pa
         composeReportMail(*path);
 }
 
-void previewResultsReport(const std::function<void(ReportDocument &)> &build, QWidget *parent)
+void preview(const std::function<void(ReportDocument &)> &build, QWidget *parent)
 {
+    QString error;
     try {
         ReportDocument document;
         build(document);
         ReportPrinter::showPreview(document, parent);
+        return;
+    } catch (const std::exception &e) {
+        error = QString::fromLocal8Bit(e.what());
     } catch (...) {
-        LogAppInfo(QStringLiteral("The results report could not be printed."));
-        Prompts::message(QStringLiteral("Vellamor"), QStringLiteral("The report could not be printed."),
-                         Prompts::Exclamation | Prompts::OkOnly, parent);
+        error = QStringLiteral("unknown error");
     }
+    LogAppInfo(QStringLiteral("The report could not be printed: ") + error);
+    Prompts::message(QStringLiteral("Vellamor"), QStringLiteral("The report could not be printed."),
+                     Prompts::Exclamation | Prompts::OkOnly, parent);
 }
 
 void reorderRows(QTreeWidget *list, const std::vector<int> &order, QTreeWidgetItem *current)

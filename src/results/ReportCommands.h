@@ -43,9 +43,9 @@ void composeReportMail(const QString &path);
 // written opens the mail program with it.
 void emailReport(const QString &name, const std::function<bool(const QString &path)> &write);
 
-// Builds a results report and shows it in the print preview. A failure is logged ("The results
-// report could not be printed.") and told ("The report could not be printed.").
-void previewResultsReport(const std::function<void(ReportDocument &)> &build, QWidget *parent);
+// Builds a printed report and shows it in the print preview. A report that cannot be built or
+// shown is logged and the user is told so ("The report could not be printed.").
+void preview(const std::function<void(ReportDocument &)> &build, QWidget *parent);
 
 // Puts the list's rows in order (the new row i is the former row order[i]) without a repaint in
 // between, keeping current as the current row when it is given.

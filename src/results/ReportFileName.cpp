@@ -1,14 +1,13 @@
 #include "results/ReportFileName.h"
 
-#include "core/TextHelpers.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
 
-constexpr int MaxBaseLength = 120;
+// Room for ".Txt" within the 255 bytes a file name may have.
+constexpr int MaxBaseBytes = 200;
 
 // A social security number (3-2-4 digits) or tax identification number (2-7 digits) in a
 // caption shows its last four digits only.
@@ -27,8 +26,26 @@ namespace ReportFileName {
 
 QString fromCaption(const QString &caption)
 {
-    QString base = KeepFileNameChars(maskNumbers(QString(caption).replace(QLatin1Char('/'), QLatin1Char('-'))));
-    base = base.trimmed().left(MaxBaseLength).trimmed();
+    QString base = maskNumbers(caption);
+    base.replace(QLatin1Char('/'), QLatin1Char('-'));
+    // What a file name cannot safely hold: the other separator and control characters.
+    for (QChar &c : base) {
+        if (c == QLatin1Char('\\') || c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+            c.category() == QChar::Separator_Paragraph)
+            c = QLatin1Char('-');
+    }
+    // No hidden file and nothing a program could read as an option.
+    base = base.trimmed();
+    while (!base.isEmpty() &&
+           (base.front() == QLatin1Char('.') || base.front() == QLatin1Char('-') || base.front().isSpace()))
+        base.remove(0, 1);
+    // At most MaxBaseBytes bytes as the file system counts them, never half a character.
+    while (base.toUtf8().size() > MaxBaseBytes) {
+        base.chop(1);
+        if (!base.isEmpty() && base.back().isHighSurrogate())
+            base.chop(1);
+    }
+    base = base.trimmed();
     if (base.isEmpty())
         base = QStringLiteral("Report");
     return base + QStringLiteral(".Txt");

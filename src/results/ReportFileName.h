@@ -5,12 +5,15 @@
 #include <optional>
 
 // The file name of a saved or e-mailed report, built from a window's caption, which holds
-// server text and the user's entries: only safe characters, a capped length, ".Txt" at the end,
-// and social security or tax identification numbers masked.
+// server text and the user's entries. The File menu's Save, the window's Save button and the
+// e-mail command all propose this one name.
 namespace ReportFileName {
 
-// Every "/" becomes "-"; the rest keeps ASCII letters, digits, blanks, hyphens and
-// underscores; at most 120 characters before ".Txt"; "Report" when nothing is left.
+// The caption with every "/" replaced by "-" and ".Txt" appended, changed only where the name
+// would be unsafe: "\" and control characters become "-", leading dots, hyphens and blanks go
+// (no hidden file, nothing read as an option), the name before ".Txt" is cut to 200 bytes, and
+// social security or tax identification numbers show their last four digits only. Letters of
+// any language, commas, periods and apostrophes stay. "Report" when nothing is left.
 QString fromCaption(const QString &caption);
 
 // The full path of name inside folder, or nothing when the name would leave the folder (or

@@ -1,6 +1,7 @@
 #include "results/ResultSort.h"
 
 #include <QDate>
+#include <QHash>
 #include <QLocale>
 #include <QStringList>
 #include <QTime>
@@ -17,13 +18,18 @@ int twoDigitYear(int year)
     return year < 30 ? 2000 + year : 1900 + year;
 }
 
+// One to four digits, nothing else: no sign, no blank.
 bool readNumber(const QString &text, int &value)
 {
     if (text.isEmpty() || text.size() > 4)
         return false;
-    bool ok = false;
-    value = text.toInt(&ok);
-    return ok;
+    value = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return true;
 }
 
 // A time of day after the date: "13:05", "1:05:09 PM", "1:05 am".
@@ -168,7 +174,10 @@ QString dateKey(const QString &cell)
     QString timePart = blank < 0 ? QString() : text.mid(blank + 1);
 
     QDate date = readNumericDate(datePart);
-    if (!date.isValid()) {
+    // A written-out month needs a letter and a digit: other texts are not tried in every format.
+    const bool writtenOut = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }) &&
+                            std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    if (!date.isValid() && writtenOut) {
         // Written-out months: "Jan 15, 2009", "15-Jan-2009", "January 15 2009".
         static const char *const formats[] = {"MMM d, yyyy", "MMM d yyyy", "MMMM d, yyyy", "MMMM d yyyy",
                                               "d-MMM-yyyy",  "d MMM yyyy", "d-MMM-yy"};
@@ -181,7 +190,8 @@ QString dateKey(const QString &cell)
         }
     }
     QTime time;
-    if (!date.isValid() || !readTime(timePart, time))
+    // The key has four digits for the year: years before 1 or after 9999 are not dates.
+    if (!date.isValid() || date.year() < 1 || date.year() > 9999 || !readTime(timePart, time))
         return {};
     return date.toString(QStringLiteral("yyyyMMdd")) + time.toString(QStringLiteral("HHmmss"));
 }
@@ -197,6 +207,25 @@ QString keyOf(const QString &cell, KeyKind kind)
         break;
     }
     return cell.toCaseFolded();
+}
+
+QVector<QString> keysOf(const QVector<QString> &cells, KeyKind kind)
+{
+    QVector<QString> keys(cells.size());
+    if (kind != KeyKind::Date) {
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            keys[i] = keyOf(cells.at(i), kind);
+        return keys;
+    }
+    // Many rows share a date: each different cell text is read once.
+    QHash<QString, QString> known;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        auto it = known.constFind(cells.at(i));
+        if (it == known.cend())
+            it = known.insert(cells.at(i), dateKey(cells.at(i)));
+        keys[i] = it.value();
+    }
+    return keys;
 }
 
 std::vector<int> order(const QVector<QString> &keys, bool descending)

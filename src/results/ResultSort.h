@@ -29,6 +29,9 @@ QString dateKey(const QString &cell);
 // The key of a cell for its column's kind (a text column's key is its case-folded text).
 QString keyOf(const QString &cell, KeyKind kind);
 
+// The keys of a column's cells, in row order; a date is read once per different cell text.
+QVector<QString> keysOf(const QVector<QString> &cells, KeyKind kind);
+
 // The row order that sorts these keys, ascending or descending; rows with equal keys keep
 // their former order.
 std::vector<int> order(const QVector<QString> &keys, bool descending);

@@ -6,14 +6,12 @@
 
 namespace {
 
-const QString StoppedWarning =
-    QStringLiteral("WARNING:  This Search was Stopped by the User. Some results may not have been retrieved.");
-const QString ArchivedNote = QStringLiteral(
-    "* Indicates the case is archived. Some details are offline and not available electronically at this time.");
+using ResultsPrintReport::ArchivedNote;
+using ResultsPrintReport::DisclaimerHeading;
+using ResultsPrintReport::StoppedWarning;
+
 const QString ArchivedNoteNewPage = QStringLiteral(
     "* Indicates the case is archived.  Some details are offline and not available electronically at this time.");
-const QString DisclaimerHeading = QStringLiteral(
-    "This output may contain results from the Federal, Idaho, Oregon or Washington State Courts. Please Note:");
 const QString DisclaimerText =
     QStringLiteral("Neither the court nor clerk makes any representation as to the accuracy and completeness ") +
     QStringLiteral("of the Federal, Idaho, Oregon, or Washington Court data except for court purposes.");
@@ -203,14 +201,7 @@ void printOpening(ReportDocument &doc, const QString &title, const ResultsReport
 {
     doc.beginReport();
     pageSetup(doc);
-    doc.setFontName(QStringLiteral("Arial"));
-    doc.setFontSize(14);
-    doc.setFontBold(true);
-    doc.setFontAccent(true);
-    doc.printLine(title);
-    doc.setFontAccent(false);
-    doc.printLine(QString());
-    doc.setFontSize(9);
+    printReportTitle(doc, title);
 
     const QStringList specs{QStringLiteral("r 1200;200"), QStringLiteral("l 3000;200")};
     doc.setFontBold(true);
@@ -280,6 +271,20 @@ QString longestCellSpec(const ReportDocument &doc, const QList<QStringList> &row
     if (longest.isEmpty())
         return QStringLiteral("l %1;50").arg(fallback);
     return QStringLiteral("l %1;50").arg(qRound(doc.textWidth(trimmed ? longest.trimmed() : longest) + 100));
+}
+
+void printReportTitle(ReportDocument &document, const QString &title)
+{
+    document.setFontName(QStringLiteral("Arial"));
+    document.setFontSize(14);
+    document.setFontBold(true);
+    document.setFontAccent(true);
+    document.printLine(title);
+    document.setFontAccent(false);
+    document.printLine(QString());
+    document.setFontSize(9);
+    document.setFontBold(false);
+    document.setFontAccent(false);
 }
 
 } // namespace ResultsPrintReport

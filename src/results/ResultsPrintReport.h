@@ -14,6 +14,14 @@ class ReportDocument;
 // the window then shows in the print preview.
 namespace ResultsPrintReport {
 
+// Texts the printed reports of the results and case windows share.
+inline const QString StoppedWarning =
+    QStringLiteral("WARNING:  This Search was Stopped by the User. Some results may not have been retrieved.");
+inline const QString ArchivedNote = QStringLiteral(
+    "* Indicates the case is archived. Some details are offline and not available electronically at this time.");
+inline const QString DisclaimerHeading = QStringLiteral(
+    "This output may contain results from the Federal, Idaho, Oregon or Washington State Courts. Please Note:");
+
 void build(ReportDocument &document, const ResultsReportData &data);
 
 // The frame every results window's printed report has, for the district results reports too.
@@ -37,5 +45,8 @@ void printDisclaimer(ReportDocument &doc, const QString &title);
 // blanks trimmed when trimmed is set) plus 100 twips; fallback twips when every cell is empty.
 QString longestCellSpec(const ReportDocument &doc, const QList<QStringList> &rows, int column, int fallback,
                         bool trimmed);
+// The title line a report opens with: 14-point bold underlined Arial, an empty line after it,
+// and the following output in plain 9-point.
+void printReportTitle(ReportDocument &document, const QString &title);
 
 } // namespace ResultsPrintReport

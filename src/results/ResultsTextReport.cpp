@@ -86,14 +86,21 @@ QStringList lines(const ResultsReportData &data)
 
     out << QString() << QStringLiteral("This search found %1 Matching Records").arg(data.rows.size()) << QString()
         << QString();
-    out << Disclaimer1 << QString(Disclaimer1.size(), QLatin1Char('_')) << QString()
-        << QStringLiteral("Neither the court nor clerk makes any representation as to the accuracy and completeness ")
-        << QStringLiteral("of the Federal, Idaho, Oregon, or Washington Court data except for court purposes.")
-        << QString();
-    out << (data.stopRequested ? QStringLiteral("<------ End of Report: User Stopped Search. Some Results may not "
-                                                "have been retrieved! ------>")
-                               : QStringLiteral("<------ End of Report ------>"));
+    out << footerLines(data.stopRequested);
     return out;
+}
+
+QStringList footerLines(bool userStopped)
+{
+    return {Disclaimer1,
+            QString(Disclaimer1.size(), QLatin1Char('_')),
+            QString(),
+            QStringLiteral("Neither the court nor clerk makes any representation as to the accuracy and completeness "),
+            QStringLiteral("of the Federal, Idaho, Oregon, or Washington Court data except for court purposes."),
+            QString(),
+            userStopped ? QStringLiteral("<------ End of Report: User Stopped Search. Some Results may not have been "
+                                         "retrieved! ------>")
+                        : QStringLiteral("<------ End of Report ------>")};
 }
 
 bool write(const QString &path, const QStringList &lines)

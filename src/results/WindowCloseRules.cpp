@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "platform/Prompts.h"
 #include "results/RequestTurn.h"
+#include "search/WindowPlacement.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -90,6 +91,7 @@ void showInMainArea(QWidget *window)
         QMdiSubWindow *sub = MainForm->mdiArea()->addSubWindow(window);
         sub->setAttribute(Qt::WA_DeleteOnClose, true);
         sub->show();
+        KeepInsideMdiArea(sub);
     }
     window->show();
 }

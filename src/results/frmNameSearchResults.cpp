@@ -8,6 +8,7 @@
 #include "core/RequestKey.h"
 #include "net/Connection.h"
 #include "platform/Controls.h"
+#include "platform/CutTextTips.h"
 #include "platform/Mail.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompts.h"
@@ -48,6 +49,9 @@
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -196,7 +200,9 @@ void frmNameSearchResults::buildWindow()
     listview1->setSelectionMode(QAbstractItemView::SingleSelection);
     listview1->setSortingEnabled(false);
     listview1->header()->setSectionsClickable(true);
-    listview1->header()->setStretchLastSection(false);
+    // The last column takes the room the window has to spare; a cut cell shows its text as a tip.
+    listview1->header()->setStretchLastSection(true);
+    CutTextTips::install(listview1);
     listview1->setItemDelegateForColumn(ResultColumns::DateFiled, new CentredDelegate(listview1));
     listview1->viewport()->installEventFilter(new ListMouse(listview1, [this] { listview1_DblClick(); }));
     connect(listview1->header(), &QHeaderView::sectionClicked, this, [this](int column) {
@@ -216,6 +222,8 @@ void frmNameSearchResults::buildWindow()
     Label3 = new QLabel(QStringLiteral("Retrieved: 0"), this);
     for (QLabel *label : {Label4, lblStatus, lblSearchStatus, Label3})
         label->setTextFormat(Qt::PlainText);
+    // A long status wraps onto a second line instead of being cut off.
+    lblSearchStatus->setWordWrap(true);
     cmdStopSearching = new QPushButton(style()->standardIcon(QStyle::SP_BrowserStop), QString(), this);
     cmdStopSearching->setToolTip(QStringLiteral("Stop This Search Now"));
     connect(cmdStopSearching, &QPushButton::clicked, this, [this] {
@@ -274,6 +282,12 @@ void frmNameSearchResults::buildWindow()
     connect(&Timer1, &QTimer::timeout, this, &frmNameSearchResults::Timer1_Timer);
     tmrBlink.setInterval(500);
     connect(&tmrBlink, &QTimer::timeout, this, &frmNameSearchResults::tmrBlink_Timer);
+    m_rowFlush.setSingleShot(true);
+    m_rowFlush.setInterval(100);
+    connect(&m_rowFlush, &QTimer::timeout, this, [this] {
+        flushRows();
+        showRowCount();
+    });
 }
 
 bool frmNameSearchResults::eventFilter(QObject *watched, QEvent *event)
@@ -374,9 +388,9 @@ bool frmNameSearchResults::AddCaseRow(const QString &line)
             listview1->setColumnWidth(ResultColumns::location(m_kind),
                                       twipsToPixels(this, ResultColumns::IdahoLocationWidth));
     }
-    // The list and its count are brought up to date at least ten times a second, and whenever
-    // the loop is about to wait for the server.
-    if (Timer() - m_lastCountShown >= 0.1) {
+    // The list and its count are brought up to date at least ten times a second, and when the
+    // loop waits for the server (the clock is read every 64 rows: rows come by the thousand).
+    if (m_pendingRows.size() % 64 == 0 && Timer() - m_lastCountShown >= 0.1) {
         flushRows();
         showRowCount();
     }
@@ -614,9 +628,16 @@ frmNameSearchResults::ReplyEnd frmNameSearchResults::readReply(qint64 &requestCo
 {
     while (true) {
         if (!ReceiveBuffer.hasCompleteFrame()) {
-            flushRows();
-            showRowCount();
             flushLog();
+            // Every addition lays the whole list out again, so rows go into it at most ten times
+            // a second; rows that came just after an addition follow within that time, also
+            // while the loop waits for the server.
+            if (Timer() - m_lastCountShown >= 0.1) {
+                flushRows();
+                showRowCount();
+            } else if (!m_pendingRows.isEmpty() && !m_rowFlush.isActive()) {
+                m_rowFlush.start();
+            }
         }
         QString line;
         const int rc = ReadResponse(line);
@@ -737,23 +758,27 @@ void frmNameSearchResults::Paging()
     const QStringList fields = IndexWarningText.split(QLatin1Char('~'));
     if (fields.size() < 4)
         return;
-    bool ok = false;
-    const qint64 last = fields.at(2).trimmed().toLongLong(&ok);
-    if (!ok)
-        return;
-    IndexLowerLimit = last + 1;
+    // The last position sent and the count of further results, as the server wrote them. Both
+    // are 16-bit numbers, and so are the positions of the next page: a count that is not above
+    // 0, or a page that would reach beyond position 32,767, ends the paging without a next page.
     const QString moreText = fields.at(3);
-    const qint64 more = moreText.trimmed().toLongLong(&ok);
-    if (!ok)
+    bool lastOk = false;
+    bool moreOk = false;
+    const int last = fields.at(2).trimmed().toShort(&lastOk);
+    const int more = moreText.trimmed().toShort(&moreOk);
+    const int page = std::min(more, std::max(1, MaxIndexResults));
+    if (!lastOk || !moreOk || last < 0 || more < 1 || last + page > std::numeric_limits<qint16>::max()) {
+        log(QStringLiteral("Index Paging Stopped. Result Position or Count Out of Range: ") + IndexWarningText);
         return;
+    }
+    IndexLowerLimit = last + 1;
     QPushButton *next = cmdSearchResults[4];
     if (more >= MaxIndexResults) {
         next->setText(QStringLiteral("Get Next %1 Cases").arg(MaxIndexResults));
-        IndexUpperLimit = IndexLowerLimit + MaxIndexResults - 1;
     } else {
         next->setText(QStringLiteral("Get Next ") + moreText + QStringLiteral(" Cases"));
-        IndexUpperLimit = IndexLowerLimit + more - 1;
     }
+    IndexUpperLimit = IndexLowerLimit + page - 1;
     next->setEnabled(true);
     setStatus(lblSearchStatus, moreText + QStringLiteral(" more results are available for retrieval."), false);
     lblSearchStatus->setVisible(true);
@@ -1104,10 +1129,10 @@ void frmNameSearchResults::listview1_ColumnClick(int column)
     const QString caption = listview1->headerItem()->text(column);
     const ResultSortState::Decision decision = m_sort.columnClick(column, caption);
     const int count = listview1->topLevelItemCount();
-    QVector<QString> keys(count);
+    QVector<QString> cells(count);
     for (int i = 0; i < count; ++i)
-        keys[i] = ResultSort::keyOf(listview1->topLevelItem(i)->text(column), decision.kind);
-    const std::vector<int> order = ResultSort::order(keys, decision.descending);
+        cells[i] = listview1->topLevelItem(i)->text(column);
+    const std::vector<int> order = ResultSort::order(ResultSort::keysOf(cells, decision.kind), decision.descending);
 
     ReportCommands::reorderRows(listview1, order, selectedRow());
 
@@ -1280,7 +1305,7 @@ void frmNameSearchResults::PrintDirect()
 
 void frmNameSearchResults::PrintSearchResultsReport()
 {
-    ReportCommands::previewResultsReport(
+    ReportCommands::preview(
         [this](ReportDocument &document) { ResultsPrintReport::build(document, reportData()); }, this);
 }
 
@@ -1305,15 +1330,5 @@ void frmNameSearchResults::SaveResultsToFile()
 
 void frmNameSearchResults::emailResults()
 {
-    const QString name = reportFileName();
-    const std::optional<QString> path = ReportCommands::emailReportPath(name);
-    // Only a report that was written goes out.
-    if (path && writeTextReport(*path))
-        EmailReport(*path, name);
-}
-
-void frmNameSearchResults::EmailReport(const QString &path, const QString &name)
-{
-    Q_UNUSED(name)
-    ReportCommands::composeReportMail(path);
+    ReportCommands::emailReport(reportFileName(), [this](const QString &path) { return writeTextReport(path); });
 }

@@ -171,12 +171,12 @@ private:
     void SaveResultsToFile();
     bool writeTextReport(const QString &path);
     void emailResults();
-    void EmailReport(const QString &path, const QString &name);
     QTreeWidgetItem *selectedRow() const;
 
     ResultKind m_kind{ResultKind::Live};
     ResultSortState m_sort;
     QList<QTreeWidgetItem *> m_pendingRows;
+    QTimer m_rowFlush; // puts pending rows into the list while the loop waits
     QList<LogLine> m_pendingLog;
     qint64 m_rowsInList{0};
     double m_lastCountShown{0};

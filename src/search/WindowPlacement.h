@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
+#include <algorithm>
+
+class QMdiSubWindow;
 class QWidget;
 
 // Where a window stands when it is centred on a screen: half the difference of the sizes on
@@ -18,3 +22,28 @@ void CenterOnPrimaryScreen(QWidget *window);
 
 // Twips (1440 per inch) to pixels at the screen's resolution.
 int TwipsToPixels(int twips);
+
+// Where a window stands once kept inside an area (an MDI area, a screen): on each axis where it
+// fits it is moved just enough to lie fully inside; where it does not fit it starts at the
+// area's edge, so its title bar and top-left corner can always be reached.
+inline QPoint PlacedInside(const QRect &area, const QRect &window)
+{
+    const auto axis = [](int at, int size, int start, int length) {
+        return size > length ? start : std::clamp(at, start, start + length - size);
+    };
+    return {axis(window.x(), window.width(), area.x(), area.width()),
+            axis(window.y(), window.height(), area.y(), area.height())};
+}
+
+// The main window's opening geometry: the wanted one (the stored position), at least three
+// quarters of the available screen on each axis and at most all of it, placed inside it. Without
+// a window manager to maximise it, the window still opens at a size that can be worked in.
+inline QRect UsableWindowGeometry(const QRect &wanted, const QRect &available)
+{
+    const QSize size(std::min(std::max(wanted.width(), available.width() * 3 / 4), available.width()),
+                     std::min(std::max(wanted.height(), available.height() * 3 / 4), available.height()));
+    return {PlacedInside(available, QRect(wanted.topLeft(), size)), size};
+}
+
+// Moves an MDI child window so that it lies inside its MDI area's viewport (PlacedInside).
+void KeepInsideMdiArea(QMdiSubWindow *window);

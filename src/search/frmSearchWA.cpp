@@ -520,6 +520,14 @@ void frmSearchWA::connectHandlers()
         connect(lblHelp[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { lblHelp_Click(i); });
     connect(cmdEditAcctID, &QPushButton::clicked, this, [this] { cmdEditAcctID_Click(); });
     connect(cmdBeginSearch, &QPushButton::clicked, this, [this] { cmdBeginSearch_Click(); });
+    // Start Search is the form's default button: Enter in a name box starts the search.
+    cmdBeginSearch->setDefault(true);
+    for (QLineEdit *box : txtSearchName) {
+        connect(box, &QLineEdit::returnPressed, this, [this] {
+            if (cmdBeginSearch->isEnabled() && cmdBeginSearch->isVisibleTo(this))
+                cmdBeginSearch->click();
+        });
+    }
     connect(cmdClearForm, &QPushButton::clicked, this, [this] { cmdClearForm_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }

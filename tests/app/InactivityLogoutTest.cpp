@@ -79,17 +79,45 @@ TEST_F(InactivityLogout, StayLoggedInKeepsTheUserAndWaitsOutTheLimit)
     EXPECT_FALSE(folder.logLines().contains(QStringLiteral("Auto Logout Complete ..")));
 }
 
-TEST_F(InactivityLogout, ConfirmedLogoutDuringASearchIsDeferredNotReportedAsDone)
+TEST_F(InactivityLogout, ConfirmedLogoutDuringASearchIsDeferredAndShowsABoxOnlyWithAlertsOn)
+{
+    for (const bool alerts : {false, true}) {
+        SCOPED_TRACE(alerts ? "alerts on" : "alerts off");
+        frmMain &mw = open();
+        LoggedIn = true;
+        SearchInProgress = true;
+        StopAllSearches = false;
+        ShowAlerts = alerts;
+        Prompts::beginScript();
+        QTimer::singleShot(20, [&] { mw.inactivityWindow()->cmdLogOut->click(); });
+        if (alerts)
+            Prompts::answerButton(Prompts::Ok);
+        mw.autologout();
+        EXPECT_TRUE(LoggedIn);
+        EXPECT_TRUE(StopAllSearches);
+        EXPECT_FALSE(AutoLogoutConfirmed);
+        // Without alerts nobody need be at the screen: the search below is not held up by a box.
+        ASSERT_EQ(Prompts::asked().size(), alerts ? 1 : 0);
+        if (alerts)
+            EXPECT_TRUE(Prompts::asked()[0].text.startsWith(
+                QStringLiteral("You must wait for the current search to complete before disconnecting.")));
+        const QStringList log = folder.logLines();
+        EXPECT_FALSE(log.contains(QStringLiteral("Auto Logout Complete ..")));
+        EXPECT_EQ(log.constLast(), QStringLiteral("Auto Logout Deferred - a search is running .."));
+    }
+}
+
+TEST_F(InactivityLogout, NoWarningWhileNobodyIsLoggedIn)
 {
     frmMain &mw = open();
-    LoggedIn = true;
-    SearchInProgress = true;
-    QTimer::singleShot(20, [&] { mw.inactivityWindow()->cmdLogOut->click(); });
-    Prompts::answerButton(Prompts::Ok);
-    mw.autologout();
-    EXPECT_TRUE(LoggedIn);
-    EXPECT_TRUE(StopAllSearches);
-    const QStringList log = folder.logLines();
-    EXPECT_FALSE(log.contains(QStringLiteral("Auto Logout Complete ..")));
-    EXPECT_TRUE(log.contains(QStringLiteral("Auto Logout Deferred - a search is running ..")));
+    for (const bool loggingIn : {false, true}) {
+        LoggedIn = loggingIn;
+        LoginInProgress = loggingIn;
+        const int beeps = Desktop::beepCount();
+        const double start = Timer();
+        mw.autologout();
+        EXPECT_LT(ElapsedSeconds(start), 0.5);
+        EXPECT_EQ(Desktop::beepCount(), beeps);
+        EXPECT_EQ(mw.inactivityWindow(), nullptr);
+    }
 }

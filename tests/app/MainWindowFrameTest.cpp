@@ -1,11 +1,15 @@
 #include "MainWindowFixture.h"
 
+#include "app/ToolbarIcons.h"
 #include "platform/Desktop.h"
+#include "platform/ProgramIcon.h"
 #include "platform/UserStore.h"
+#include "search/WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -31,6 +35,17 @@ struct MenuRow
 double twipsPerPixel(const QWidget &w)
 {
     return 1440.0 / w.screen()->logicalDotsPerInchX();
+}
+
+// The window opened at the stored position (twips), made usable on its screen.
+void expectOpenedAt(const QWidget &w, const double (&twips)[4])
+{
+    const double perTwip = 1.0 / twipsPerPixel(w);
+    const QRect stored(qRound(twips[0] * perTwip), qRound(twips[1] * perTwip), qRound(twips[2] * perTwip),
+                       qRound(twips[3] * perTwip));
+    const QRect expected = UsableWindowGeometry(stored, w.screen()->availableGeometry());
+    EXPECT_EQ(w.pos(), expected.topLeft());
+    EXPECT_EQ(w.size(), expected.size());
 }
 
 } // namespace
@@ -110,12 +125,77 @@ TEST_F(MainWindowFrame, ToolbarButtonsInOrderWithTheirTooltips)
     EXPECT_EQ(mw.tbToolBar()->toolTip(), QStringLiteral("Select a Toolbar Icon to Continue .."));
 }
 
-TEST_F(MainWindowFrame, FirstStartPlacesTheWindowAtTheDefaultPosition)
+TEST_F(MainWindowFrame, ToolbarImagesComeFromTheThemeOrOurOwnDrawingsAndShowWhatTheyDo)
 {
+    const struct
+    {
+        const char *key;
+        const char *themeName;
+    } images[] = {{"Save", "document-save"},   {"Cut", "edit-cut"},   {"Copy", "edit-copy"},   {"Paste", "edit-paste"},
+                  {"Print", "document-print"}, {"Find", "edit-find"}, {"Back", "go-previous"}, {"Forward", "go-next"}};
+    QList<QImage> drawings;
+    for (const auto &image : images) {
+        SCOPED_TRACE(image.key);
+        EXPECT_EQ(ToolbarIcons::themeName(QLatin1String(image.key)), QLatin1String(image.themeName));
+        const QImage drawn = ToolbarIcons::drawn(QLatin1String(image.key)).pixmap(32, 32).toImage();
+        EXPECT_FALSE(drawn.isNull());
+        EXPECT_FALSE(drawings.contains(drawn)); // each drawing its own
+        drawings << drawn;
+    }
+    EXPECT_TRUE(ToolbarIcons::icon(QStringLiteral("Delete")).isNull());
+
     frmMain &mw = open();
-    const double perTwip = 1.0 / twipsPerPixel(mw);
-    EXPECT_EQ(mw.pos(), QPoint(qRound(1000 * perTwip), qRound(1000 * perTwip)));
-    EXPECT_EQ(mw.size(), QSize(qRound(6500 * perTwip), qRound(6500 * perTwip)));
+    for (QAction *a : mw.tbToolBar()->actions())
+        EXPECT_FALSE(a->icon().isNull()) << a->toolTip().toStdString();
+    EXPECT_FALSE(mw.windowIcon().isNull());
+    if (!QIcon::hasThemeIcon(QStringLiteral("vellamor"))) // not installed on this computer
+        EXPECT_EQ(mw.windowIcon().pixmap(64, 64).toImage(), ProgramIcon::artwork(64).toImage());
+}
+
+TEST_F(MainWindowFrame, FirstStartOpensTheWindowOverTheWholeScreen)
+{
+    // Nothing stored: the window takes the screen, as maximising it would.
+    frmMain &mw = open();
+    EXPECT_EQ(mw.pos(), mw.screen()->availableGeometry().topLeft());
+    EXPECT_EQ(mw.size(), mw.screen()->availableGeometry().size());
+}
+
+TEST(MainWindowPlacement, OpensOnTheScreenAtAUsableSize)
+{
+    const QRect screen(0, 0, 1280, 1000);
+    struct Case
+    {
+        QRect wanted;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {{67, 67, 433, 433}, {67, 67, 960, 750}},       // the first-start default grows
+        {{100, 50, 1000, 800}, {100, 50, 1000, 800}},   // a usable stored size stays
+        {{900, 700, 1000, 800}, {280, 200, 1000, 800}}, // moved back onto the screen
+        {{-96, -50, 2000, 1200}, {0, 0, 1280, 1000}},   // larger than the screen: all of it
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(UsableWindowGeometry(c.wanted, screen), c.expected) << c.wanted.x() << ',' << c.wanted.y();
+    // An available area that does not start at 0 (a panel on the left or top).
+    EXPECT_EQ(UsableWindowGeometry({0, 0, 433, 433}, {40, 30, 1240, 970}), QRect(40, 30, 930, 727));
+}
+
+TEST(MdiPlacement, AChildWindowLiesInsideTheAreaWhereItFitsElseAtItsTopLeft)
+{
+    const QRect area(0, 0, 800, 600);
+    struct Case
+    {
+        QRect window;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {{-670, 40, 500, 300}, {0, 40}},    // centred on a narrow area: no longer off to the left
+        {{500, 450, 500, 300}, {300, 300}}, // past the right and bottom edges
+        {{100, 100, 900, 700}, {0, 0}},     // larger than the area
+        {{100, 100, 900, 300}, {0, 100}},   // too wide only
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(PlacedInside(area, c.window), c.expected) << c.window.x() << ',' << c.window.y();
 }
 
 TEST_F(MainWindowFrame, StoredPositionThatIsNotAUsableNumberFallsBackToTheDefault)
@@ -137,9 +217,7 @@ TEST_F(MainWindowFrame, StoredPositionThatIsNotAUsableNumberFallsBackToTheDefaul
         UserStore::write(QStringLiteral("Settings"), QStringLiteral("MainWidth"), QLatin1String(c.width));
         UserStore::write(QStringLiteral("Settings"), QStringLiteral("MainHeight"), QLatin1String(c.height));
         frmMain &mw = open();
-        const double perTwip = 1.0 / twipsPerPixel(mw);
-        EXPECT_EQ(mw.pos(), QPoint(qRound(c.expected[0] * perTwip), qRound(c.expected[1] * perTwip)));
-        EXPECT_EQ(mw.size(), QSize(qRound(c.expected[2] * perTwip), qRound(c.expected[3] * perTwip)));
+        expectOpenedAt(mw, c.expected);
         window.reset();
     }
 }

@@ -3,8 +3,12 @@
 #include "app/IReportWindow.h"
 #include "app/MainWindowCommands.h"
 
+#include "platform/ExternalCommand.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -69,4 +73,27 @@ TEST_F(ToolbarReport, PrintAndSaveReachTheActiveWindowsReport)
     EXPECT_EQ(mw.activeReportWindow(), nullptr);
     mw.tbToolBar_ButtonClick(QStringLiteral("Print"));
     EXPECT_EQ(report->printed, 1);
+}
+
+TEST_F(ToolbarReport, HelpWithoutAProgramToOpenThePageSaysSoAndLogsIt)
+{
+    frmMain &mw = open();
+    mw.show();
+    ExternalCommand::setFailureReporter(Program::reportOpenFailure);
+    ExternalCommand::setRecorder([](const ExternalCommand &) { return false; }); // no opener
+    Prompts::answerButton(Prompts::Ok);
+    ASSERT_NE(MainWindowCommands::current(), nullptr);
+    MainWindowCommands::current()->mnuHelpOnline_Click();
+    ExternalCommand::setRecorder({});
+    ExternalCommand::setFailureReporter({});
+
+    ASSERT_EQ(Prompts::asked().size(), 1);
+    EXPECT_EQ(Prompts::asked().at(0).title, QStringLiteral("Vellamor"));
+    EXPECT_TRUE(Prompts::asked().at(0).text.startsWith(QStringLiteral("Vellamor could not open the web page ") +
+                                                       MainWindowCommands::SupportPageUrl));
+    EXPECT_EQ(Prompts::asked().at(0).style, Prompts::OkOnly | Prompts::Exclamation);
+    const QStringList log = folder.logLines();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const QString &line) {
+        return line.startsWith(QStringLiteral("Could not open the web page ") + MainWindowCommands::SupportPageUrl);
+    }));
 }

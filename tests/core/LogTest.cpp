@@ -77,6 +77,45 @@ TEST(LogAppInfo, LogOf1024001BytesBecomesTheOnlyBackup)
     EXPECT_EQ(other.read(QStringLiteral("AppInfo.bak")).size(), 1024500);
 }
 
+TEST(LogAppInfo, BatchedLinesCarryTheTimeEachWasNoted)
+{
+    TempProgramFolder home;
+    const QDateTime first(QDate(2011, 8, 31), QTime(14, 5, 7));
+    const QDateTime second(QDate(2011, 8, 31), QTime(14, 7, 59));
+    LogAppInfoLines(
+        QList<LogLine>{LogLine{"Current Response: --> ", QStringLiteral("A"), first.toMSecsSinceEpoch()},
+                       LogLine{"", QStringLiteral("B"), first.toMSecsSinceEpoch() + 999},
+                       LogLine{"Sent response to caller: ", QStringLiteral("C"), second.toMSecsSinceEpoch() + 1}});
+    EXPECT_EQ(home.read(QStringLiteral("AppInfo.txt")),
+              QByteArray("Current Response: --> A -- 8/31/2011 2:05:07 PM\r\n"
+                         "B -- 8/31/2011 2:05:07 PM\r\n"
+                         "Sent response to caller: C -- 8/31/2011 2:07:59 PM\r\n"));
+}
+
+TEST(LogAppInfo, AHugeLineIsCutWithItsLengthSoRotationKeepsTheLogNearItsLimit)
+{
+    TempProgramFolder home;
+    home.write(QStringLiteral("AppInfo.txt"), filled(1024000));
+    const QString huge(10 * 1024 * 1024, QLatin1Char('B'));
+    // Alone, in a batch behind a prefix, and once more after the log has rotated.
+    LogAppInfo(huge);
+    LogAppInfoLines(QList<LogLine>{LogLine{"Current Response: --> ", huge}});
+    LogAppInfoLines(QStringList{huge, QStringLiteral("short")});
+    const qint64 bak = QFileInfo(home.file(QStringLiteral("AppInfo.bak"))).size();
+    EXPECT_GT(bak, 1024000);
+    EXPECT_LT(bak, 1024000 + 4200);
+    const QStringList lines = home.logLines();
+    ASSERT_EQ(lines.size(), 3);
+    const QString note = QStringLiteral(" ... [line cut, %1 characters in all]");
+    EXPECT_EQ(lines.at(0),
+              QStringLiteral("Current Response: --> ") + huge.left(LogLineMaxChars - 22) + note.arg(huge.size() + 22));
+    EXPECT_EQ(lines.at(1), huge.left(LogLineMaxChars) + note.arg(huge.size()));
+    EXPECT_EQ(lines.at(2), QStringLiteral("short"));
+    // A line at the limit is kept whole.
+    LogAppInfo(huge.left(LogLineMaxChars));
+    EXPECT_EQ(home.logLines().constLast(), huge.left(LogLineMaxChars));
+}
+
 TEST(LogAppInfo, AFolderThatCannotBeWrittenLosesTheLineQuietly)
 {
     TempProgramFolder home;

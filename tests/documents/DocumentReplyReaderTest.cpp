@@ -41,9 +41,11 @@ struct ReaderRun
 
 QByteArray markerBody()
 {
-    return QByteArray("%PDF-1.4 |EOF~| |Searching~x For Documents~| diag001 |DIAG001| |EOD~||EOF~| FILELEN=9~TYPE=exe~|"
-                      "\0\xff\xa6 end",
-                      112);
+    // The whole literal with its NUL byte, but not the terminating one.
+    static const char body[] =
+        "%PDF-1.4 |EOF~| |Searching~x For Documents~| diag001 |DIAG001| |EOD~||EOF~| FILELEN=9~TYPE=exe~|"
+        "\0\xff\xa6 end";
+    return QByteArray(body, sizeof body - 1);
 }
 
 TEST(DocumentReplyReaderTest, BodyIsExactWhateverTheChunks)

@@ -4,6 +4,8 @@
 
 #include "ResultsE2EFixture.h"
 
+#include "casedetails/CaseGrid.h"
+#include "casedetails/SummaryReply.h"
 #include "casedetails/frmArbPrompt.h"
 #include "casedetails/frmCaseDetails.h"
 #include "casedetails/frmOnDemand.h"
@@ -13,10 +15,13 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
+#include <QMap>
 #include <QMutex>
 #include <QStackedWidget>
 #include <QTabBar>
-#include <QTableWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -59,7 +64,7 @@ protected:
         w->txtCountyName = county;
         w->ClientMatter = clientMatter;
         w->lblCaseDetailsHdr->setText(QStringLiteral("Case Details (") + number + QLatin1Char(')'));
-        if (CaseTabs::isBankruptcyState(state)) {
+        if (SummaryReply::isBankruptcyState(state)) {
             w->txtCountyName = QStringLiteral("U.S. Courts");
             w->lboxTabReqQueue = QStringList{QStringLiteral("BKRPT~SUMMARY~") + number + QStringLiteral("~WAW~")};
         }
@@ -100,8 +105,55 @@ protected:
 
     static void answerRetry(bool yes) { answerRetryPrompt(yes); }
 
+    // The grid of a tab.
+    static CaseGrid *grid(const frmCaseDetails *w, CaseTabs::Tab t)
+    {
+        switch (t) {
+        case CaseTabs::Summary:
+            return w->GridSummary;
+        case CaseTabs::Names:
+            return w->GridNames;
+        case CaseTabs::Docket:
+            return w->GridDocket;
+        case CaseTabs::Judgments:
+            return w->GridJudgment;
+        case CaseTabs::Charges:
+            return w->GridCharges;
+        case CaseTabs::Sentence:
+            return w->GridSentence;
+        case CaseTabs::Accounting:
+            return w->GridAcctg;
+        case CaseTabs::Schedule:
+            return w->GridSched;
+        case CaseTabs::Documents:
+            return w->GridDocuments;
+        case CaseTabs::Finance:
+            return w->gridFinance;
+        }
+        return nullptr;
+    }
+
+    // The texts of one grid row, caption row 0 included.
+    static QStringList rowOf(const CaseGrid *g, int row)
+    {
+        QStringList out;
+        for (int c = 0; c < g->cols(); ++c)
+            out << g->textMatrix(row, c);
+        return out;
+    }
+
+    qsizetype logCount(const QString &line) const { return folder.logLines().count(line); }
+
     std::vector<QPointer<frmCaseDetails>> cases;
 };
+
+QStringList words(std::initializer_list<const char *> list)
+{
+    QStringList out;
+    for (const char *w : list)
+        out << QString::fromUtf8(w);
+    return out;
+}
 
 // --- Tab strips and frames of each court --------------------------------------------------------
 
@@ -216,8 +268,325 @@ TEST_F(CaseDetailsE2ETest, BankruptcyTabsComeFromTheTabDefinitions)
     EXPECT_TRUE(w->tab(CaseTabs::Names).Complete);
     EXPECT_TRUE(w->tab(CaseTabs::Docket).Complete);
     // The Names grid stacks the "<BR>" parts of a line and starts the next line on a row of its own.
-    EXPECT_EQ(w->GridNames->item(3, 0)->text(), QStringLiteral("SEATTLE WA"));
-    EXPECT_EQ(w->GridNames->item(4, 0)->text(), QStringLiteral("R. ROE"));
+    EXPECT_EQ(w->GridNames->textMatrix(3, 0), QStringLiteral("SEATTLE WA"));
+    EXPECT_EQ(w->GridNames->textMatrix(4, 0), QStringLiteral("R. ROE"));
+}
+
+// --- Header, summary and tab grids ---------------------------------------------------------------
+
+TEST_F(CaseDetailsE2ETest, HeaderAndSummaryOfEveryCourt)
+{
+    folder.copyShipped(QStringLiteral("IdCtyLst.txt"));
+    struct Court
+    {
+        const char *state;
+        const char *number;
+        const char *county;
+        const char *caption; // the window caption
+        const char *court, *title, *filed, *type;
+        QList<QStringList> rows; // Summary rows 1, 2, ... (row 0 reads "Item", "Description")
+    };
+    const Court courts[] = {
+        {"WA",
+         "09-1-00123-4",
+         "King",
+         "091001234 -- King County Superior Court",
+         "King County Superior Court",
+         "STATE OF WASHINGTON VS SMITH & SONS",
+         "1/5/2009",
+         "Criminal",
+         {words({"Cause:", "Breach of contract"}), words({"Status", "Active"}), words({"Judge", "HON. A. MADE-UP"})}},
+        {"OR",
+         "091200031",
+         "Lane",
+         "Case Details (091200031) -- Oregon State - LAN C",
+         "Oregon State - LAN C",
+         "DOE, JOHN VS ACME CO",
+         "3/4/2009",
+         "N/A",
+         {words({"Court: ", "LAN C"}), words({"Case Number: ", "091200031"}),
+          words({"Case Title: ", "DOE, JOHN VS ACME CO"}), words({"Case Type: ", "Civil"}), words({"Status: ", "Open"}),
+          words({"Date Filed: ", "3/4/2009"})}},
+        {"ID",
+         "CV-2009-0101",
+         "Ada",
+         "Case Details (CV-2009-0101) -- Ada County District Court",
+         "Ada County District Court",
+         "DOE, JOHN VS ACME CO",
+         "3/4/2009",
+         "Civil",
+         {words({"Court: ", "Ada County District Court"}), words({"Case Number: ", "CV-2009-0101"}),
+          words({"Case Title: ", "DOE, JOHN VS ACME CO"}), words({"Case Type: ", "Civil"}), words({"Status: ", "Open"}),
+          words({"Date Filed: ", "3/4/2009"})}},
+        {"WAWBK",
+         "09-12345",
+         "",
+         "Case Details (09-12345) -- ",
+         "",
+         "ACME HOLDINGS LLC (Chapter 7)",
+         "6/1/2009",
+         "",
+         {words({"Case Number: ", "09-12345"}), words({"Case Title: ", "ACME HOLDINGS LLC"}), words({"Chapter: ", "7"}),
+          words({"Date Filed: ", "6/1/2009"}), words({"Trustee: ", "R. ROE"})}},
+    };
+    for (const Court &c : courts) {
+        SCOPED_TRACE(c.state);
+        frmCaseDetails *w =
+            openCase(QString::fromLatin1(c.state), QString::fromLatin1(c.number), QString::fromLatin1(c.county));
+        ASSERT_TRUE(runToEnd(w));
+        EXPECT_EQ(w->windowTitle(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(w->lblCourtName->text(), QString::fromLatin1(c.court));
+        EXPECT_EQ(w->lblCaseTitle->text(), QString::fromLatin1(c.title));
+        EXPECT_EQ(w->lblDateFiled->text(), QString::fromLatin1(c.filed));
+        EXPECT_EQ(w->lblTopFrameCaseType->text(), QString::fromLatin1(c.type));
+        const CaseGrid *g = w->GridSummary;
+        EXPECT_EQ(rowOf(g, 0), words({"Item", "Description"}));
+        ASSERT_EQ(g->rows(), c.rows.size() + 1);
+        for (int r = 0; r < c.rows.size(); ++r)
+            EXPECT_EQ(rowOf(g, r + 1), c.rows.at(r)) << r + 1;
+        // Item labels stand right-aligned against their descriptions.
+        EXPECT_EQ(g->cellAlignment(1, 0), CaseGrid::RightTop);
+        EXPECT_EQ(g->cellAlignment(1, 1), CaseGrid::LeftTop);
+        EXPECT_FALSE(w->lboxResponses.join(QLatin1Char('\n')).contains(QLatin1String("TABDEF")));
+    }
+}
+
+TEST_F(CaseDetailsE2ETest, EveryTabGridShowsItsCaptionRowAndRows)
+{
+    folder.copyShipped(QStringLiteral("IdCtyLst.txt"));
+    for (const char *section : {"CaseSearchTabs", "OrCaseSearchTabs", "IdCaseSearchTabs"})
+        setTabOptions(QString::fromLatin1(section), QStringLiteral("1"));
+    const QStringList amounts = words({"Date", "Description", "Amount"});
+    const QStringList docket = words({"Date", "Code", "Description"});
+    const QStringList names = words({"Name", "Role", "Born"});
+    struct Grid
+    {
+        CaseTabs::Tab tab;
+        QStringList captions;
+        QList<QStringList> rows; // from row 1
+    };
+    struct Court
+    {
+        const char *state;
+        const char *number;
+        const char *county;
+        QList<Grid> grids;
+    };
+    const QString orderRow = QStringLiteral("Order of the court<BR>entered by the clerk");
+    const Court courts[] = {
+        {"WA",
+         "09-1-00123-4",
+         "King",
+         {{CaseTabs::Names, names, {words({"SMITH, JOHN", "DEFENDANT", "1/2/1970"})}},
+          // Docket and Accounting show the last reply line first.
+          {CaseTabs::Docket, docket, {QStringList{"3/3/2009", "ORD", orderRow}}},
+          {CaseTabs::Judgments, amounts, {words({"1/5/2009", "Judgments entry one", "100.00"})}},
+          {CaseTabs::Charges, amounts, {words({"1/5/2009", "Charges entry one", "100.00"})}},
+          {CaseTabs::Sentence, amounts, {words({"1/5/2009", "Sentence entry one", "100.00"})}},
+          {CaseTabs::Accounting, amounts, {words({"2/9/2009", "Accounting entry two", "25.50"})}},
+          {CaseTabs::Schedule, amounts, {words({"1/5/2009", "Schedule entry one", "100.00"})}},
+          {CaseTabs::Documents,
+           words({"Filed", "Type", "Pages", "Description"}),
+           {words({"1/2/2009", "MOT", "2", "Document 1 of the case"}),
+            words({"2/2/2009", "MOT", "3", "Document 2 of the case"}),
+            words({"3/3/2009", "ORD", "1", "Order of the court (Unavail.)"})}}}},
+        {"OR",
+         "091200031",
+         "Lane",
+         {{CaseTabs::Names, names, {words({"SMITH, JOHN", "DEFENDANT", "1/2/1970"})}},
+          // "<BR>" fields run down over rows of their own.
+          {CaseTabs::Docket,
+           docket,
+           {words({"1/5/2009", "FIL", "Complaint filed in case 091200031"}),
+            {},
+            words({"3/3/2009", "ORD", "Order of the court"}),
+            words({"", "", "entered by the clerk"})}},
+          {CaseTabs::Judgments, amounts, {words({"1/5/2009", "Judgments entry one", "100.00"})}},
+          {CaseTabs::Accounting, amounts, {words({"1/5/2009", "Accounting entry one", "100.00"})}},
+          {CaseTabs::Finance, amounts, {words({"1/5/2009", "Finance entry one", "100.00"})}}}},
+        {"ID",
+         "CV-2009-0101",
+         "Ada",
+         {{CaseTabs::Names, names, {words({"SMITH, JOHN", "DEFENDANT", "1/2/1970"})}},
+          {CaseTabs::Docket, docket, {words({"1/5/2009", "FIL", "Complaint filed in case CV-2009-0101"})}},
+          {CaseTabs::Charges, amounts, {words({"1/5/2009", "Charges entry one", "100.00"})}}}},
+        {"WAWBK",
+         "09-12345",
+         "",
+         {{CaseTabs::Names,
+           names,
+           {words({"ACME HOLDINGS LLC", "Debtor", "6/1/2009"}), words({"100 MAIN ST", "", ""}),
+            words({"SEATTLE WA", "", ""}), words({"R. ROE", "Trustee", "6/2/2009"})}},
+          {CaseTabs::Docket, docket, {words({"1/5/2009", "FIL", "Complaint filed in case 09-12345"})}}}},
+    };
+    for (const Court &c : courts) {
+        SCOPED_TRACE(c.state);
+        frmCaseDetails *w =
+            openCase(QString::fromLatin1(c.state), QString::fromLatin1(c.number), QString::fromLatin1(c.county));
+        ASSERT_TRUE(runToEnd(w));
+        const QStringList log = logFrom(QStringLiteral("Retrieving Summary .."));
+        for (const Grid &g : c.grids) {
+            SCOPED_TRACE(CaseTabs::info(g.tab).caption);
+            const CaseGrid *grid = CaseDetailsE2ETest::grid(w, g.tab);
+            EXPECT_TRUE(w->tab(g.tab).Complete);
+            EXPECT_EQ(rowOf(grid, 0), g.captions);
+            ASSERT_GE(grid->rows(), g.rows.size() + 1);
+            for (int r = 0; r < g.rows.size(); ++r) {
+                if (!g.rows.at(r).isEmpty())
+                    EXPECT_EQ(rowOf(grid, r + 1), g.rows.at(r)) << r + 1;
+            }
+            const QString received = QStringLiteral("All Responses For ") +
+                                     QString::fromLatin1(CaseTabs::info(g.tab).textWord) +
+                                     QStringLiteral(" were Received: ");
+            EXPECT_TRUE(
+                std::any_of(log.begin(), log.end(), [&](const QString &line) { return line.startsWith(received); }));
+        }
+        // The first column of the Idaho charges stands right-aligned.
+        EXPECT_EQ(w->GridCharges->cellAlignment(1, 0),
+                  QLatin1String(c.state) == QLatin1String("ID") ? CaseGrid::RightTop : CaseGrid::LeftTop);
+    }
+}
+
+TEST_F(CaseDetailsE2ETest, TabsWithoutRowsShowTheirNoDataTextAndLogLine)
+{
+    folder.copyShipped(QStringLiteral("IdCtyLst.txt"));
+    for (const char *section : {"CaseSearchTabs", "OrCaseSearchTabs", "IdCaseSearchTabs"})
+        setTabOptions(QString::fromLatin1(section), QStringLiteral("1"));
+    struct NoData
+    {
+        CaseTabs::Tab tab;
+        const char *message; // nullptr: the caption row alone, no message
+        const char *log;
+    };
+    struct Court
+    {
+        const char *state;
+        const char *number;
+        const char *county;
+        QList<NoData> tabs;
+    };
+    const Court courts[] = {
+        // Washington tabs answer without any line.
+        {"WA",
+         "09-1-00600-1",
+         "King",
+         {{CaseTabs::Names, "No Names Were Found For This Case.", "NO Responses for this Names request: "},
+          {CaseTabs::Docket, "No Docket Information Found For This Case.", "NO Responses for this Docket request: "},
+          {CaseTabs::Judgments, "No Judgments Were Found For This Case.", "NO Responses for this Judgments request: "},
+          {CaseTabs::Charges, "No Charges Were Found For This Case.", "NO Responses for this Charges request: "},
+          {CaseTabs::Sentence, "No Sentence Information Found For This Case.",
+           "NO Responses Were Found for This Sentence Request: "},
+          {CaseTabs::Accounting, "No Accounting Information Found For This Case.",
+           "No Responses for this Accounting request: "},
+          {CaseTabs::Schedule, "No Schedule Information Found For This Case.",
+           "No Responses for this Schedule request: "},
+          {CaseTabs::Documents, "No Document Images Available For This Case.",
+           "No Document Images Found For This Particular Case: "}}},
+        // Oregon, Idaho and bankruptcy tabs answer with their four layout lines alone.
+        {"OR",
+         "091200600",
+         "Lane",
+         {{CaseTabs::Names, "No Names Information Found For This Case.",
+           "NO Responses Were Found for This Names Request: "},
+          {CaseTabs::Docket, "No Docket Information Found For This Case.", "NO Responses for this Docket request: "},
+          {CaseTabs::Judgments, "No Judgments Were Found For This Case.", "NO Responses for this Judgments request: "},
+          {CaseTabs::Charges, "No Charges Were Found For This Case.", "NO Responses for this Charges request: "},
+          {CaseTabs::Sentence, "No Sentence Information Found For This Case.",
+           "NO Responses Were Found for This Sentence Request: "},
+          // One line is enough for these: the caption row shows, without rows or message.
+          {CaseTabs::Accounting, nullptr, "NO Responses for this Oregon Accounting request: "},
+          {CaseTabs::Finance, nullptr, "NO Responses for this Oregon Finance request: "}}},
+        {"ID",
+         "CV-2009-0600",
+         "Ada",
+         {{CaseTabs::Names, "No Names Information Found For This Case.",
+           "NO Responses Were Found for This Names Request: "},
+          {CaseTabs::Docket, "No Docket Information Found For This Case.", "NO Responses for this Docket request: "},
+          {CaseTabs::Judgments, "No Judgments Were Found For This Case.", "NO Responses for this Judgments request: "},
+          {CaseTabs::Charges, "No Charges Were Found For This Case.", "NO Responses for this Charges request: "}}},
+        {"WAWBK",
+         "09-60000",
+         "",
+         {{CaseTabs::Names, "No Names Information Found For This Case.",
+           "NO Responses Were Found for This Names Request: "},
+          {CaseTabs::Docket, "No Docket Information Found For This Case.", "NO Responses for this Docket request: "}}},
+    };
+    for (const Court &c : courts) {
+        SCOPED_TRACE(c.state);
+        QMap<QString, qsizetype> before;
+        for (const NoData &t : c.tabs)
+            before[QString::fromLatin1(t.log)] = logCount(QString::fromLatin1(t.log));
+        frmCaseDetails *w =
+            openCase(QString::fromLatin1(c.state), QString::fromLatin1(c.number), QString::fromLatin1(c.county));
+        ASSERT_TRUE(runToEnd(w));
+        for (const NoData &t : c.tabs) {
+            SCOPED_TRACE(CaseTabs::info(t.tab).caption);
+            const CaseGrid *g = grid(w, t.tab);
+            const QString log = QString::fromLatin1(t.log);
+            EXPECT_TRUE(w->tab(t.tab).Complete);
+            EXPECT_FALSE(w->tab(t.tab).Incomplete);
+            if (t.message == nullptr) {
+                EXPECT_EQ(rowOf(g, 0), words({"Date", "Description", "Amount"}));
+                EXPECT_EQ(g->rows(), 1);
+                EXPECT_EQ(logCount(log), before.value(log));
+                continue;
+            }
+            // One column as wide as the grid, an empty caption row and the message in row 1.
+            EXPECT_EQ(g->cols(), 1);
+            EXPECT_EQ(g->rows(), 2);
+            EXPECT_EQ(g->textMatrix(0, 0), QString());
+            EXPECT_EQ(g->textMatrix(1, 0), QString::fromLatin1(t.message));
+            EXPECT_GE(g->colWidth(0), static_cast<int>(g->gridWidth()) - 1);
+            EXPECT_GT(logCount(log), before.value(log));
+        }
+        EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Search Complete"));
+    }
+}
+
+TEST_F(CaseDetailsE2ETest, ABankruptcyNumberOfSeveralCasesListsThemAll)
+{
+    frmCaseDetails *w = openCase(QStringLiteral("WAWBK"), QStringLiteral("09-55555"), QString());
+    ASSERT_TRUE(runToEnd(w));
+    const CaseGrid *g = w->GridSummary;
+    EXPECT_EQ(rowOf(g, 0), words({"Case#", "Type", "Title"}));
+    ASSERT_EQ(g->rows(), 6);
+    EXPECT_EQ(rowOf(g, 1), words({"09-55555-1", "CH 7", "ACME HOLDINGS 1 LLC"}));
+    EXPECT_EQ(rowOf(g, 4), words({"09-55555-4", "CH 13", "ACME HOLDINGS 4 LLC"}));
+    ASSERT_EQ(w->List1.size(), 5);
+    EXPECT_EQ(w->List1.at(1), QStringLiteral("2^RETRIEVECOMMAND=BKRPT~SUMMARY~09-55555-2~WAW~^"));
+    EXPECT_EQ(w->chkBKYass, 1);
+    EXPECT_EQ(w->lblCaseTitle->text(), QStringLiteral("Multiple Matching Cases Found for the Number Entered"));
+    EXPECT_EQ(w->Label1[2]->text(),
+              QStringLiteral("Multiple Cases Found for Number Entered. Double-Click on a Case# to Retrieve Details."));
+    EXPECT_EQ(w->lblDateFiled->text(), QStringLiteral("N/A"));
+    EXPECT_EQ(w->TabStrip1->count(), 1);
+}
+
+TEST_F(CaseDetailsE2ETest, RowHeightsFitWrappedTextAndNeverShrink)
+{
+    setTabOptions(QStringLiteral("CaseSearchTabs"), QStringLiteral("1"));
+    frmCaseDetails *w = openCase(QStringLiteral("WA"), QStringLiteral("09-1-00123-4"), QStringLiteral("King"));
+    w->resize(800, 600);
+    ASSERT_TRUE(runToEnd(w));
+    CaseGrid *g = w->GridDocket;
+    // Row 2 holds the long motion entry, row 3 the one-line complaint.
+    const QString entry = g->textMatrix(2, 2);
+    ASSERT_TRUE(entry.startsWith(QLatin1String("Motion for summary judgment")));
+    const int lines = g->wrappedLineCount(entry, g->colWidth(2));
+    ASSERT_GE(lines, 2);
+    const double lineHeight = QFontMetricsF(g->font()).lineSpacing();
+    EXPECT_GE(g->rowHeightOf(2), static_cast<int>(lines * lineHeight));
+    // The one-line complaint keeps a one-line row; the motion's row is taller by its extra lines.
+    ASSERT_EQ(g->wrappedLineCount(g->textMatrix(3, 2), g->colWidth(2)), 1);
+    EXPECT_GE(g->rowHeightOf(2) - g->rowHeightOf(3), static_cast<int>((lines - 1) * lineHeight) - 1);
+    // Wider columns need fewer lines, yet a second fit keeps every row as tall as it was.
+    QList<int> heights;
+    for (int r = 0; r < g->rows(); ++r)
+        heights << g->rowHeightOf(r);
+    g->setColWidth(2, g->colWidth(2) * 3);
+    g->fitRowHeights();
+    for (int r = 0; r < g->rows(); ++r)
+        EXPECT_EQ(g->rowHeightOf(r), heights.at(r)) << r;
 }
 
 TEST_F(CaseDetailsE2ETest, TabsArePausedAndEachLineWaitsForThePreviousReply)
@@ -327,8 +696,8 @@ TEST_F(CaseDetailsE2ETest, OnDemandRetrievalFetchesTheCheckedTabsInBoxOrder)
                                          QStringLiteral("King") + Sep + n + Sep}));
     EXPECT_TRUE(folder.logLines().contains(QStringLiteral("NORMAL EXIT - from Process On Demand Search Reqeusts.")));
     // The Docket grid shows the last reply line first.
-    EXPECT_EQ(w->GridDocket->item(0, 0)->text(), QStringLiteral("Date"));
-    EXPECT_EQ(w->GridDocket->item(1, 2)->text(), QStringLiteral("Order of the court<BR>entered by the clerk"));
+    EXPECT_EQ(w->GridDocket->textMatrix(0, 0), QStringLiteral("Date"));
+    EXPECT_EQ(w->GridDocket->textMatrix(1, 2), QStringLiteral("Order of the court<BR>entered by the clerk"));
     EXPECT_TRUE(w->tab(CaseTabs::Schedule).OnDemand);
 }
 
@@ -344,7 +713,7 @@ TEST_F(CaseDetailsE2ETest, AnIncompleteTabAsksToRetry)
         folder.logLines().contains(QStringLiteral("Docket Search Result Was: ERROR~The court system did not answer~")));
     // A documents reply that says there are none is complete.
     EXPECT_TRUE(w->tab(CaseTabs::Documents).Complete);
-    EXPECT_EQ(w->GridDocuments->item(1, 0)->text(),
+    EXPECT_EQ(w->GridDocuments->textMatrix(1, 0),
               QStringLiteral("Document Images Are Not Available From This County."));
 
     answerRetry(false);
@@ -359,6 +728,93 @@ TEST_F(CaseDetailsE2ETest, AnIncompleteTabAsksToRetry)
     EXPECT_TRUE(w->chkTab[CaseTabs::Names]->isChecked());
     ASSERT_EQ(Prompts::asked().size(), 2);
     EXPECT_EQ(Prompts::asked().at(0).title, QStringLiteral("Vellamor - On Demand Search"));
+}
+
+TEST_F(CaseDetailsE2ETest, TabsWithoutTheirReplyEndIncompleteWithTheirTexts)
+{
+    setTabOptions(QStringLiteral("CaseSearchTabs"), QStringLiteral("1"));
+    const QString n = QStringLiteral("09-9-00321-1"); // a judgment: Summary, Names, Docket, Documents
+    const QString docs =
+        QStringLiteral("WASUPDOC") + Sep + QStringLiteral("GETDOCTAB") + Sep + QStringLiteral("King") + Sep + n + Sep;
+    // The Docket and the documents list are never answered.
+    for (const QString &prefix : {wa(QStringLiteral("DOCKET"), n), docs}) {
+        ScriptRule silent;
+        silent.prefix = prefix;
+        silent.reply.silent = true;
+        (*server)->script().add(silent);
+    }
+    frmCaseDetails *w = openCase(QStringLiteral("WA"), n, QStringLiteral("King"));
+    // The tab texts stand until the next tab starts: collect every text the two lines show.
+    QStringList shown;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (const QLabel *label : {w->lblStatus, w->lblWarning}) {
+            if (!shown.contains(label->text()))
+                shown << label->text();
+        }
+    });
+    watch.start();
+    ASSERT_TRUE(runToEnd(w, 20000));
+    watch.stop();
+
+    const QString timedOut = QStringLiteral("Search Error! Reason: Timed Out Waiting For Response from Server.");
+    const QStringList log = folder.logLines();
+    EXPECT_TRUE(log.contains(QStringLiteral("Docket Search Incomplete. Request: ") + wa(QStringLiteral("DOCKET"), n)));
+    EXPECT_TRUE(log.contains(QStringLiteral("Docket Search Result Was: ") + timedOut));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Docket Incomplete ..")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Docket Information Incomplete! Click Tab to Retry.")));
+    EXPECT_TRUE(w->tab(CaseTabs::Docket).Incomplete);
+    EXPECT_TRUE(w->tab(CaseTabs::Docket).OnDemand);
+    EXPECT_FALSE(w->tab(CaseTabs::Docket).Complete);
+    // Nothing stored: the Docket grid says so.
+    EXPECT_EQ(w->GridDocket->textMatrix(1, 0), QStringLiteral("No Docket Information Found For This Case."));
+
+    EXPECT_TRUE(log.contains(QStringLiteral("Document Search Incomplete. Request: ") + docs));
+    EXPECT_TRUE(log.contains(QStringLiteral("Document Search Result Was: ") + timedOut));
+    // The last tab: the run's end replaces its status at once and keeps its warning.
+    EXPECT_EQ(w->lblWarning->text(), QStringLiteral("Document Info Incomplete! Click Tab to Retry."));
+    EXPECT_TRUE(w->tab(CaseTabs::Documents).Incomplete);
+    EXPECT_FALSE(w->tab(CaseTabs::Documents).Complete);
+    // The time-out rebuilds the grid from what was stored: nothing, so the message form.
+    EXPECT_EQ(w->GridDocuments->textMatrix(1, 0), QStringLiteral("No Document Images Available For This Case."));
+    EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Search Incomplete!"));
+}
+
+TEST_F(CaseDetailsE2ETest, RepliesThatCannotBeReadEndIncompleteAndAreLogged)
+{
+    setTabOptions(QStringLiteral("CaseSearchTabs"), QStringLiteral("1"));
+    // A Docket row short of a field, and a summary without its header lines.
+    const QString n = QStringLiteral("09-9-00322-1");
+    (*server)->script().add(wa(QStringLiteral("DOCKET"), n), {QStringLiteral("GRIDDEF~Date~Code~Description~20~20~60~"),
+                                                              QStringLiteral("1/5/2009~FIL~Complaint~"),
+                                                              QStringLiteral("2/9/2009~MOT"), QStringLiteral("EOF~")});
+    const QString m = QStringLiteral("09-9-00323-1");
+    (*server)->script().add(wa(QStringLiteral("SUMMARY"), m),
+                            {QStringLiteral("Case Number~") + m + QLatin1Char('~'),
+                             QStringLiteral("Court~King County Superior Court~"), QStringLiteral("EOF~")});
+
+    frmCaseDetails *w = openCase(QStringLiteral("WA"), n, QStringLiteral("King"));
+    ASSERT_TRUE(runToEnd(w));
+    const QString problem = QStringLiteral("row 1 has fewer fields than the grid has columns");
+    EXPECT_TRUE(folder.logLines().contains(QStringLiteral("Docket Reply Could Not Be Read: ") + problem));
+    EXPECT_TRUE(folder.logLines().contains(QStringLiteral("Docket Search Result Was: ") + problem));
+    EXPECT_TRUE(w->tab(CaseTabs::Docket).Incomplete);
+    EXPECT_TRUE(w->tab(CaseTabs::Docket).OnDemand);
+    // What could be read is shown; the missing cell stays empty.
+    EXPECT_EQ(rowOf(w->GridDocket, 1), words({"2/9/2009", "MOT", ""}));
+    EXPECT_EQ(rowOf(w->GridDocket, 2), words({"1/5/2009", "FIL", "Complaint"}));
+    // The loop goes on with the next tab.
+    EXPECT_TRUE(w->tab(CaseTabs::Documents).Complete);
+
+    frmCaseDetails *s = openCase(QStringLiteral("WA"), m, QStringLiteral("King"));
+    ASSERT_TRUE(runToEnd(s));
+    EXPECT_TRUE(folder.logLines().contains(
+        QStringLiteral("Summary Reply Could Not Be Read: a Washington summary needs four header lines")));
+    EXPECT_TRUE(s->tab(CaseTabs::Summary).Incomplete);
+    EXPECT_EQ(s->TabStrip1->count(), 1);
+    EXPECT_EQ(s->lblWarning->text(), QStringLiteral("Summary Information Incomplete! Please Retry Search."));
+    EXPECT_EQ(s->lblCourtName->text(), QStringLiteral("King County, Washington Superior Courts"));
 }
 
 TEST_F(CaseDetailsE2ETest, SearchNowAsksForLoginDisclaimerAndRefusesWhileQueued)
@@ -480,6 +936,9 @@ TEST_F(CaseDetailsE2ETest, AnswersWithoutACaseCutTheStripToSummary)
         {"OR", "091200404", "Lane", 1, "This case was not located.", "Search Complete"},
         {"ID", "CV-2009-0404", "Ada", 1, "This case was not located.", "Search Complete"},
         {"ID", "CV-2009-0888", "Ada", 1, "This Court Is Currently Unavailable, Please Try Later", "Search Complete"},
+        // An Oregon court that is not available ends the summary incomplete with its own text.
+        {"OR", "091200888", "Lane", 1, "Search Incomplete. Oregon Courts Are Currently Unavailable.",
+         "Search Warnings - See Summary"},
         {"WAWBK", "09-99404", "", 0, "This case was not located.", "Search Complete"},
     };
     for (const Row &r : rows) {
@@ -490,8 +949,7 @@ TEST_F(CaseDetailsE2ETest, AnswersWithoutACaseCutTheStripToSummary)
         ASSERT_TRUE(runToEnd(w));
         EXPECT_EQ(frames().size(), 1);
         EXPECT_EQ(w->TabStrip1->count(), 1);
-        ASSERT_NE(w->GridSummary->item(r.row, 0), nullptr);
-        EXPECT_EQ(w->GridSummary->item(r.row, 0)->text(), QString::fromLatin1(r.cell));
+        EXPECT_EQ(w->GridSummary->textMatrix(r.row, 0), QString::fromLatin1(r.cell));
         EXPECT_EQ(w->lblStatus->text(), QString::fromLatin1(r.status));
     }
 }

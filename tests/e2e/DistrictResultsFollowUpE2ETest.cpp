@@ -379,7 +379,7 @@ TEST_F(DistrictFollowUpE2ETest, SaveAndEmailWriteTheTextReportFirst)
     Prompts::answerText(chosen);
     w->cmdSaveResultToFile->click();
     EXPECT_EQ(Prompts::asked().constLast().title, QStringLiteral("Save Vellamor Report"));
-    EXPECT_EQ(Prompts::asked().constLast().text, QStringLiteral("SMITH JOHN in 3-4 -Snohomish.Txt"));
+    EXPECT_EQ(Prompts::asked().constLast().text, QStringLiteral("SMITH, JOHN in 3-4 ..-Snohomish.Txt"));
     const QByteArray saved = folder.read(QStringLiteral("chosen.txt"));
     EXPECT_TRUE(saved.startsWith("Vellamor Search Results for: SMITH, JOHN Q\r\n"));
     EXPECT_TRUE(saved.contains("This search found 3 Matching Records\r\n"));
@@ -399,7 +399,7 @@ TEST_F(DistrictFollowUpE2ETest, SaveAndEmailWriteTheTextReportFirst)
     });
     w->cmdEmail->click();
     ASSERT_EQ(sent.size(), 1);
-    const QString path = folder.file(QStringLiteral("SMITH JOHN in 3-4 -Snohomish.Txt"));
+    const QString path = folder.file(QStringLiteral("SMITH, JOHN in 3-4 ..-Snohomish.Txt"));
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(sent.constFirst().arguments.constLast(), path);
     EXPECT_TRUE(sent.constFirst().arguments.contains(QStringLiteral("Vellamor - Search Results")));

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -174,6 +175,9 @@ TEST_F(LoginDialogE2ETest, RememberedLoginRunsEveryExchangeInOrder)
     EXPECT_TRUE(dialog->Check1->isChecked());
     EXPECT_EQ(dialog->txtMsg->toPlainText(), QStringLiteral("Your invoice is ready."));
     EXPECT_TRUE(dialog->messagesShown());
+    // Fitted to what it shows, and grown to its designed height with the messages.
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+    EXPECT_GE(dialog->height() * 1440 / dialog->logicalDpiY(), 5370 - 15);
     EXPECT_EQ(dialog->lblStatus->text(), QStringLiteral("Enter User Name and Password to Continue .."));
     EXPECT_FALSE(QuickReplyWait);
     EXPECT_GE(searchHidden, 1);
@@ -261,6 +265,12 @@ TEST_F(LoginDialogE2ETest, RememberedUserNameAloneSendsNoMessageRequest)
     EXPECT_FALSE(dialog->Check1->isChecked());
     EXPECT_EQ(dialog->txtMsg->toPlainText(), QStringLiteral("No messages found."));
     EXPECT_FALSE(dialog->messagesShown());
+    // No room is kept for the hidden messages: the dialog ends below its last visible line.
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+    EXPECT_EQ(dialog->height(), dialog->sizeHint().height());
+    EXPECT_LE(dialog->Label1->geometry().bottom() + dialog->layout()->contentsMargins().bottom() + 1, dialog->height());
+    EXPECT_GT(dialog->Label1->geometry().bottom() + dialog->layout()->contentsMargins().bottom() + 12,
+              dialog->height());
     Waits::pumpFor(50);
     EXPECT_TRUE((*server)->receivedFrames().isEmpty());
     EXPECT_EQ(PrivateMessages, QStringLiteral("No messages found."));
@@ -516,6 +526,28 @@ TEST_F(LoginDialogE2ETest, CancelClosesTheConnectionSoTheNextLoginConnectsAgain)
     EXPECT_TRUE(LoggedIn);
 }
 
+TEST_F(LoginDialogE2ETest, AConnectionTheServerClosedIsMadeAfreshByTheNextLogin)
+{
+    serve();
+    QPointer<frmLogin> dialog = openAndConnect();
+    ASSERT_FALSE(dialog.isNull());
+    logInAsDemo(dialog);
+    ASSERT_TRUE(LoggedIn);
+    ASSERT_TRUE(Waits::waitUntil([] { return gone(frmLogin::instance()); }, 5000));
+
+    (*server)->dropClients();
+    ASSERT_TRUE(Waits::waitUntil([] { return SocketClosed; }, 5000));
+    LoggedIn = false; // as the connection check leaves it
+    EXPECT_FALSE(ConnectionIsOpen());
+
+    QPointer<frmLogin> again = openAndConnect();
+    ASSERT_FALSE(again.isNull());
+    EXPECT_EQ((*server)->acceptedCount(), 2);
+    logInAsDemo(again);
+    EXPECT_TRUE(LoggedIn);
+    EXPECT_TRUE(Prompts::unexpected().isEmpty());
+}
+
 TEST_F(LoginDialogE2ETest, CancelDuringAConnectAttemptStopsTheConnectSteps)
 {
     serve();
@@ -543,30 +575,58 @@ TEST_F(LoginDialogE2ETest, CancelDuringAConnectAttemptStopsTheConnectSteps)
     EXPECT_FALSE(QuickReplyWait);
 }
 
-TEST_F(LoginDialogE2ETest, WithoutAKeyringThePasswordBoxIsNotRememberedAndTheUserIsToldOnce)
+TEST_F(LoginDialogE2ETest, WithoutAKeyringRememberPasswordIsDisabledWithItsReasonAndNoNoticeStopsTheLogin)
 {
     SecretStore::useMemoryStore(false);
     serve();
     remember(QStringLiteral("demo"), QString());
-    Prompts::answerButton(Prompts::Ok);
     QPointer<frmLogin> dialog = openAndConnect();
     ASSERT_FALSE(dialog.isNull());
     EXPECT_FALSE(dialog->Check1->isEnabled());
     EXPECT_FALSE(dialog->Check1->isChecked());
+    EXPECT_TRUE(dialog->Check1->toolTip().contains(QStringLiteral("No keyring")));
     EXPECT_EQ(dialog->txtUsername->text(), QStringLiteral("demo"));
-    ASSERT_EQ(Prompts::asked().size(), 1);
-    EXPECT_EQ(Prompts::asked().at(0).title, QStringLiteral("Vellamor - Login"));
+    EXPECT_TRUE(Prompts::asked().isEmpty());
     dialog->cmdCancel->click();
     Waits::pumpFor(10);
 
     QPointer<frmLogin> again = openAndConnect();
     ASSERT_FALSE(again.isNull());
-    EXPECT_EQ(Prompts::asked().size(), 1);
+    EXPECT_TRUE(Prompts::asked().isEmpty());
+    EXPECT_LE(
+        folder.logLines().count(QStringLiteral("No keyring is available: only the user name will be remembered.")), 1);
     logInAsDemo(again);
     EXPECT_TRUE(LoggedIn);
     EXPECT_EQ(option(QStringLiteral("Security"), QStringLiteral("RememberPwd")), QStringLiteral("0"));
     EXPECT_EQ(option(QStringLiteral("Security"), QStringLiteral("UserPwd")), QString());
     SecretStore::useMemoryStore();
+}
+
+TEST_F(LoginDialogE2ETest, TheFocusGoesToTheFirstBoxThatStillNeedsTyping)
+{
+    serve();
+    struct Case
+    {
+        QString rememberedUser;
+        QString rememberedPassword;
+        const char *focused;
+    };
+    const Case cases[] = {
+        {QString(), QString(), "txtUsername"},
+        {QStringLiteral("demo"), QString(), "txtPassword"},
+        {QStringLiteral("demo"), QStringLiteral("pw"), "cmdLogin"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.focused);
+        remember(c.rememberedUser, c.rememberedPassword);
+        QPointer<frmLogin> dialog = openAndConnect();
+        ASSERT_FALSE(dialog.isNull());
+        ASSERT_NE(dialog->focusWidget(), nullptr);
+        EXPECT_EQ(dialog->focusWidget()->objectName(), QLatin1String(c.focused));
+        dialog->cmdCancel->click();
+        Waits::pumpFor(10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace

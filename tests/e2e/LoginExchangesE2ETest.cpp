@@ -9,6 +9,7 @@
 #include "platform/IniFile.h"
 #include "platform/SecretStore.h"
 #include "platform/Waits.h"
+#include "support/LoginServerFixture.h"
 #include "support/LoginSessionReset.h"
 #include "support/LoopbackServer.h"
 #include "support/TempProgramFolder.h"
@@ -42,30 +43,17 @@ ScriptRule silentOnce(const QString &prefix)
     return rule;
 }
 
-class LoginExchangesE2ETest : public ::testing::Test
+class LoginExchangesE2ETest : public LoginServerFixture
 {
 protected:
     void SetUp() override
     {
-        SetConnectionTimeScale(kScale);
-        resetLoginSession();
-        ClearReceiveBuffer();
         SecretStore::useMemoryStore();
-        server = std::make_unique<LoopbackServer>(folder);
-        ASSERT_TRUE(server->started());
+        startServer(kScale);
+        ASSERT_FALSE(HasFatalFailure());
         LoginScripts::LoginWorld world;
         world.accounts = {{QStringLiteral("demo"), QStringLiteral("pw"), {}}};
         (*server)->script().add(LoginScripts::rules(world));
-    }
-
-    void TearDown() override
-    {
-        CloseConnection();
-        SetConnectionTimeScale(1.0);
-        ClearReceiveBuffer();
-        server.reset();
-        resetLoginSession();
-        Waits::pumpFor(5);
     }
 
     void connectClient()
@@ -94,9 +82,6 @@ protected:
         Waits::pumpFor(50);
         return ReceiveBuffer.isEmpty();
     }
-
-    TempProgramFolder folder;
-    std::unique_ptr<LoopbackServer> server;
 };
 
 TEST_F(LoginExchangesE2ETest, LogonSendsTrimmedCredentialsAndLogsWithoutThePassword)

@@ -7,6 +7,8 @@
 #include "app/frmMain.h"
 #include "core/Globals.h"
 #include "core/Log.h"
+#include "core/RequestKey.h"
+#include "core/frmQueue.h"
 #include "net/Connection.h"
 #include "net/frmWinsock.h"
 #include "platform/Desktop.h"
@@ -14,6 +16,7 @@
 #include "platform/Prompts.h"
 #include "platform/UserStore.h"
 #include "platform/Waits.h"
+#include "results/frmNameSearchResults.h"
 #include "search/frmSearchWA.h"
 #include "support/LoopbackServer.h"
 #include "support/TempProgramFolder.h"
@@ -24,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -33,6 +37,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -223,6 +229,42 @@ TEST_F(ProgramLife, WithAlertsOnTheStartAsksToConnectAndTheLogoutShowsTheActivit
     EXPECT_FALSE(report->isModal());
     EXPECT_TRUE(folder.logLines().contains(QStringLiteral("Auto Logout Complete ..")));
     report->close();
+}
+
+TEST_F(ProgramLife, UnattendedSearchOnASilentServerEndsAtItsTimeOutDespiteTheIdleLogout)
+{
+    // A limit of 0 (as when the option is absent): the warning comes at the first idle tick,
+    // which falls inside the search's wait for a server that stays connected and says nothing.
+    writeOptions(QStringLiteral("0"));
+    frmWinsock::InactivityIntervalMs = 250;
+    startAndLogIn();
+    SetConnectionTimeScale(0.05); // the search's 1-minute time-out in 3 s
+    SearchTimeoutMins = 1;
+    const QString sep(QChar(0x00A6));
+    auto w = std::make_unique<frmNameSearchResults>();
+    w->lblState = QStringLiteral("WA");
+    w->lboxQueue = QStringList{QStringLiteral("WASUP") + sep + QStringLiteral("SEARCH") + sep +
+                               QStringLiteral("SILENT") + sep + QStringLiteral("JOHN") + sep + sep + sep +
+                               QStringLiteral("King,") + sep + QStringLiteral("Civil,") + sep + sep + sep};
+    w->txtMasterKey = MakeRequestKey();
+    QueueForm().FIFO.append(w->txtMasterKey);
+    w->Timer1.setInterval(10);
+    w->Timer1.start();
+    // Nobody answers anything: no box may wait for a click.
+    const bool ended =
+        Waits::waitUntil([&w] { return !w->loopRunning() && w->cmdSearchResults[2]->isEnabled(); }, 30000);
+    SetConnectionTimeScale(1.0);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Search Stopped - Court Connection Lost!"));
+    EXPECT_EQ(w->lblSearchStatus->text(),
+              QStringLiteral("Search Stopped. Court Connection Lost. Please Close Form and Retry"));
+    EXPECT_FALSE(SearchInProgress);
+    EXPECT_TRUE(LoggedIn);
+    EXPECT_TRUE(Prompts::asked().isEmpty());
+    EXPECT_TRUE(inOrder(folder.logLines(), {"Auto Logout Deferred - a search is running ..",
+                                            "SEARCH FAILED - COURT CONNECTION LOST - from ProcessSearchReqeusts."}));
+    w.reset();
+    StopAllSearches = false;
 }
 
 TEST_F(ProgramLife, ExitWhileLoggedInLogsOutSavesThePositionAndEnds)

@@ -185,10 +185,10 @@ TEST_F(ResultsReportsE2ETest, EmailWritesTheReportFirstUnderASafeName)
         sent << command;
         return true;
     });
-    EXPECT_EQ(w->reportFileName(), QStringLiteral("-SMITH JOHN in King-Pierce County.Txt"));
+    EXPECT_EQ(w->reportFileName(), QStringLiteral("SMITH, JOHN in King-Pierce <County>.Txt"));
     w->cmdSearchResults[5]->click();
     ASSERT_EQ(sent.size(), 1);
-    const QString path = folder.file(QStringLiteral("-SMITH JOHN in King-Pierce County.Txt"));
+    const QString path = folder.file(QStringLiteral("SMITH, JOHN in King-Pierce <County>.Txt"));
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(sent.constFirst().program, QStringLiteral("xdg-email"));
     EXPECT_TRUE(sent.constFirst().arguments.contains(QStringLiteral("Vellamor - Search Results")));
@@ -210,7 +210,7 @@ TEST_F(ResultsReportsE2ETest, SaveProposesTheSafeNameAndWritesTheChosenFile)
     ASSERT_FALSE(Prompts::asked().isEmpty());
     EXPECT_EQ(Prompts::asked().constLast().title, QStringLiteral("Save Vellamor Report"));
     EXPECT_EQ(Prompts::asked().constLast().text,
-              QStringLiteral("SMITH JOHN in King County Washington Superior Courts.Txt"));
+              QStringLiteral("SMITH, JOHN in King County, Washington Superior Courts.Txt"));
     EXPECT_TRUE(QFile::exists(chosen));
     // Cancel writes nothing.
     const QStringList before = QDir(folder.path()).entryList(QDir::Files);

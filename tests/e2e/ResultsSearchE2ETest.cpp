@@ -274,6 +274,53 @@ TEST_F(ResultsSearchE2ETest, IndexSearchPagesThroughAllResults)
     EXPECT_EQ(w->rows().at(1233).at(1), QStringLiteral("34-2-01234-1"));
 }
 
+TEST_F(ResultsSearchE2ETest, IndexWarningCountsOutOfRangeGiveNoNextPage)
+{
+    struct Case
+    {
+        const char *counts; // fields 2 and 3 of the warning
+        const char *caption;
+        const char *limits; // the rewritten request's end; empty when paging stops
+    };
+    const Case cases[] = {
+        {"500~9223372036854775807", "", ""},
+        {"500~-3", "", ""},
+        {"500~0", "", ""},
+        {"-9~500", "", ""},
+        {"32700~500", "", ""},
+        {"500~120", "Get Next 120 Cases", "LL=501~UL=620~"},
+        {"32267~9000", "Get Next 500 Cases", "LL=32268~UL=32767~"},
+    };
+    const QString row = QStringLiteral("ODD, JANE~70-2-00001-1~1/5/2009~CIV~WA Superior Ct King County~PLAINTIFF~"
+                                       "ODD V ACME CO~1/6/2009~");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.counts);
+        (*server)->script().clear();
+        (*server)->script().add(indexLine(QStringLiteral("ODD")),
+                                {QStringLiteral("SEARCHING"), row,
+                                 QStringLiteral("WARNING~Reached Search Limit~%1~").arg(QLatin1String(c.counts)),
+                                 QStringLiteral("EOF~")});
+        frmNameSearchResults *w = open({indexLine(QStringLiteral("ODD"))}, QStringLiteral("WA"), 1);
+        ASSERT_TRUE(runToEnd(w));
+        EXPECT_EQ(w->rowCount(), 1);
+        expectTurnGivenBack(w);
+        const bool paged = *c.limits != 0;
+        EXPECT_EQ(w->cmdSearchResults[4]->isVisibleTo(w), paged);
+        EXPECT_EQ(w->cmdSearchResults[6]->isVisibleTo(w), !paged);
+        if (paged) {
+            EXPECT_EQ(w->cmdSearchResults[4]->text(), QString::fromUtf8(c.caption));
+            EXPECT_TRUE(w->lboxQueue.constFirst().endsWith(QString::fromUtf8(c.limits)));
+        } else {
+            EXPECT_EQ(w->lboxQueue, QStringList{indexLine(QStringLiteral("ODD"))});
+            EXPECT_TRUE(folder.logLines().contains(
+                QStringLiteral("Index Paging Stopped. Result Position or Count Out of Range: "
+                               "WARNING~Reached Search Limit~%1~")
+                    .arg(QLatin1String(c.counts))));
+        }
+        windows.clear();
+    }
+}
+
 TEST_F(ResultsSearchE2ETest, StopDuringALiveSearchSendsStopAndKeepsTheRows)
 {
     frmNameSearchResults *w = open({waLine(QStringLiteral("SLOW"), QStringLiteral("King")),

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -125,6 +127,56 @@ TEST(FrameBuffer, LongRepliesAreTakenInOrderAcrossCompaction)
     for (int i = 0; i < sent; ++i)
         ASSERT_EQ(got.at(i), QString::number(i) + QString(40, QLatin1Char('x')));
     EXPECT_TRUE(buffer.isEmpty());
+}
+
+TEST(FrameBuffer, AppendFromWritesReceivedBytesInPlace)
+{
+    FrameBuffer buffer;
+    buffer.append(QByteArray("|A|"));
+    QString frame;
+    ASSERT_TRUE(buffer.takeFrame(frame));
+    buffer.append(QByteArray("|B"));
+    const QByteArray arrived("C||D|");
+    const qsizetype got = buffer.appendFrom(100, [&arrived](char *to, qsizetype max) {
+        EXPECT_EQ(max, 100);
+        std::memcpy(to, arrived.constData(), static_cast<size_t>(arrived.size()));
+        return arrived.size();
+    });
+    EXPECT_EQ(got, arrived.size());
+    EXPECT_EQ(QByteArray(buffer.lastBytes(got), got), arrived);
+    EXPECT_EQ(buffer.totalReceived(), 3u + 2u + 5u);
+    // A reader that fails or overstates what it wrote changes nothing beyond its room.
+    EXPECT_EQ(buffer.appendFrom(8, [](char *, qsizetype) { return qsizetype{-1}; }), 0);
+    EXPECT_EQ(drain(buffer), (QStringList{"BC", "D"}));
+    EXPECT_TRUE(buffer.isEmpty());
+}
+
+TEST(StreamMarkerScan, FindsTheDocumentEndOnceWhereverThePiecesSplitIt)
+{
+    const QByteArray wire("%PDF body |EoD~||EOF~| more |x| |EOD~|");
+    for (int step = 1; step <= wire.size(); ++step) {
+        StreamMarkerScan scan(QByteArrayLiteral("|EOD~|"));
+        int found = 0;
+        int pieceOfFirst = -1;
+        for (int at = 0; at < wire.size(); at += step) {
+            const QByteArray piece = wire.mid(at, step);
+            if (scan.feed(piece.constData(), piece.size())) {
+                ++found;
+                if (pieceOfFirst < 0)
+                    pieceOfFirst = at / step;
+            }
+        }
+        // Two markers, ending at bytes 15 and 37, each reported by the piece that completes it
+        // (one piece may hold both).
+        EXPECT_EQ(found, 15 / step == 37 / step ? 1 : 2) << "pieces of " << step;
+        EXPECT_EQ(pieceOfFirst, 15 / step) << "pieces of " << step;
+    }
+    StreamMarkerScan scan(QByteArrayLiteral("|EOD~|"));
+    EXPECT_FALSE(scan.feed("|EOD", 4));
+    scan.reset();
+    EXPECT_FALSE(scan.feed("~|", 2));
+    EXPECT_FALSE(containsNoCase("|EOD~", 5, "|EOD~|"));
+    EXPECT_TRUE(containsNoCase("xx diag001", 10, "DIAG001"));
 }
 
 TEST(ReplaceNth, ReplacesEveryOrOneOccurrence)

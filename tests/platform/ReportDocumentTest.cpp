@@ -151,21 +151,25 @@ TEST(ReportDocument, OutputNeverRunsOffThePage)
     // A line wider than the page breaks at blanks within the margins.
     const QString longLine = QString(QStringLiteral("word ")).repeated(40).trimmed();
     doc.printLine(longLine);
-    for (const ReportItem &item : doc.pages().constFirst().items)
+    // pages() returns a new list: keep it while its items are looked at.
+    const QList<ReportPage> firstPages = doc.pages();
+    for (const ReportItem &item : firstPages.constFirst().items)
         EXPECT_LE(item.box.x() + doc.textWidth(item.text), 15840 - 720);
-    EXPECT_GT(doc.pages().constFirst().items.size(), 1);
+    EXPECT_GT(firstPages.constFirst().items.size(), 1);
 
     // Lines past the lowest position go on a new page by themselves.
     doc.setCurrentY(doc.pageBottom() - 100);
     doc.printLine(QStringLiteral("Moved on"));
     ASSERT_EQ(doc.pageCount(), 2);
-    const ReportItem &moved = doc.pages().at(1).items.constFirst();
+    const QList<ReportPage> twoPages = doc.pages();
+    const ReportItem &moved = twoPages.at(1).items.constFirst();
     EXPECT_EQ(moved.text, QStringLiteral("Moved on"));
     EXPECT_DOUBLE_EQ(moved.box.y(), 1000);
 
     // A placed text stays on the paper whatever position it is given.
     doc.placeText(QStringLiteral("Page ??"), 99999, 99999);
-    const ReportItem &label = doc.pages().at(1).items.constLast();
+    const QList<ReportPage> placed = doc.pages();
+    const ReportItem &label = placed.at(1).items.constLast();
     EXPECT_LE(label.box.bottom(), 12240);
     EXPECT_LE(label.box.x(), 15840);
 }

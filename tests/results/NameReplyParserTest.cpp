@@ -92,6 +92,15 @@ TEST(NameReplyParserTest, MalformedRowsAreRefused)
     EXPECT_FALSE(NameReplyParser::parseRow(QStringLiteral("A¦B¦C¦D¦E¦F¦G¦"), ResultKind::Bankruptcy));
     // Without a trailing separator the last piece does not count as a field.
     EXPECT_FALSE(NameReplyParser::parseRow(QStringLiteral("A~B~C~D~E~F"), ResultKind::Live));
+    // One character repeated splits into empty fields only: no row.
+    for (const ResultKind kind : {ResultKind::Live, ResultKind::Index, ResultKind::Bankruptcy}) {
+        EXPECT_FALSE(NameReplyParser::parseRow(QString(64, QChar(0)), kind));
+        EXPECT_FALSE(NameReplyParser::parseRow(QString(1024 * 1024, QLatin1Char('B')), kind));
+        EXPECT_FALSE(NameReplyParser::parseRow(QStringLiteral(" ~ ~  ~~~~~~~~ "), kind));
+        EXPECT_FALSE(NameReplyParser::rowSpans(QString(64, QChar(0)), kind));
+    }
+    // One field with text is enough.
+    EXPECT_TRUE(NameReplyParser::parseRow(QStringLiteral("~12-2-00001-1~~~~~"), ResultKind::Live));
 }
 
 TEST(NameReplyParserTest, OnlyPlainBankruptcyCommandsGoBack)

@@ -52,6 +52,22 @@ TEST(ResultSortTest, DateKeys)
     EXPECT_EQ(ResultSort::dateKey(QStringLiteral("PENDING")), QString());
     EXPECT_EQ(ResultSort::dateKey(QStringLiteral("13/45/2009")), QString());
     EXPECT_EQ(ResultSort::dateKey(QString()), QString());
+    // A signed or out-of-range year is not a date: its key would sort among the texts.
+    for (const char *notADate : {"1/1/-09", "1/1/-2009", "-1/1/2009", "1/+1/2009", "0-1-1", "Jan 15, -2009"})
+        EXPECT_EQ(ResultSort::dateKey(QString::fromLatin1(notADate)), QString()) << notADate;
+}
+
+TEST(ResultSortTest, KeysOfACellAreReadOncePerText)
+{
+    const QVector<QString> cells{"Jan 15, 2009", "PENDING", "1/2/09", "Jan 15, 2009", "1/1/-09", "1/2/09"};
+    const QVector<QString> keys = ResultSort::keysOf(cells, ResultSort::KeyKind::Date);
+    ASSERT_EQ(keys.size(), cells.size());
+    for (qsizetype i = 0; i < cells.size(); ++i)
+        EXPECT_EQ(keys.at(i), ResultSort::dateKey(cells.at(i))) << cells.at(i).toStdString();
+    EXPECT_EQ(ResultSort::keysOf({"*12-2-0001-1", "x"}, ResultSort::KeyKind::CaseNumber),
+              (QVector<QString>{ResultSort::caseNumberKey("*12-2-0001-1"), QString()}));
+    // Sorted ascending, the non-dates come first and the negative year among them.
+    EXPECT_EQ(ResultSort::order(keys, false), (std::vector<int>{1, 4, 2, 5, 0, 3}));
 }
 
 TEST(ResultSortTest, OrderIsStableBothWays)

@@ -175,15 +175,34 @@ TEST_F(ResultsPrintReportTest, IdahoBankruptcyAndLongNames)
 
 TEST(ReportFileNameTest, SafeNamesInsideTheFolder)
 {
-    EXPECT_EQ(ReportFileName::fromCaption(QStringLiteral("SMITH, JOHN in King County, Washington Superior Courts")),
-              QStringLiteral("SMITH JOHN in King County Washington Superior Courts.Txt"));
-    EXPECT_EQ(ReportFileName::fromCaption(QStringLiteral("09-2-01234-1 / King")),
-              QStringLiteral("09-2-01234-1 - King.Txt"));
-    EXPECT_EQ(ReportFileName::fromCaption(QStringLiteral("../../etc/passwd")), QStringLiteral("--etc-passwd.Txt"));
-    EXPECT_EQ(ReportFileName::fromCaption(QStringLiteral("123-45-6789 in Washington Western Bankruptcy")),
-              QStringLiteral("xxx-xx-6789 in Washington Western Bankruptcy.Txt"));
-    EXPECT_EQ(ReportFileName::fromCaption(QStringLiteral("***")), QStringLiteral("Report.Txt"));
-    EXPECT_EQ(ReportFileName::fromCaption(QString(300, QLatin1Char('A'))).size(), 124);
+    const struct
+    {
+        QString caption;
+        QString name;
+    } cases[] = {
+        // Letters of any language, commas, periods and apostrophes are safe and stay.
+        {QStringLiteral("SMITH, JOHN in King County, Washington Superior Courts"),
+         QStringLiteral("SMITH, JOHN in King County, Washington Superior Courts.Txt")},
+        {QStringLiteral("Name Search Results for: MÜLLER, J. O'NEIL"),
+         QStringLiteral("Name Search Results for: MÜLLER, J. O'NEIL.Txt")},
+        {QStringLiteral("09-2-01234-1 / King"), QStringLiteral("09-2-01234-1 - King.Txt")},
+        // Separators, control characters, a leading dot or hyphen do not.
+        {QStringLiteral("../../etc/passwd"), QStringLiteral("etc-passwd.Txt")},
+        {QStringLiteral("a\\b\nc\td"), QStringLiteral("a-b-c-d.Txt")},
+        {QStringLiteral(" -rf report"), QStringLiteral("rf report.Txt")},
+        {QStringLiteral(".hidden"), QStringLiteral("hidden.Txt")},
+        {QStringLiteral("123-45-6789 in Washington Western Bankruptcy"),
+         QStringLiteral("xxx-xx-6789 in Washington Western Bankruptcy.Txt")},
+        {QStringLiteral("..."), QStringLiteral("Report.Txt")},
+        {QString(), QStringLiteral("Report.Txt")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ReportFileName::fromCaption(c.caption), c.name) << c.caption.toStdString();
+    // Over-long: cut to 200 bytes before ".Txt", never inside a character.
+    EXPECT_EQ(ReportFileName::fromCaption(QString(300, QLatin1Char('A'))).size(), 204);
+    const QString cut = ReportFileName::fromCaption(QString(150, QChar(0x00DC)));
+    EXPECT_EQ(cut.toUtf8().size(), 204);
+    EXPECT_EQ(cut, QString(100, QChar(0x00DC)) + QStringLiteral(".Txt"));
 
     TempProgramFolder folder;
     EXPECT_EQ(ReportFileName::pathInFolder(folder.path(), QStringLiteral("a.Txt")),

@@ -83,6 +83,16 @@ TEST_F(frmNameSearchResultsTest, LoadPreparesTheWindow)
     EXPECT_FALSE(live.listview1->headerItem()->icon(0).isNull());
     EXPECT_EQ(live.lblState, QStringLiteral("WA"));
     EXPECT_EQ(live.windowTitle(), QStringLiteral("Search Results"));
+    // The last column takes the room a wider window gives.
+    EXPECT_TRUE(live.listview1->header()->stretchLastSection());
+    live.resize(3000, 600);
+    live.show();
+    Waits::pumpFor(10);
+    int total = 0;
+    for (int c = 0; c < live.listview1->columnCount(); ++c)
+        total += live.listview1->columnWidth(c);
+    EXPECT_EQ(total, live.listview1->viewport()->width());
+    live.hide();
 
     BankruptcySearchMode = true;
     frmNameSearchResults bankruptcy;

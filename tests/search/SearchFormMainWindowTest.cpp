@@ -6,6 +6,8 @@
 #include "app/IReportWindow.h"
 #include "app/MainWindowCommands.h"
 #include "app/Program.h"
+#include "platform/Waits.h"
+#include "results/ReportFileName.h"
 
 #include <QMainWindow>
 #include <QMdiArea>
@@ -229,6 +231,11 @@ TEST_F(SearchFormMainWindowTest, ReportFileNames)
     EXPECT_EQ(MainWindowCommands::ReportFileNameForCaption(QStringLiteral("A/B/C")), QStringLiteral("A-B-C.Txt"));
     EXPECT_EQ(MainWindowCommands::ReportFileNameForCaption(QStringLiteral("a\\b\nc")), QStringLiteral("a-b-c.Txt"));
     EXPECT_EQ(MainWindowCommands::ReportFileNameForCaption(QString(300, QLatin1Char('x'))).size(), 204);
+    // The File menu proposes the name the window's own Save button and e-mail use.
+    const QString caption = QStringLiteral("Name Search Results for: MÜLLER, ANNA 3/4/2024");
+    EXPECT_EQ(MainWindowCommands::ReportFileNameForCaption(caption), ReportFileName::fromCaption(caption));
+    EXPECT_EQ(MainWindowCommands::ReportFileNameForCaption(caption),
+              QStringLiteral("Name Search Results for: MÜLLER, ANNA 3-4-2024.Txt"));
 }
 
 TEST_F(SearchFormMainWindowTest, HelpPageSetupAndOptions)
@@ -269,3 +276,22 @@ TEST_F(SearchFormMainWindowTest, ProgramStartShowsAndPreselectsTheSearchForm)
 }
 
 } // namespace
+
+TEST_F(SearchFormMainWindowTest, TheSearchFormOpensInsideTheAreaOfAMaximisedMainWindow)
+{
+    m_main.showMaximized();
+    m_main.resize(500, 400); // a main window narrower than the form
+    Waits::pumpFor(10);
+    ASSERT_TRUE(m_main.isMaximized() || m_main.width() == 500);
+    m_commands->mnuStartSearch_Click();
+    auto *sub = qobject_cast<QMdiSubWindow *>(frmSearchWA::instance()->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    const QRect area(QPoint(0, 0), m_area->viewport()->size());
+    const QRect placed = sub->geometry();
+    EXPECT_GE(placed.x(), 0);
+    EXPECT_GE(placed.y(), 0);
+    if (placed.width() <= area.width())
+        EXPECT_LE(placed.right(), area.right());
+    if (placed.height() <= area.height())
+        EXPECT_LE(placed.bottom(), area.bottom());
+}

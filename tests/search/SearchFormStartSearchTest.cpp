@@ -5,6 +5,9 @@
 
 #include "search/frmInfo.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 using namespace SearchFormTesting;
 
 namespace {
@@ -31,6 +34,22 @@ TEST_F(SearchFormTest, StartSearchNormalisesTheNamesAndShowsTheValidationNotice)
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->Label1[0]->text(), QStringLiteral("You Have Not Selected a County!"));
     delete notice;
+}
+
+TEST_F(SearchFormTest, EnterInANameBoxStartsTheSearch)
+{
+    frmSearchWA &f = load();
+    EXPECT_TRUE(f.cmdBeginSearch->isDefault());
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        f.txtSearchName[0]->setText(QStringLiteral(" smith "));
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(f.txtSearchName[0], &press);
+        EXPECT_EQ(f.txtSearchName[0]->text(), QStringLiteral("SMITH"));
+        frmInfo *notice = frmInfo::shared();
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->Label1[0]->text(), QStringLiteral("You Have Not Selected a County!"));
+        delete notice;
+    }
 }
 
 TEST_F(SearchFormTest, StartSearchWithBatchEntryOnlyMovesTheFocus)

@@ -1,3 +1,4 @@
+#include "platform/ProgramFolder.h"
 #include "platform/SecretStore.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // Tests never reach the desktop keyring: secrets live in memory for the run.
     SecretStore::useMemoryStore();
+    // The shipped files come from the source tree, not from next to the test program.
+    ProgramFolder::setShippedDataFolder(QStringLiteral(VELLAMOR_DATA_DIR));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

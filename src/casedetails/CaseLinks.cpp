@@ -1,0 +1,53 @@
+#include "casedetails/CaseLinks.h"
+
+#include "platform/Codepage.h"
+#include "results/NameReplyParser.h"
+
+namespace CaseLinks {
+
+namespace {
+
+bool isControl(QChar c)
+{
+    return c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Control;
+}
+
+} // namespace
+
+bool isSafeCaseNumber(const QString &number)
+{
+    if (number.trimmed().isEmpty())
+        return false;
+    for (const QChar c : number) {
+        if (c == QLatin1Char('|') || c == Codepage::FieldSeparator || isControl(c))
+            return false;
+    }
+    return true;
+}
+
+std::optional<QString> caseListRequest(const QStringList &list1, int row)
+{
+    if (row < 1 || row > list1.size())
+        return std::nullopt;
+    const QStringList parts = list1.at(row - 1).split(QLatin1Char('^'));
+    if (parts.size() < 2)
+        return std::nullopt;
+    QString request = parts.at(1);
+    request.remove(QStringLiteral("RETRIEVECOMMAND="));
+    request = request.trimmed();
+    if (!NameReplyParser::isSafeRetrieveCommand(request))
+        return std::nullopt;
+    return request;
+}
+
+QString loggable(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out) {
+        if (isControl(c))
+            c = QLatin1Char('?');
+    }
+    return out;
+}
+
+} // namespace CaseLinks

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/TextMetrics.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// How a tab's grid is laid out for the case report, without any widget: the width of each
+// column, the rows a section prints (long cells broken between words onto the rows below), and
+// the padded text lines of the text report. Rows are grid texts, row 0 the caption row.
+namespace CaseReportLayout {
+
+// No column of a section is wider than this (twips).
+inline constexpr int MaxColumnWidth = 3800;
+// The printed gap after every column but the last (twips).
+inline constexpr int ColumnGap = 350;
+
+// The font the column widths are measured in: the section's 9-point bold underlined Arial.
+FontSpec measureFont();
+// The font printed rows are fitted in: 9-point Arial.
+FontSpec rowFont();
+
+// The number of columns of the rows (the longest row's).
+int columnCount(const QList<QStringList> &rows);
+// Each column's width in twips: its widest trimmed cell (rounded up, so that it fits), caption
+// included, at most 3800.
+QList<int> columnWidths(const QList<QStringList> &rows, const TextMetrics &metrics);
+// The printed column specifications: "l <width>;350", the last one "l <width>".
+QStringList columnSpecs(const QList<int> &widths);
+// A column's width in characters in the text report: twips / 120 - 1, rounded, at least 6.
+int textColumnWidth(int twips);
+
+enum class Mode { Print, Text };
+
+// The rows a section prints, each with one text per column: an empty row first (a blank line
+// under the headings), then the grid's rows from row 1 (print; row 0 when the grid has only its
+// caption row) or from row 0 followed by a blank row (text). Every row of the grid starts on a
+// fresh row with all its cells; a cell wider than its column goes on over the rows below,
+// broken between words (a word wider than the column stays whole). widths: twips for print,
+// characters for text.
+QList<QStringList> layoutRows(const QList<QStringList> &rows, const QList<int> &widths, Mode mode,
+                              const TextMetrics &metrics);
+
+// One text line of a section: each cell trimmed and padded to its column's width in characters
+// (a longer text stays whole), joined by two blanks.
+QString textLine(const QStringList &cells, const QList<int> &charWidths);
+// Every text line of a section: a blank line, the captions, a blank line, then the data rows.
+QStringList textLines(const QList<QStringList> &rows, const TextMetrics &metrics);
+
+} // namespace CaseReportLayout
