@@ -134,8 +134,10 @@ QStringList reply(const QString &request)
 QList<ScriptRule> rules()
 {
     QList<ScriptRule> out;
+    // Case requests carry three empty fields before the case number; the name searches
+    // ("WADISCIS¦SEARCH¦…") belong to the district name records.
     ScriptRule all;
-    all.prefix = QStringLiteral("WADISCIS") + Sep;
+    all.prefix = QStringLiteral("WADISCIS") + Sep + Sep + Sep + Sep;
     all.reply.handler = reply;
     out << all;
 

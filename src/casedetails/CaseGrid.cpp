@@ -93,6 +93,7 @@ CaseGrid::CaseGrid(QWidget *parent) : QTableWidget(1, 1, parent)
     setHorizontalHeaderItem(0, makeCaptionItem(QString()));
     m_rowData.resize(2);
     m_captionHeight = horizontalHeader()->sizeHint().height();
+    m_baseCaptionHeight = m_captionHeight;
 }
 
 CaseGrid::~CaseGrid() = default;
@@ -451,6 +452,17 @@ void CaseGrid::fitRowHeights()
         }
         growRow(r, heightForLines(lines));
     }
+}
+
+void CaseGrid::refitRowHeights()
+{
+    RedrawOff off(this);
+    const int single = heightForLines(1);
+    for (int r = 0; r < rowCount(); ++r)
+        setRowHeight(r, single);
+    m_captionHeight = 0;
+    growRow(0, m_baseCaptionHeight);
+    fitRowHeights();
 }
 
 void CaseGrid::changeEvent(QEvent *event)

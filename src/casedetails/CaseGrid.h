@@ -89,6 +89,9 @@ public:
     void fitRowHeights();
     // Grows one row for one cell's text.
     void fitCellRowHeight(int row, int col);
+    // Sets every row, caption row included, back to one line and fits it again: for a grid whose
+    // column widths changed, so rows made tall for narrow columns shrink to their text.
+    void refitRowHeights();
 
     // Row height in pixels (row 0: the caption row).
     int rowHeightOf(int row) const;
@@ -114,6 +117,7 @@ private:
     QList<QVariant> m_rowData; // index = row (row 0 unused)
     bool m_wordWrapRequested{false};
     int m_captionHeight{0};
+    int m_baseCaptionHeight{0};
     qint64 m_measured{0};
     mutable bool m_fontCacheValid{false};
     mutable std::array<double, 256> m_latinWidths{};

@@ -14,7 +14,8 @@
 #include "documents/DocumentNames.h"
 #include "documents/frmDocTransfer.h"
 #include "platform/ReportDocument.h"
-#include "results/ReportHandOff.h"
+#include "results/ReportCommands.h"
+#include "results/ReportFileName.h"
 #include "results/RequestTurn.h"
 #include "search/StartSearch.h"
 #include "search/WaSearch.h"
@@ -156,7 +157,7 @@ void frmCaseDetails::cmdPrintDetails_Click()
     if (boxes.isEmpty())
         return;
     const CaseReportData data = reportData(boxes);
-    ReportHandOff::preview([&data](ReportDocument &document) { CasePrintReport::build(document, data); }, this);
+    ReportCommands::preview([&data](ReportDocument &document) { CasePrintReport::build(document, data); }, this);
 }
 
 void frmCaseDetails::PrintDirect()
@@ -179,19 +180,19 @@ bool frmCaseDetails::writeTextReport(const QString &path)
     if (boxes.isEmpty())
         return false;
     const QStringList lines = CaseTextReport::lines(reportData(boxes), *ReportDocument::defaultMetrics());
-    return ReportHandOff::write(path, lines, QString(), this);
+    return ReportCommands::writeTextReport(path, [&lines] { return lines; }, this);
 }
 
 void frmCaseDetails::SaveResultsToFile()
 {
-    const QString path = ReportHandOff::askSavePath(windowTitle(), this);
+    const QString path = ReportCommands::askSavePath(ReportFileName::fromCaption(windowTitle()), this);
     if (!path.isEmpty())
         PrintToFile(path);
 }
 
 void frmCaseDetails::cmdEmail_Click()
 {
-    ReportHandOff::email(windowTitle(), [this](const QString &path) { return writeTextReport(path); });
+    ReportCommands::emailReport(ReportFileName::fromCaption(windowTitle()), [this](const QString &path) { return writeTextReport(path); });
 }
 
 // --- Windows opened from the grids ---------------------------------------------------------------

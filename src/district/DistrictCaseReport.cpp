@@ -7,6 +7,7 @@
 #include "results/ResultsReportData.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace DistrictCaseReport {
 
@@ -246,7 +247,8 @@ void buildPrinted(ReportDocument &doc, const PrintData &d)
             double widest = 0;
             for (const QStringList &row : section.grid)
                 widest = std::max(widest, doc.textWidth(row.value(c).trimmed()));
-            const int w = static_cast<int>(std::min(widest, cap));
+            // Rounded up: a column cut below its widest text would wrap that text.
+            const int w = static_cast<int>(std::ceil(std::min(widest, cap)));
             specs << (c + 1 < columns ? QStringLiteral("l %1;350").arg(std::max(w, 1))
                                       : QStringLiteral("l %1").arg(std::max(w, 1)));
         }

@@ -65,6 +65,8 @@ const Variant &variant(Kind kind)
 std::optional<QString> requestLine(Kind kind, Tab tab, const QString &caseNumber, const QString &caseType,
                                    const QString &courtCode)
 {
+    if (caseNumber.trimmed().isEmpty() || caseType.trimmed().isEmpty() || courtCode.trimmed().isEmpty())
+        return std::nullopt;
     const Variant &v = variant(kind);
     const QStringList fields{QStringLiteral("WADISCIS"),
                              QString(),

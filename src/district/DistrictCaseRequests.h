@@ -36,7 +36,9 @@ const Variant &variant(Kind kind);
 // The request line of a tab: ten fields, each followed by "¦": "WADISCIS", three empty fields,
 // the trimmed case number, the trimmed case type, the court code as given, the case class, the
 // tab's code and an empty field. Nothing when a value holds the frame delimiter "|", the field
-// separator "¦", CR, LF or NUL: such a line could split into further requests or shift fields.
+// separator "¦", CR, LF or NUL: such a line could split into further requests or shift fields;
+// nothing either when the case number, the case type or the court code is empty or blank, as no
+// case can be asked for without them.
 std::optional<QString> requestLine(Kind kind, Tab tab, const QString &caseNumber, const QString &caseType,
                                    const QString &courtCode);
 

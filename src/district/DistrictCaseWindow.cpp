@@ -12,16 +12,15 @@
 #include "district/DistrictCaseReport.h"
 #include "net/Connection.h"
 #include "platform/Desktop.h"
-#include "platform/Mail.h"
 #include "platform/Prompts.h"
 #include "platform/ReportDocument.h"
 #include "platform/ReportPrinter.h"
 #include "results/ReplyDrain.h"
+#include "results/ReportCommands.h"
 #include "results/ReportFileName.h"
 #include "results/RequestLoopGuard.h"
 #include "results/RequestTurn.h"
 #include "results/ResultsReportData.h"
-#include "results/ResultsTextReport.h"
 #include "search/WaSearch.h"
 
 #include <QCheckBox>
@@ -120,11 +119,18 @@ bool DistrictCaseWindow::eventFilter(QObject *watched, QEvent *event)
         auto *g = qobject_cast<CaseGrid *>(watched);
         if (g != nullptr && g->property(kPercents).isValid()) {
             const QList<int> percents = g->property(kPercents).value<QList<int>>();
+            bool changed = false;
             for (int c = 0; c < percents.size() && c < g->cols(); ++c) {
-                if (percents.at(c) >= 0)
-                    g->setColWidth(c, GridLayoutLines::columnWidth(percents.at(c), g->gridWidth()));
+                if (percents.at(c) < 0)
+                    continue;
+                const int width = GridLayoutLines::columnWidth(percents.at(c), g->gridWidth());
+                changed = changed || width != g->colWidth(c);
+                g->setColWidth(c, width);
             }
-            g->fitRowHeights();
+            // A grid filled while hidden was laid out at a width of its own: its rows are fitted
+            // again from one line, not only grown.
+            if (changed)
+                g->refitRowHeights();
         }
         return false;
     }
@@ -451,6 +457,10 @@ void DistrictCaseWindow::BuildTabRequests()
     };
     // The summary line is kept with the plan, so that a summary fetched on demand always has it.
     Tabs[Tab::Summary].Request = line(Tab::Summary);
+    if (Tabs[Tab::Summary].Request.isEmpty())
+        LogAppInfo(QStringLiteral("Case Request Not Built. Case Number, Case Type or Court Code Missing or Not "
+                                  "Allowed in a Request: ") +
+                   txtCaseNumber + QLatin1Char('~') + txtCaseType + QLatin1Char('~') + txtCourtCode);
     lboxTabReqQueue << Tabs[Tab::Summary].Request;
     for (int t = Tab::Names; t < DistrictCase::TabCount; ++t) {
         const auto tab = static_cast<Tab>(t);
@@ -689,20 +699,12 @@ void DistrictCaseWindow::cmdSearchNow_Click()
     StopAllSearches = false;
     if (!WaDisclaimerAccepted)
         return;
-    if (!LoggedIn) {
-        const int answer = Prompts::message(
-            QStringLiteral("Cannot Perform Search! Not Logged In to Vellamor"),
-            QStringLiteral("This Search Cannot be Started!\r\n\r\nThis is because you are not currently Logged-In to "
-                           "the Vellamor Server.\r\n\r\nDo you want to Login Now?"),
-            Prompts::YesNo | Prompts::Exclamation, this);
-        if (answer == Prompts::Yes) {
+    // On Yes the warning line is emptied before the login dialog shows.
+    if (!ReportCommands::loggedInOrOfferLogin(this, [this] {
             lblWarning->clear();
             lblWarning->setVisible(true);
-            if (Program::services().showLoginDialog)
-                Program::services().showLoginDialog();
-        }
+        }))
         return;
-    }
     StatusBlinkOn = false;
     tmrBlink.start();
     setSearchButtonsEnabled(false);
@@ -979,7 +981,10 @@ void DistrictCaseWindow::fetchTab(Tab tab, const QString &requestArg)
     lblStatus->setText(QStringLiteral("Retrieving %1 ..").arg(title));
 
     if (request.isEmpty()) {
-        fetchErrorExit(tab, request, QStringLiteral("no request line for this tab"));
+        // No line was built (a missing or unsafe case number, case type or court code): nothing
+        // is sent, and the tab ends incomplete; the connection itself is fine.
+        fetchIncompleteExit(tab, request,
+                            QStringLiteral("Search Error! Reason: No request could be built for this case."));
         return;
     }
     QString toSend = request;
@@ -1369,28 +1374,28 @@ bool DistrictCaseWindow::writeTextReport(const QString &path)
     data.printHdrText = PrintHdrText;
     data.searchStopped = SearchStopped;
 
-    // Each run starts from empty sections: a tab left out this time is never written.
-    for (QStringList &lines : SectionReportLines)
-        lines.clear();
-    bool written = false;
-    try {
+    // Each run starts from empty sections: a tab left out this time is never written. The print
+    // command in file mode leaves the sections, which are emptied again however the run ends.
+    const auto clearSections = [this] {
+        PrintingToFile = false;
+        for (QStringList &lines : SectionReportLines)
+            lines.clear();
+    };
+    clearSections();
+    const auto lines = [this, &data, &clearSections] {
+        struct Cleared
+        {
+            const std::function<void()> clear;
+            ~Cleared() { clear(); }
+        } cleared{clearSections};
         PrintingToFile = true;
         cmdPrintDetails_Click();
         data.sections = SectionReportLines;
         data.lastWidths = tGridWidths;
         data.lastCaptions = tGridCaptions;
-        written = ResultsTextReport::write(path, DistrictCaseReport::textReport(data));
-    } catch (...) {
-        written = false;
-    }
-    PrintingToFile = false;
-    for (QStringList &lines : SectionReportLines)
-        lines.clear();
-    if (!written)
-        Prompts::message(QStringLiteral("Vellamor - Save to File Error"),
-                         QStringLiteral("Unable to Save this file: ") + path, Prompts::Critical | Prompts::OkOnly,
-                         this);
-    return written;
+        return DistrictCaseReport::textReport(data);
+    };
+    return ReportCommands::writeTextReport(path, lines, this);
 }
 
 QString DistrictCaseWindow::reportFileName() const
@@ -1405,25 +1410,12 @@ void DistrictCaseWindow::cmdSaveResultToFile_Click()
 
 void DistrictCaseWindow::SaveResultsToFile()
 {
-    const QString path = Prompts::saveFile(QStringLiteral("Save Vellamor Report"), ReportFolderPath, reportFileName(),
-                                           QStringLiteral("Text Files (*.txt);;All Files (*.*)"), this);
+    const QString path = ReportCommands::askSavePath(reportFileName(), this);
     if (!path.isEmpty())
         writeTextReport(path);
 }
 
 void DistrictCaseWindow::cmdEmail_Click()
 {
-    const QString name = reportFileName();
-    const std::optional<QString> path = ReportFileName::pathInFolder(ReportFolderPath, name);
-    if (!path) {
-        LogAppInfo(QStringLiteral("Error sending email. Err: The report folder cannot hold the report file #: 0"));
-        return;
-    }
-    // Only a report that was written goes out.
-    if (!writeTextReport(*path))
-        return;
-    if (!Mail::composeWithAttachment(QStringLiteral("Enter_Recipient_Names_Here"),
-                                     QStringLiteral("Vellamor - Search Results"),
-                                     QStringLiteral(" \r\nPlease find attached a report for your review."), *path))
-        LogAppInfo(QStringLiteral("Error sending email. Err: The mail program could not be started #: 0"));
+    ReportCommands::emailReport(reportFileName(), [this](const QString &path) { return writeTextReport(path); });
 }

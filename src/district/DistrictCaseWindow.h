@@ -49,11 +49,12 @@ public:
     ~DistrictCaseWindow() override;
 
     // --- Written by the opener -----------------------------------------------------------------
-    QString txtCaseNumber{QStringLiteral("case number")};
-    QString txtCaseType{QStringLiteral("Text1")};  // "CV" or "IN"
-    QString txtCourtCode{QStringLiteral("Text1")}; // the three-character court code
-    QString txtCountyName{QStringLiteral("county name")};
-    QString tboxCaseNumberQueue{QStringLiteral("summary request from search form or name search results")};
+    // Empty until the opener writes them: a field left empty builds no request line at all.
+    QString txtCaseNumber;
+    QString txtCaseType;  // "CV" or "IN", or the case type of a results row
+    QString txtCourtCode; // the three-character court code
+    QString txtCountyName;
+    QString tboxCaseNumberQueue; // the summary request the opener logged (never read here)
 
     // --- Case information ----------------------------------------------------------------------
     QLabel *lblCourtName{nullptr};

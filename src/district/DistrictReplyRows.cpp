@@ -165,7 +165,12 @@ std::optional<QString> followUpLine(const QString &searchedName, const QStringLi
 
 QString caseNumberSortKey(const QString &cell)
 {
-    return ResultSort::numberKey(caseNumberOf(cell));
+    const QString number = caseNumberOf(cell);
+    const QString key = ResultSort::numberKey(number);
+    if (!key.isEmpty() || number.isEmpty())
+        return key;
+    // Below every number key ("&" or a digit first), above the empty key.
+    return QChar(1) + number.toCaseFolded();
 }
 
 } // namespace DistrictReplyRows

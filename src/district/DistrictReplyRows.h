@@ -66,8 +66,9 @@ QString personNameOf(const QString &cell);
 std::optional<QString> followUpLine(const QString &searchedName, const QStringList &cells, const QString &rowKey,
                                     bool dnd);
 
-// The sort key of a "Case No." cell: the number key of the case number without its marks
-// (empty when it does not read as a number).
+// The sort key of a "Case No." cell: the number key of the case number without its marks.
+// A case number with letters in it (most court case numbers) sorts by its text, without regard
+// to case, ahead of the numeric ones; an empty cell has the empty key.
 QString caseNumberSortKey(const QString &cell);
 
 } // namespace DistrictReplyRows

@@ -2,6 +2,7 @@
 
 #include "core/TextHelpers.h"
 #include "platform/ReportDocument.h"
+#include "results/ResultsPrintReport.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ const QString EndNormal = QStringLiteral("<------ End of Report ------>");
 
 QString countLine(const DistrictReportData &data)
 {
-    return (data.searchIncomplete ? QStringLiteral("This Incomplete Search Found ")
-                                  : QStringLiteral("This search found ")) +
-           QString::number(data.rows.size()) + QStringLiteral(" Matching Records");
+    return ResultsPrintReport::countLine(data.rows.size(), data.searchIncomplete);
 }
 
 bool persons(const DistrictReportData &data)
@@ -44,28 +43,7 @@ public:
     {
         m_title = QStringLiteral("Vellamor Search Results for: ") + m_data.nameVal;
         m_archived = !persons(m_data) && m_data.anyArchived();
-        m_doc.beginReport();
-        pageSetup();
-        m_doc.setFontName(QStringLiteral("Arial"));
-        m_doc.setFontSize(14);
-        m_doc.setFontBold(true);
-        m_doc.setFontAccent(true);
-        m_doc.printLine(m_title);
-        m_doc.setFontAccent(false);
-        m_doc.printLine(QString());
-        m_doc.setFontSize(9);
-        m_doc.setFontBold(false);
-
-        const QStringList particulars{QStringLiteral("r 1200;200"), QStringLiteral("l 3000;200")};
-        m_doc.setFontBold(true);
-        m_doc.printTableRow({QStringLiteral("Date Printed:"), GeneralDateText(m_data.printed)}, particulars);
-        m_doc.printTableRow({QStringLiteral("Sorted By:"), m_data.sortColumn.trimmed()}, particulars);
-        m_doc.printTableRow({QStringLiteral("Case Types:"), m_data.caseTypes}, particulars);
-        m_doc.printTableRow({QStringLiteral("Court(s):"), m_data.countyList}, particulars);
-        if (!m_data.clientMatter.isEmpty())
-            m_doc.printTableRow({QStringLiteral("Client Matter:"), m_data.clientMatter.toUpper()}, particulars);
-        if (m_data.reportedBy())
-            m_doc.printTableRow({QStringLiteral("Reported By:"), m_data.printHdrText}, particulars);
+        ResultsPrintReport::printOpening(m_doc, m_title, m_data, m_data.printHdrText);
 
         if (m_data.searchIncomplete) {
             m_doc.printLine(QString());
@@ -90,38 +68,18 @@ public:
 
         m_doc.setFontBold(true);
         count();
-        disclaimer();
+        ResultsPrintReport::printDisclaimer(m_doc, m_title);
 
-        pageSetup();
+        ResultsPrintReport::pageSetup(m_doc);
         m_doc.printLine(QString());
         m_doc.printLine(m_data.stopRequested ? EndStopped : EndNormal);
         m_doc.placeText(QStringLiteral("Page ??"), m_doc.pageWidth() / 2 - 350, m_doc.pageBottom() - 2000);
     }
 
 private:
-    void pageSetup()
-    {
-        m_doc.setPaperSize(QPageSize::Letter);
-        m_doc.setOrientation(ReportDocument::Orientation::Landscape);
-        m_doc.setMargins(720, 720, 1000, 1000);
-    }
+    bool needsBreak() const { return ResultsPrintReport::pageFull(m_doc); }
 
-    // Twelve printer lines are kept free at the bottom of every page.
-    bool needsBreak() const { return m_doc.currentY() + 12 * m_doc.textHeight() > m_doc.pageBottom(); }
-
-    void pageBreak()
-    {
-        pageSetup();
-        m_doc.placeText(QStringLiteral("Page ??"), m_doc.pageWidth() / 2 - 350);
-        m_doc.newPage();
-        pageSetup();
-        m_doc.setCurrentY(m_doc.pageTop());
-        m_doc.setFontName(QStringLiteral("Arial"));
-        m_doc.setFontSize(10);
-        m_doc.setFontBold(true);
-        m_doc.setFontAccent(true);
-        m_doc.printLine(m_title);
-    }
+    void pageBreak() { ResultsPrintReport::breakPage(m_doc, m_title); }
 
     void tableLayout()
     {
@@ -188,15 +146,7 @@ private:
     // plus 100 twips; 1000 twips when every row's description is empty.
     QString physicalDescriptionSpec(int column) const
     {
-        QString longest;
-        for (const QStringList &row : m_data.rows) {
-            const QString cell = ResultsReportData::cell(row, column);
-            if (cell.size() > longest.size())
-                longest = cell;
-        }
-        if (longest.isEmpty())
-            return QStringLiteral("l 1000;50");
-        return QStringLiteral("l %1;50").arg(qRound(m_doc.textWidth(longest.trimmed()) + 100));
+        return ResultsPrintReport::longestCellSpec(m_doc, m_data.rows, column, 1000, true);
     }
 
     void rowBreak()
@@ -261,29 +211,6 @@ private:
         m_doc.setFontBold(false);
         m_doc.printLine(QString());
         m_doc.printLine(countLine(m_data));
-    }
-
-    void disclaimer()
-    {
-        const QStringList spec{QStringLiteral("l 5000;25")};
-        if (!needsBreak()) {
-            m_doc.printLine(QString());
-            m_doc.setFontAccent(true);
-            m_doc.printLine(DisclaimerHeading);
-            m_doc.setFontAccent(false);
-            m_doc.printTableRow({DisclaimerLine1 + DisclaimerLine2}, spec);
-            return;
-        }
-        pageBreak();
-        m_doc.setFontAccent(false);
-        m_doc.setFontSize(9);
-        m_doc.setFontBold(false);
-        m_doc.printLine(QString());
-        m_doc.setFontAccent(true);
-        m_doc.printLine(DisclaimerHeading);
-        m_doc.setFontAccent(false);
-        m_doc.printLine(QString());
-        m_doc.printTableRow({DisclaimerLine1 + DisclaimerLine2}, spec);
     }
 
     ReportDocument &m_doc;

@@ -11,18 +11,16 @@
 #include "net/Connection.h"
 #include "platform/Codepage.h"
 #include "platform/Desktop.h"
-#include "platform/Mail.h"
 #include "platform/Prompts.h"
 #include "platform/ReportDocument.h"
-#include "platform/ReportPrinter.h"
 #include "platform/Waits.h"
 #include "results/ReplyDrain.h"
+#include "results/ReportCommands.h"
 #include "results/ReportFileName.h"
 #include "results/RequestLoopGuard.h"
 #include "results/RequestTurn.h"
 #include "results/ResultRowItem.h"
 #include "results/ResultSort.h"
-#include "results/ResultsTextReport.h"
 #include "search/WaDiscis.h"
 #include "search/WaSearch.h"
 #include "search/frmSearchWA.h"
@@ -80,9 +78,25 @@ void setColumns(QTreeWidget *list, const Column (&columns)[8])
         captions << QString::fromLatin1(c.caption);
     list->setColumnCount(8);
     list->setHeaderLabels(captions);
+    // Room for a sort image next to any caption.
+    const int image = list->style()->pixelMetric(QStyle::PM_SmallIconSize) + 6;
     for (int i = 0; i < 8; ++i) {
-        list->setColumnWidth(i, twipsToPixels(list, columns[i].width));
         list->headerItem()->setTextAlignment(i, columns[i].alignment);
+        // The designed width, or the caption's when the screen font needs more.
+        list->setColumnWidth(
+            i, std::max(twipsToPixels(list, columns[i].width), list->header()->sectionSizeHint(i) + image));
+    }
+}
+
+// Widens the columns whose cells (the first rows the list samples) need more than they have;
+// a column never gets narrower, nor wider than the widest a cell may ask.
+void widenToCells(QTreeWidget *list)
+{
+    const int widest = twipsToPixels(list, 4500);
+    for (int c = 0; c < list->columnCount(); ++c) {
+        const int had = list->columnWidth(c);
+        list->resizeColumnToContents(c);
+        list->setColumnWidth(c, std::clamp(list->columnWidth(c), had, std::max(had, widest)));
     }
 }
 
@@ -94,7 +108,8 @@ QTreeWidget *newList(QWidget *parent)
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setAllColumnsShowFocus(true);
     list->header()->setSectionsClickable(true);
-    list->header()->setStretchLastSection(false);
+    // The last column takes the room the others leave.
+    list->header()->setStretchLastSection(true);
     return list;
 }
 
@@ -406,6 +421,8 @@ void DistrictResultsWindow::ShowCasesOrDuplicates(int view)
             cmdViewDupes->setText(QStringLiteral("&View Cases"));
         cmdViewDupes->setVisible(others);
     }
+    if (isVisible())
+        widenToControls();
 }
 
 void DistrictResultsWindow::cmdViewDupes_Click()
@@ -458,17 +475,7 @@ void DistrictResultsWindow::sortList(QTreeWidget *list, int column, bool persons
                                                           : ResultSort::keyOf(cell, kind);
     }
     const std::vector<int> order = ResultSort::order(keys, decision.descending);
-    QTreeWidgetItem *current = list->currentItem();
-    list->setUpdatesEnabled(false);
-    const QList<QTreeWidgetItem *> items = list->invisibleRootItem()->takeChildren();
-    QList<QTreeWidgetItem *> sorted;
-    sorted.reserve(count);
-    for (const int i : order)
-        sorted << items.at(i);
-    list->addTopLevelItems(sorted);
-    if (current != nullptr)
-        list->setCurrentItem(current);
-    list->setUpdatesEnabled(true);
+    ReportCommands::reorderRows(list, order, list->currentItem());
 
     for (int c = 0; c < list->columnCount(); ++c) {
         const bool sortColumn = c == state.sortKey();
@@ -773,6 +780,11 @@ void DistrictResultsWindow::finish(Exit exit)
     if (m_guard != nullptr)
         m_guard->release();
     cmdSearchResults[2]->setEnabled(true);
+    widenToCells(listview1);
+    if (lvDupe != nullptr)
+        widenToCells(lvDupe);
+    if (isVisible())
+        widenToControls();
 }
 
 void DistrictResultsWindow::ShowSearchCriteria(int index)
@@ -922,16 +934,7 @@ void DistrictResultsWindow::txtCountyList_Click()
 
 bool DistrictResultsWindow::loginPrompt()
 {
-    if (LoggedIn)
-        return true;
-    const int answer = Prompts::message(
-        QStringLiteral("Cannot Perform Search! Not Logged In to Vellamor"),
-        QStringLiteral("This Search Cannot be Started!\r\n\r\nThis is because you are not currently Logged-In to "
-                       "the Vellamor Server.\r\n\r\nDo you want to Login Now?"),
-        Prompts::YesNo | Prompts::Exclamation, this);
-    if (answer == Prompts::Yes && Program::services().showLoginDialog)
-        Program::services().showLoginDialog();
-    return false;
+    return ReportCommands::loggedInOrOfferLogin(this);
 }
 
 void DistrictResultsWindow::listview1_DblClick()
@@ -983,6 +986,7 @@ QWidget *DistrictResultsWindow::RetrieveSuperiorCaseSummary(QTreeWidgetItem *row
     w->lblCourtName->setText(county + QStringLiteral(" County, Washington Superior Courts"));
     w->setWindowTitle(shown + QStringLiteral(" - ") + county + QStringLiteral(" County Superior Courts"));
     row->setText(1, DistrictReplyRows::withOpenedMark(shown));
+    widenToCells(listview1);
     w->ClientMatter = ClientMatter;
     w->showWindow();
     return w;
@@ -1042,6 +1046,7 @@ QWidget *DistrictResultsWindow::openDistrictCase(QTreeWidgetItem *row, bool civi
     QString logged;
     for (const QString &f : fields)
         logged += f + Sep;
+    w->tboxCaseNumberQueue = logged;
     LogAppInfo(
         (civil ? QStringLiteral("Discis CIVI Search Request: ") : QStringLiteral("Discis NCC Search Request: ")) +
         logged);
@@ -1062,13 +1067,17 @@ QWidget *DistrictResultsWindow::openDistrictCase(QTreeWidgetItem *row, bool civi
         courtName = court;
     }
     w->lblCaseNo->setText(caseNumber);
+    w->lblDateFiled->setText(row->text(7));
     if (civil) {
         w->lblCourtName->setText(courtCounty + QStringLiteral(" Cty. / ") + courtName);
+        w->lblCaseTitle->setText(QStringLiteral("Pending .."));
     } else {
+        w->lblName->setText(row->text(0).trimmed());
         w->lblCourtName->setText(courtName);
     }
     w->setWindowTitle(shown + QStringLiteral(" - ") + courtCounty + QStringLiteral(" County - ") + courtName);
     row->setText(1, DistrictReplyRows::withOpenedMark(shown));
+    widenToCells(listview1);
     w->ClientMatter = ClientMatter;
     w->showWindow();
     return w;
@@ -1176,17 +1185,11 @@ void DistrictResultsWindow::PrintDirect()
 
 void DistrictResultsWindow::printReport(bool persons)
 {
-    try {
-        if (m_nonCivil && !persons)
-            LogAppInfo(QStringLiteral("Paper Size: 1 Orientation: 2"));
-        ReportDocument document;
-        DistrictReports::buildPrinted(document, reportData(persons));
-        ReportPrinter::showPreview(document, this);
-    } catch (...) {
-        LogAppInfo(QStringLiteral("The results report could not be printed."));
-        Prompts::message(QStringLiteral("Vellamor"), QStringLiteral("The report could not be printed."),
-                         Prompts::Exclamation | Prompts::OkOnly, this);
-    }
+    if (m_nonCivil && !persons)
+        LogAppInfo(QStringLiteral("Paper Size: 1 Orientation: 2"));
+    ReportCommands::preview(
+        [this, persons](ReportDocument &document) { DistrictReports::buildPrinted(document, reportData(persons)); },
+        this);
 }
 
 void DistrictResultsWindow::PrintToFile(const QString &path)
@@ -1196,40 +1199,18 @@ void DistrictResultsWindow::PrintToFile(const QString &path)
 
 bool DistrictResultsWindow::writeTextReport(const QString &path)
 {
-    bool written = false;
-    try {
-        written = ResultsTextReport::write(path, DistrictReports::textLines(reportData(DuplicatesShown)));
-    } catch (...) {
-        written = false;
-    }
-    if (!written)
-        Prompts::message(QStringLiteral("Vellamor - Save to File Error"),
-                         QStringLiteral("Unable to Save this file: ") + path, Prompts::Critical | Prompts::OkOnly,
-                         this);
-    return written;
+    return ReportCommands::writeTextReport(
+        path, [this] { return DistrictReports::textLines(reportData(DuplicatesShown)); }, this);
 }
 
 void DistrictResultsWindow::SaveResultsToFile()
 {
-    const QString path = Prompts::saveFile(QStringLiteral("Save Vellamor Report"), ReportFolderPath, reportFileName(),
-                                           QStringLiteral("Text Files (*.txt);;All Files (*.*)"), this);
+    const QString path = ReportCommands::askSavePath(reportFileName(), this);
     if (!path.isEmpty())
         PrintToFile(path);
 }
 
 void DistrictResultsWindow::cmdEmail_Click()
 {
-    const QString name = reportFileName();
-    const std::optional<QString> path = ReportFileName::pathInFolder(ReportFolderPath, name);
-    if (!path) {
-        LogAppInfo(QStringLiteral("Error sending email. Err: The report folder cannot hold the report file #: 0"));
-        return;
-    }
-    // Only a report that was written goes out.
-    if (!writeTextReport(*path))
-        return;
-    if (!Mail::composeWithAttachment(QStringLiteral("Enter_Recipient_Names_Here"),
-                                     QStringLiteral("Vellamor - Search Results"),
-                                     QStringLiteral(" \r\nPlease find attached a report for your review."), *path))
-        LogAppInfo(QStringLiteral("Error sending email. Err: The mail program could not be started #: 0"));
+    ReportCommands::emailReport(reportFileName(), [this](const QString &path) { return writeTextReport(path); });
 }

@@ -10,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QVBoxLayout>
 
 DistrictWindow::DistrictWindow(const QString &title, QWidget *parent) : QWidget(parent)
@@ -17,8 +18,9 @@ DistrictWindow::DistrictWindow(const QString &title, QWidget *parent) : QWidget(
     setWindowTitle(title);
     auto *main = new QVBoxLayout(this);
     m_body = new QVBoxLayout;
-    main->addLayout(m_body);
-    main->addStretch(1);
+    // The window's own controls take every pixel the window grows by; the status line stays
+    // right under them.
+    main->addLayout(m_body, 1);
     lblStatus = new QLabel(QStringLiteral("Pending .."), this);
     lblStatus->setTextFormat(Qt::PlainText);
     main->addWidget(lblStatus);
@@ -42,6 +44,17 @@ DistrictWindow::~DistrictWindow()
 void DistrictWindow::showWindow()
 {
     WindowCloseRules::showInMainArea(this);
+    widenToControls();
+}
+
+void DistrictWindow::widenToControls()
+{
+    // A frame in the main window's area does not hold its window to the controls' minimum.
+    const int missing = minimumSizeHint().width() - width();
+    if (missing <= 0)
+        return;
+    QWidget *frame = qobject_cast<QMdiSubWindow *>(parentWidget()) != nullptr ? parentWidget() : this;
+    frame->resize(frame->width() + missing, frame->height());
 }
 
 void DistrictWindow::Timer1_Timer()

@@ -51,8 +51,11 @@ public:
     void discardUnshown();
 
     bool loopRunning() const { return m_loopDepth > 0; }
-    // Shows the window in the main window's area when there is one.
+    // Shows the window in the main window's area when there is one, wide enough for its controls.
     void showWindow();
+    // Widens the window (its frame in the main window's area) when its controls need more room
+    // than it has, as after a longer button caption; a window is never made narrower.
+    void widenToControls();
 
 protected:
     explicit DistrictWindow(const QString &title, QWidget *parent = nullptr);

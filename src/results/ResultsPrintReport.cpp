@@ -16,32 +16,6 @@ const QString DisclaimerText =
     QStringLiteral("Neither the court nor clerk makes any representation as to the accuracy and completeness ") +
     QStringLiteral("of the Federal, Idaho, Oregon, or Washington Court data except for court purposes.");
 
-// The report page's fixed set-up: Letter paper, landscape.
-void pageSetup(ReportDocument &doc)
-{
-    doc.setPaperSize(QPageSize::Letter);
-    doc.setOrientation(ReportDocument::Orientation::Landscape);
-}
-
-void margins(ReportDocument &doc)
-{
-    doc.setMargins(720, 720, 1000, 1000);
-}
-
-// The widest of a column's cells (the first of the longest in characters), measured, plus 100.
-QString measuredSpec(ReportDocument &doc, const ResultsReportData &data, int column, int fallback)
-{
-    QString longest;
-    for (const QStringList &row : data.rows) {
-        const QString cell = ResultsReportData::cell(row, column);
-        if (cell.size() > longest.size())
-            longest = cell;
-    }
-    if (longest.isEmpty())
-        return QStringLiteral("l %1;50").arg(fallback);
-    return QStringLiteral("l %1;50").arg(qRound(doc.textWidth(longest) + 100));
-}
-
 class Builder final
 {
 public:
@@ -63,23 +37,7 @@ public:
                                                                        : QStringLiteral("Role")};
 
         // First page.
-        m_doc.beginReport();
-        margins(m_doc);
-        pageSetup(m_doc);
-        ResultsPrintReport::printReportTitle(m_doc, m_title);
-
-        const QStringList headerSpecs{QStringLiteral("r 1200;200"), QStringLiteral("l 3000;200")};
-        m_doc.setFontBold(true);
-        m_doc.printTableRow({QStringLiteral("Date Printed:"), GeneralDateText(m_data.printed)}, headerSpecs);
-        m_doc.printTableRow({QStringLiteral("Sorted By:"), m_data.sortColumn.trimmed()}, headerSpecs);
-        m_doc.printTableRow({QStringLiteral("Case Types:"), m_data.caseTypes}, headerSpecs);
-        m_doc.printTableRow({QStringLiteral("Court(s):"), m_data.countyList}, headerSpecs);
-        if (!m_data.clientMatter.isEmpty())
-            m_doc.printTableRow({QStringLiteral("Client Matter:"), m_data.clientMatter.toUpper()}, headerSpecs);
-        if (m_data.reportedBy())
-            m_doc.printTableRow({QStringLiteral("Reported By:"), m_data.printHdrText.trimmed()}, headerSpecs);
-
-        m_doc.setFontBold(true);
+        ResultsPrintReport::printOpening(m_doc, m_title, m_data, m_data.printHdrText.trimmed());
         if (m_data.searchIncomplete) {
             m_doc.printLine(QString());
             m_doc.printLine(
@@ -95,13 +53,13 @@ public:
         }
         m_doc.printLine(QString());
 
-        m_specs =
-            QStringList{QStringLiteral("l 3000;50"),
-                        m_data.state == QLatin1String("ID") ? QStringLiteral("l 1800;50") : QStringLiteral("l 1400;50"),
-                        QStringLiteral("l 1250;25"),
-                        measuredSpec(m_doc, m_data, ResultColumns::Description, 2001),
-                        measuredSpec(m_doc, m_data, ResultColumns::location(m_data.kind), 2000),
-                        QStringLiteral("l 1500;50")};
+        m_specs = QStringList{
+            QStringLiteral("l 3000;50"),
+            m_data.state == QLatin1String("ID") ? QStringLiteral("l 1800;50") : QStringLiteral("l 1400;50"),
+            QStringLiteral("l 1250;25"),
+            ResultsPrintReport::longestCellSpec(m_doc, m_data.rows, ResultColumns::Description, 2001, false),
+            ResultsPrintReport::longestCellSpec(m_doc, m_data.rows, ResultColumns::location(m_data.kind), 2000, false),
+            QStringLiteral("l 1500;50")};
         m_doc.setFontBold(true);
         m_doc.setFontAccent(true);
         m_doc.printTableRow(m_headings, m_specs, true);
@@ -113,9 +71,9 @@ public:
         rows();
         m_doc.setFontBold(true);
         countLine();
-        disclaimer();
+        ResultsPrintReport::printDisclaimer(m_doc, m_title);
 
-        pageSetup(m_doc);
+        ResultsPrintReport::pageSetup(m_doc);
         m_doc.printLine(QString());
         m_doc.printLine(m_data.stopRequested
                             ? QStringLiteral("<------ End of Report: User Stopped Search. Some Results "
@@ -123,35 +81,15 @@ public:
                             : QStringLiteral("<------ End of Report ------>"));
         m_doc.setFontBold(false);
         m_doc.placeText(QStringLiteral("Page ??"), m_doc.pageWidth() / 2 - 350, m_doc.pageBottom() - 2000);
-        pageSetup(m_doc);
+        ResultsPrintReport::pageSetup(m_doc);
     }
 
 private:
-    bool needsBreak() const { return m_doc.currentY() + 12 * m_doc.textHeight() > m_doc.pageBottom(); }
-
-    void pageEnd()
-    {
-        pageSetup(m_doc);
-        margins(m_doc);
-        m_doc.placeText(QStringLiteral("Page ??"), m_doc.pageWidth() / 2 - 350);
-        m_doc.newPage();
-    }
-
-    void pageTop()
-    {
-        pageSetup(m_doc);
-        margins(m_doc);
-        m_doc.setFontName(QStringLiteral("Arial"));
-        m_doc.setFontSize(10);
-        m_doc.setFontBold(true);
-        m_doc.setFontAccent(true);
-        m_doc.printLine(m_title);
-    }
+    bool needsBreak() const { return ResultsPrintReport::pageFull(m_doc); }
 
     void rowPageBreak()
     {
-        pageEnd();
-        pageTop();
+        ResultsPrintReport::breakPage(m_doc, m_title);
         m_doc.setFontSize(9);
         m_doc.printLine(QString());
         if (m_data.stopRequested) {
@@ -211,17 +149,13 @@ private:
 
     void countLine()
     {
-        const QString count =
-            m_data.searchIncomplete
-                ? QStringLiteral("This Incomplete Search Found %1 Matching Records").arg(m_data.rows.size())
-                : QStringLiteral("This search found %1 Matching Records").arg(m_data.rows.size());
+        const QString count = ResultsPrintReport::countLine(m_data.rows.size(), m_data.searchIncomplete);
         if (!needsBreak()) {
             m_doc.printLine(QString());
             m_doc.printLine(count);
             return;
         }
-        pageEnd();
-        pageTop();
+        ResultsPrintReport::breakPage(m_doc, m_title);
         m_doc.setFontAccent(false);
         m_doc.setFontSize(9);
         if (m_data.stopRequested) {
@@ -239,32 +173,6 @@ private:
         m_doc.printLine(count);
     }
 
-    void disclaimer()
-    {
-        const QStringList spec{QStringLiteral("l 5000;25")};
-        if (!needsBreak()) {
-            margins(m_doc);
-            pageSetup(m_doc);
-            m_doc.printLine(QString());
-            m_doc.setFontAccent(true);
-            m_doc.printLine(DisclaimerHeading);
-            m_doc.setFontAccent(false);
-            m_doc.printTableRow({DisclaimerText}, spec);
-            return;
-        }
-        pageEnd();
-        pageTop();
-        m_doc.setFontAccent(false);
-        m_doc.setFontSize(9);
-        m_doc.setFontBold(false);
-        m_doc.printLine(QString());
-        m_doc.setFontAccent(true);
-        m_doc.printLine(DisclaimerHeading);
-        m_doc.setFontAccent(false);
-        m_doc.printLine(QString());
-        m_doc.printTableRow({DisclaimerText}, spec);
-    }
-
     ReportDocument &m_doc;
     const ResultsReportData &m_data;
     QString m_title;
@@ -280,6 +188,89 @@ namespace ResultsPrintReport {
 void build(ReportDocument &document, const ResultsReportData &data)
 {
     Builder(document, data).run();
+}
+
+void pageSetup(ReportDocument &doc)
+{
+    doc.setPaperSize(QPageSize::Letter);
+    doc.setOrientation(ReportDocument::Orientation::Landscape);
+    doc.setMargins(720, 720, 1000, 1000);
+}
+
+void printOpening(ReportDocument &doc, const QString &title, const ResultsReportData &data, const QString &reportedBy)
+{
+    doc.beginReport();
+    pageSetup(doc);
+    printReportTitle(doc, title);
+
+    const QStringList specs{QStringLiteral("r 1200;200"), QStringLiteral("l 3000;200")};
+    doc.setFontBold(true);
+    doc.printTableRow({QStringLiteral("Date Printed:"), GeneralDateText(data.printed)}, specs);
+    doc.printTableRow({QStringLiteral("Sorted By:"), data.sortColumn.trimmed()}, specs);
+    doc.printTableRow({QStringLiteral("Case Types:"), data.caseTypes}, specs);
+    doc.printTableRow({QStringLiteral("Court(s):"), data.countyList}, specs);
+    if (!data.clientMatter.isEmpty())
+        doc.printTableRow({QStringLiteral("Client Matter:"), data.clientMatter.toUpper()}, specs);
+    if (data.reportedBy())
+        doc.printTableRow({QStringLiteral("Reported By:"), reportedBy}, specs);
+}
+
+bool pageFull(const ReportDocument &doc)
+{
+    return doc.currentY() + 12 * doc.textHeight() > doc.pageBottom();
+}
+
+void breakPage(ReportDocument &doc, const QString &title)
+{
+    pageSetup(doc);
+    doc.placeText(QStringLiteral("Page ??"), doc.pageWidth() / 2 - 350);
+    doc.newPage();
+    pageSetup(doc);
+    doc.setFontName(QStringLiteral("Arial"));
+    doc.setFontSize(10);
+    doc.setFontBold(true);
+    doc.setFontAccent(true);
+    doc.printLine(title);
+}
+
+QString countLine(qsizetype rows, bool incomplete)
+{
+    return incomplete ? QStringLiteral("This Incomplete Search Found %1 Matching Records").arg(rows)
+                      : QStringLiteral("This search found %1 Matching Records").arg(rows);
+}
+
+void printDisclaimer(ReportDocument &doc, const QString &title)
+{
+    const QStringList spec{QStringLiteral("l 5000;25")};
+    const bool full = pageFull(doc);
+    if (full) {
+        breakPage(doc, title);
+        doc.setFontAccent(false);
+        doc.setFontSize(9);
+        doc.setFontBold(false);
+    }
+    doc.printLine(QString());
+    doc.setFontAccent(true);
+    doc.printLine(DisclaimerHeading);
+    doc.setFontAccent(false);
+    // On a page of its own the heading stands apart from the text.
+    if (full)
+        doc.printLine(QString());
+    doc.printTableRow({DisclaimerText}, spec);
+}
+
+QString longestCellSpec(const ReportDocument &doc, const QList<QStringList> &rows, int column, int fallback,
+                        bool trimmed)
+{
+    QString longest;
+    for (const QStringList &row : rows) {
+        const QString cell = ResultsReportData::cell(row, column);
+        if (cell.size() > longest.size())
+            longest = cell;
+    }
+    if (longest.isEmpty())
+        return QStringLiteral("l %1;50").arg(fallback);
+    return QStringLiteral("l %1;50").arg(qRound(doc.textWidth(trimmed ? longest.trimmed() : longest) + 100));
 }
 
 void printReportTitle(ReportDocument &document, const QString &title)

@@ -2,7 +2,9 @@
 
 #include "results/ResultsReportData.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class ReportDocument;
 
@@ -22,6 +24,27 @@ inline const QString DisclaimerHeading = QStringLiteral(
 
 void build(ReportDocument &document, const ResultsReportData &data);
 
+// The frame every results window's printed report has, for the district results reports too.
+
+// Letter paper, landscape, the reports' margins.
+void pageSetup(ReportDocument &doc);
+// Begins the report: the title (Arial 14 pt, bold, underlined), an empty line and the
+// particulars (date printed, sort column, case types, courts, client matter and reportedBy when
+// given), leaving bold 9 pt set.
+void printOpening(ReportDocument &doc, const QString &title, const ResultsReportData &data, const QString &reportedBy);
+// Whether the page has no room left: twelve printer lines are kept free at its bottom.
+bool pageFull(const ReportDocument &doc);
+// Ends the page with its "Page n of m" label and heads the next one with the title (Arial 10 pt,
+// bold, underlined).
+void breakPage(ReportDocument &doc, const QString &title);
+// "This search found n Matching Records", or the incomplete search's form.
+QString countLine(qsizetype rows, bool incomplete);
+// The courts' disclaimer, on a new page headed by title when this one is full.
+void printDisclaimer(ReportDocument &doc, const QString &title);
+// The column specification of a column as wide as its longest cell (the first of the longest, its
+// blanks trimmed when trimmed is set) plus 100 twips; fallback twips when every cell is empty.
+QString longestCellSpec(const ReportDocument &doc, const QList<QStringList> &rows, int column, int fallback,
+                        bool trimmed);
 // The title line a report opens with: 14-point bold underlined Arial, an empty line after it,
 // and the following output in plain 9-point.
 void printReportTitle(ReportDocument &document, const QString &title);

@@ -17,8 +17,8 @@
 #include "results/IdNumberMask.h"
 #include "results/NameReplyParser.h"
 #include "results/ReplyDrain.h"
+#include "results/ReportCommands.h"
 #include "results/ReportFileName.h"
-#include "results/ReportHandOff.h"
 #include "results/RequestLoopGuard.h"
 #include "results/RequestTurn.h"
 #include "results/ResultColumns.h"
@@ -1134,17 +1134,7 @@ void frmNameSearchResults::listview1_ColumnClick(int column)
         cells[i] = listview1->topLevelItem(i)->text(column);
     const std::vector<int> order = ResultSort::order(ResultSort::keysOf(cells, decision.kind), decision.descending);
 
-    QTreeWidgetItem *current = selectedRow();
-    listview1->setUpdatesEnabled(false);
-    const QList<QTreeWidgetItem *> items = listview1->invisibleRootItem()->takeChildren();
-    QList<QTreeWidgetItem *> sorted;
-    sorted.reserve(count);
-    for (const int i : order)
-        sorted << items.at(i);
-    listview1->addTopLevelItems(sorted);
-    if (current != nullptr)
-        listview1->setCurrentItem(current);
-    listview1->setUpdatesEnabled(true);
+    ReportCommands::reorderRows(listview1, order, selectedRow());
 
     for (int c = 0; c < listview1->columnCount(); ++c) {
         if (c == m_sort.sortKey()) {
@@ -1158,16 +1148,8 @@ void frmNameSearchResults::listview1_ColumnClick(int column)
 
 void frmNameSearchResults::listview1_DblClick()
 {
-    if (!LoggedIn) {
-        const int answer = Prompts::message(
-            QStringLiteral("Cannot Perform Search! Not Logged In to Vellamor"),
-            QStringLiteral("This Search Cannot be Started!\r\n\r\nThis is because you are not currently Logged-In to "
-                           "the Vellamor Server.\r\n\r\nDo you want to Login Now?"),
-            Prompts::YesNo | Prompts::Exclamation, this);
-        if (answer == Prompts::Yes && Program::services().showLoginDialog)
-            Program::services().showLoginDialog();
+    if (!ReportCommands::loggedInOrOfferLogin(this))
         return;
-    }
     if (QTreeWidgetItem *row = selectedRow())
         RetrieveCaseSummary(row);
 }
@@ -1323,8 +1305,8 @@ void frmNameSearchResults::PrintDirect()
 
 void frmNameSearchResults::PrintSearchResultsReport()
 {
-    ReportHandOff::preview([this](ReportDocument &document) { ResultsPrintReport::build(document, reportData()); },
-                           this);
+    ReportCommands::preview(
+        [this](ReportDocument &document) { ResultsPrintReport::build(document, reportData()); }, this);
 }
 
 void frmNameSearchResults::PrintToFile(const QString &path)
@@ -1334,18 +1316,19 @@ void frmNameSearchResults::PrintToFile(const QString &path)
 
 bool frmNameSearchResults::writeTextReport(const QString &path)
 {
-    return ReportHandOff::write(path, ResultsTextReport::lines(reportData()),
-                                QStringLiteral(" - This may be because there are no results to save or print."), this);
+    return ReportCommands::writeTextReport(
+        path, [this] { return ResultsTextReport::lines(reportData()); }, this,
+        QStringLiteral(" - This may be because there are no results to save or print."));
 }
 
 void frmNameSearchResults::SaveResultsToFile()
 {
-    const QString path = ReportHandOff::askSavePath(windowTitle(), this);
+    const QString path = ReportCommands::askSavePath(reportFileName(), this);
     if (!path.isEmpty())
         PrintToFile(path);
 }
 
 void frmNameSearchResults::emailResults()
 {
-    ReportHandOff::email(windowTitle(), [this](const QString &path) { return writeTextReport(path); });
+    ReportCommands::emailReport(reportFileName(), [this](const QString &path) { return writeTextReport(path); });
 }

@@ -175,4 +175,39 @@ TEST_F(CaseGridTest, FittingMeasuresEachCellOnceCaptionRowIncluded)
     EXPECT_GT(grid.rowHeightOf(0), captionBefore);
 }
 
+TEST_F(CaseGridTest, RefittingAfterWiderColumnsShrinksRowsToTheirText)
+{
+    const QString caption = QStringLiteral("Name of the party");
+    const QStringList cells{QStringLiteral("ACME & SONS LLC"), QStringLiteral("100 Harbor Ave, Seattle WA")};
+    const auto fill = [&](CaseGrid &g, int width) {
+        g.setCols(2);
+        g.setRows(3);
+        g.setColWidth(0, width);
+        g.setColWidth(1, width);
+        g.setTextMatrix(0, 0, caption);
+        g.setRowTexts(1, cells);
+        g.fitRowHeights();
+    };
+    // The same texts filled at the final widths.
+    CaseGrid wide;
+    wide.resize(1000, 300);
+    fill(wide, 400);
+
+    // Filled while its columns were narrow (a grid laid out before it was ever shown).
+    fill(grid, 20);
+    EXPECT_GT(grid.rowHeightOf(0), wide.rowHeightOf(0));
+    EXPECT_GT(grid.rowHeightOf(1), wide.rowHeightOf(1));
+
+    grid.setColWidth(0, 400);
+    grid.setColWidth(1, 400);
+    grid.refitRowHeights();
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(grid.rowHeightOf(r), wide.rowHeightOf(r)) << r;
+
+    // Text that still needs two lines keeps them.
+    grid.setColWidth(1, 120);
+    grid.refitRowHeights();
+    EXPECT_GT(grid.rowHeightOf(1), wide.rowHeightOf(1));
+}
+
 } // namespace

@@ -134,16 +134,29 @@ TEST(DistrictReplyRowsTest, CaseNumbersAndMarks)
 
 TEST(DistrictReplyRowsTest, CaseNumberKeysSortByValueWhateverTheirMarks)
 {
-    const QStringList cells{QStringLiteral("10"), QStringLiteral(">>-5"), QStringLiteral("9"),
-                            QStringLiteral("0"),  QStringLiteral("-10"),  QStringLiteral("C12")};
+    const QStringList cells{QStringLiteral("10"),  QStringLiteral(">>-5"),       QStringLiteral("9"),
+                            QStringLiteral("0"),   QStringLiteral("-10"),        QStringLiteral("C12"),
+                            QStringLiteral(""),    QStringLiteral(">>v0001037"), QStringLiteral("*V0001000"),
+                            QStringLiteral("C12"), QStringLiteral("V0001074")};
     QVector<QString> keys;
     for (const QString &cell : cells)
         keys << caseNumberSortKey(cell);
     QStringList sorted;
     for (const int i : ResultSort::order(keys, false))
         sorted << cells.at(i);
-    EXPECT_EQ(sorted, (QStringList{QStringLiteral("C12"), QStringLiteral("-10"), QStringLiteral(">>-5"),
+    // Case numbers with letters keep their texts and come in their own order, marks left aside.
+    EXPECT_EQ(sorted, (QStringList{QStringLiteral(""), QStringLiteral("C12"), QStringLiteral("C12"),
+                                   QStringLiteral("*V0001000"), QStringLiteral(">>v0001037"),
+                                   QStringLiteral("V0001074"), QStringLiteral("-10"), QStringLiteral(">>-5"),
                                    QStringLiteral("0"), QStringLiteral("9"), QStringLiteral("10")}));
+    QStringList descending;
+    for (const int i : ResultSort::order(keys, true))
+        descending << cells.at(i);
+    EXPECT_EQ(descending.mid(0, 4),
+              (QStringList{QStringLiteral("10"), QStringLiteral("9"), QStringLiteral("0"), QStringLiteral(">>-5")}));
+    EXPECT_EQ(descending.mid(5, 3),
+              (QStringList{QStringLiteral("V0001074"), QStringLiteral(">>v0001037"), QStringLiteral("*V0001000")}));
+    EXPECT_EQ(descending.constLast(), QString());
 }
 
 } // namespace

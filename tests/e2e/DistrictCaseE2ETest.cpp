@@ -480,5 +480,53 @@ TEST_F(DistrictCaseE2ETest, NonCivilWindowShowsItsSummaryAndViolations)
     EXPECT_EQ(archived->lblNote->text(), QStringLiteral("Note: Archived case, Summary information is not available"));
 }
 
+TEST_F(DistrictCaseE2ETest, ShownWindowFitsItsGridsAndKeepsTheStatusUnderTheButtons)
+{
+    auto *w = openCase<frmCivilCaseDetails>(QStringLiteral("V0001037"));
+    w->show();
+    ASSERT_TRUE(runCase(w));
+    // The Names grid was filled while the Summary was in view; shown now, its rows are one line
+    // each, as the replies' short cells need.
+    w->ActivateTab(QStringLiteral("Names"));
+    Waits::pumpEvents();
+    CaseGrid *names = w->GridNames;
+    ASSERT_EQ(names->rows(), 4);
+    // The heights the same texts get when filled at the widths the grid shows.
+    CaseGrid probe;
+    probe.setCols(names->cols());
+    probe.setRows(names->rows());
+    for (int c = 0; c < names->cols(); ++c) {
+        probe.setColWidth(c, names->colWidth(c));
+        for (int r = 0; r < names->rows(); ++r)
+            probe.setTextMatrix(r, c, names->textMatrix(r, c));
+    }
+    probe.fitRowHeights();
+    for (int r = 0; r < names->rows(); ++r)
+        EXPECT_EQ(names->rowHeightOf(r), probe.rowHeightOf(r)) << r;
+
+    // The grids take the window's height; the status line stands right under the buttons.
+    const int buttonsBottom = w->cmdPrintDetails->mapTo(w, QPoint(0, w->cmdPrintDetails->height())).y();
+    const int statusTop = w->lblStatus->mapTo(w, QPoint(0, 0)).y();
+    EXPECT_LT(statusTop - buttonsBottom, 24);
+    EXPECT_GT(w->GridNames->height(), w->height() / 4);
+}
+
+TEST_F(DistrictCaseE2ETest, AWindowWhoseCaseFieldsAreMissingSendsNoRequest)
+{
+    // The opener wrote no court code: no line can name the case, and no placeholder goes out.
+    auto *w = openCase<frmNCCaseDetails>(QStringLiteral("C0001000"), QString(), QString());
+    ASSERT_TRUE(runCase(w));
+    EXPECT_TRUE(frames().isEmpty()) << frames().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Search Incomplete!"));
+    EXPECT_EQ(w->lblWarning->text(), QStringLiteral("Summary Information Incomplete! Please Retry Search."));
+    EXPECT_TRUE(w->Tabs[0].Incomplete);
+    EXPECT_EQ(w->tabNames(), QStringList{QStringLiteral("SUMMARY")});
+    EXPECT_FALSE(SearchInProgress);
+    EXPECT_FALSE(RequestTurn::isQueued(w->txtMasterKey));
+    const QStringList log = folder.logLines();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(),
+                            [](const QString &l) { return l.startsWith(QLatin1String("Case Request Not Built.")); }));
+}
+
 } // namespace
 } // namespace district_e2e

@@ -331,6 +331,8 @@ TEST_F(DistrictResultsE2ETest, DistrictNameResultsAndCaseWindowsTakeTurns)
     auto *c = new frmNCCaseDetails;
     district.push_back(c);
     c->txtCaseNumber = QStringLiteral("C0001000");
+    c->txtCaseType = QStringLiteral("CN");
+    c->txtCourtCode = QStringLiteral("D03");
     c->txtMasterKey = MakeRequestKey();
     QueueForm().FIFO.append(c->txtMasterKey);
     auto *d2 =
@@ -352,8 +354,10 @@ TEST_F(DistrictResultsE2ETest, DistrictNameResultsAndCaseWindowsTakeTurns)
     ASSERT_EQ(frames.size(), 4);
     EXPECT_EQ(frames.at(0), discisLine(QStringLiteral("SLOW"), QStringLiteral("M17"), true));
     EXPECT_EQ(frames.at(1), waLine(QStringLiteral("JONES"), QStringLiteral("King")));
-    EXPECT_TRUE(frames.at(2).startsWith(QStringLiteral("WADISCIS"))) << frames.at(2).toStdString();
-    EXPECT_TRUE(frames.at(2).contains(QStringLiteral("C0001000"))) << frames.at(2).toStdString();
+    EXPECT_EQ(frames.at(2), QStringList({QStringLiteral("WADISCIS"), QString(), QString(), QString(),
+                                         QStringLiteral("C0001000"), QStringLiteral("CN"), QStringLiteral("D03"),
+                                         QStringLiteral("IN"), QStringLiteral("NCNCC"), QString(), QString()})
+                                .join(Sep));
     EXPECT_EQ(frames.at(3), discisLine(QStringLiteral("SMITH"), QStringLiteral("D03"), false));
 }
 

@@ -12,8 +12,11 @@
 #include "platform/ReportPrinter.h"
 #include "platform/TextMetrics.h"
 #include "search/WaDiscis.h"
+#include "testserver/DistrictCaseRecords.h"
 
 #include <QFile>
+#include <QHeaderView>
+#include <QMdiArea>
 
 namespace {
 
@@ -122,6 +125,94 @@ TEST_F(DistrictFollowUpE2ETest, RowsOpenTheirOwnKindOfCaseWindow)
                              QStringLiteral("12-1-04323-4") + s + QStringLiteral("King") + s + s));
     // Each opened window waits behind the others with a key of its own.
     EXPECT_EQ(QueueForm().FIFO.keys().size(), 3);
+}
+
+TEST_F(DistrictFollowUpE2ETest, ACaseWindowOpenedFromARowAsksForThatRowsCase)
+{
+    (*server)->script().add(DistrictCaseRecords::rules());
+    auto *w = searched<frmDiscisNCNameResults>({discisLine(QStringLiteral("SMITH"), QStringLiteral("M17"), false)});
+    w->ClientMatter.clear();
+    ASSERT_EQ(w->listview1->topLevelItemCount(), 3);
+    QTreeWidgetItem *nonCivil = w->listview1->topLevelItem(0);
+    QTreeWidgetItem *civil = w->listview1->topLevelItem(1);
+    const QString ncNumber = nonCivil->text(1);
+    const QString cvNumber = civil->text(1);
+
+    w->listview1->setCurrentItem(nonCivil);
+    w->listview1_DblClick();
+    w->listview1->setCurrentItem(civil);
+    w->listview1_DblClick();
+    ASSERT_EQ(openWindows<frmNCCaseDetails>().size(), 1);
+    ASSERT_EQ(openWindows<frmCivilCaseDetails>().size(), 1);
+    frmNCCaseDetails *nc = openWindows<frmNCCaseDetails>().constFirst();
+    frmCivilCaseDetails *cv = openWindows<frmCivilCaseDetails>().constFirst();
+    // What the row gives the window before anything is fetched.
+    EXPECT_EQ(nc->lblCaseNo->text(), ncNumber);
+    EXPECT_EQ(nc->lblName->text(), nonCivil->text(0).trimmed());
+    EXPECT_EQ(nc->lblDateFiled->text(), nonCivil->text(7));
+    EXPECT_EQ(cv->lblCaseNo->text(), cvNumber);
+    EXPECT_EQ(cv->lblCaseTitle->text(), QStringLiteral("Pending .."));
+    EXPECT_EQ(cv->lblDateFiled->text(), civil->text(7));
+
+    // Each window's summary request is built from its row's own values.
+    (*server)->clearReceived();
+    for (DistrictCaseWindow *c : {static_cast<DistrictCaseWindow *>(nc), static_cast<DistrictCaseWindow *>(cv)}) {
+        c->Timer1.setInterval(10);
+        c->Timer1.start();
+    }
+    const auto finished = [](const DistrictCaseWindow *c) {
+        return !c->loopRunning() && !RequestTurn::isQueued(c->txtMasterKey) && c->cmdPrintDetails->isEnabled();
+    };
+    ASSERT_TRUE(Waits::waitUntil([&] { return finished(nc) && finished(cv); }, 8000));
+    const QString s = Sep;
+    EXPECT_EQ((*server)->receivedFrames(),
+              (QStringList{QStringLiteral("WADISCIS") + s + s + s + s + ncNumber + s + QStringLiteral("CN") + s +
+                               QStringLiteral("M17") + s + QStringLiteral("IN") + s + QStringLiteral("NCNCC") + s + s,
+                           QStringLiteral("WADISCIS") + s + s + s + s + cvNumber + s + QStringLiteral("CV") + s +
+                               QStringLiteral("M17") + s + QStringLiteral("CV") + s + QStringLiteral("CIVI") + s + s}));
+    EXPECT_EQ(cv->lblStatus->text(), QStringLiteral("Search Complete"));
+    EXPECT_EQ(nc->lblStatus->text(), QStringLiteral("Search Complete"));
+}
+
+TEST_F(DistrictFollowUpE2ETest, ColumnsHoldTheirCaptionsAndCells)
+{
+    auto *w = searched<frmDiscisNameResults>({discisLine(QStringLiteral("SMITH"), QStringLiteral("M17"), true)});
+    QTreeWidget *list = w->listview1;
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    const QFontMetrics metrics(list->font());
+    const auto cellsFit = [&] {
+        for (int c = 0; c < 8; ++c) {
+            SCOPED_TRACE(list->headerItem()->text(c).toStdString());
+            EXPECT_GE(list->columnWidth(c), list->header()->sectionSizeHint(c));
+            for (int r = 0; r < list->topLevelItemCount(); ++r)
+                EXPECT_GT(list->columnWidth(c), metrics.horizontalAdvance(list->topLevelItem(r)->text(c)));
+        }
+    };
+    cellsFit();
+    // The opened mark makes a case number longer.
+    list->setCurrentItem(list->topLevelItem(2));
+    w->listview1_DblClick();
+    ASSERT_TRUE(list->topLevelItem(2)->text(1).startsWith(QLatin1String(">>")));
+    cellsFit();
+}
+
+TEST_F(DistrictFollowUpE2ETest, AWindowInTheMainAreaIsWideEnoughForItsButtons)
+{
+    QMdiArea area;
+    area.resize(1250, 900);
+    area.show();
+    auto *w = openDistrict<frmDiscisNCNameResults>({discisLine(QStringLiteral("MIXED"), QStringLiteral("M17"), false)});
+    area.addSubWindow(w);
+    w->showWindow();
+    Waits::pumpEvents();
+    EXPECT_GE(w->width(), w->minimumSizeHint().width());
+    ASSERT_TRUE(runToEnd(w));
+    // The views swap their button captions for longer ones.
+    for (int i = 0; i < 2; ++i) {
+        w->cmdViewDupes_Click();
+        Waits::pumpEvents();
+        EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->cmdSearchResults[0]->text().toStdString();
+    }
 }
 
 TEST_F(DistrictFollowUpE2ETest, ARowWhoseFieldsCannotGoIntoARequestDoesNotOpen)
