@@ -12,11 +12,14 @@ namespace {
 class TipFilter final : public QObject
 {
 public:
-    explicit TipFilter(QAbstractItemView *view) : QObject(view), m_view{view} {}
+    explicit TipFilter(QAbstractItemView *view) : QObject(view), m_view{view}, m_viewport{view->viewport()} {}
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != m_view->viewport() || event->type() != QEvent::ToolTip)
+        // The viewport also gets events while the view is being destroyed, when the view is no
+        // longer an item view: only its tooltip events, which come while the view is whole,
+        // touch the view.
+        if (event->type() != QEvent::ToolTip || watched != m_viewport)
             return false;
         const auto *help = static_cast<QHelpEvent *>(event);
         const QModelIndex index = m_view->indexAt(help->pos());
@@ -33,6 +36,7 @@ public:
 
 private:
     QAbstractItemView *m_view;
+    QObject *m_viewport; // compared only, never used: the filter is installed on it
 };
 
 } // namespace
