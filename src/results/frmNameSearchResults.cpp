@@ -285,7 +285,7 @@ void frmNameSearchResults::buildWindow()
     m_rowFlush.setSingleShot(true);
     m_rowFlush.setInterval(100);
     connect(&m_rowFlush, &QTimer::timeout, this, [this] {
-        flushRows();
+        fillListWhenDue();
         showRowCount();
     });
 }
@@ -391,7 +391,7 @@ bool frmNameSearchResults::AddCaseRow(const QString &line)
     // The list and its count are brought up to date at least ten times a second, and when the
     // loop waits for the server (the clock is read every 64 rows: rows come by the thousand).
     if (m_pendingRows.size() % 64 == 0 && Timer() - m_lastCountShown >= 0.1) {
-        flushRows();
+        fillListWhenDue();
         showRowCount();
     }
     return true;
@@ -401,8 +401,25 @@ void frmNameSearchResults::flushRows()
 {
     if (m_pendingRows.isEmpty())
         return;
+    // The view lays out all its rows again after every addition. That is done here, at once, so
+    // its cost is known: the next addition waits at least twenty times as long, which keeps
+    // the layouts of a growing list to a small, fixed share of the reading time.
+    QElapsedTimer cost;
+    cost.start();
     listview1->addTopLevelItems(m_pendingRows);
     m_pendingRows.clear();
+    listview1->doItemsLayout();
+    m_listFillSpacingMs = std::max<qint64>(100, 20 * cost.elapsed());
+    m_lastListFill.start();
+}
+
+void frmNameSearchResults::fillListWhenDue()
+{
+    const qint64 wait = m_lastListFill.isValid() ? m_listFillSpacingMs - m_lastListFill.elapsed() : 0;
+    if (wait <= 0)
+        flushRows();
+    else if (!m_pendingRows.isEmpty() && !m_rowFlush.isActive())
+        m_rowFlush.start(static_cast<int>(wait));
 }
 
 void frmNameSearchResults::showRowCount()
@@ -630,13 +647,15 @@ frmNameSearchResults::ReplyEnd frmNameSearchResults::readReply(qint64 &requestCo
         if (!ReceiveBuffer.hasCompleteFrame()) {
             flushLog();
             // Every addition lays the whole list out again, so rows go into it at most ten times
-            // a second; rows that came just after an addition follow within that time, also
-            // while the loop waits for the server.
+            // a second, and less often while the list is so long that its layout takes more
+            // than a twentieth of that time; rows that came just after an addition follow
+            // within that time, also while the loop waits for the server. The count is shown
+            // ten times a second throughout.
             if (Timer() - m_lastCountShown >= 0.1) {
-                flushRows();
+                fillListWhenDue();
                 showRowCount();
             } else if (!m_pendingRows.isEmpty() && !m_rowFlush.isActive()) {
-                m_rowFlush.start();
+                m_rowFlush.start(100);
             }
         }
         QString line;

@@ -7,6 +7,7 @@
 #include "results/ResultsReportData.h"
 #include "results/WindowCloseRules.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -164,6 +165,7 @@ private:
     void setStatusText(QLabel *label, const QString &text);
     void showRowCount();
     void flushRows();
+    void fillListWhenDue();
     void flushLog();
     void log(const QString &text);
     void logLine(const char *prefix, const QString &text);
@@ -180,6 +182,8 @@ private:
     QList<LogLine> m_pendingLog;
     qint64 m_rowsInList{0};
     double m_lastCountShown{0};
+    QElapsedTimer m_lastListFill;    // since rows last went into the list
+    qint64 m_listFillSpacingMs{100}; // least time between two additions to the list
     int m_loopDepth{0};
     bool m_closeAfterLoop{false};
     bool m_closed{false};
