@@ -401,25 +401,29 @@ void frmNameSearchResults::flushRows()
 {
     if (m_pendingRows.isEmpty())
         return;
-    // The view lays out all its rows again after every addition. That is done here, at once, so
-    // its cost is known: the next addition waits at least twenty times as long, which keeps
-    // the layouts of a growing list to a small, fixed share of the reading time.
-    QElapsedTimer cost;
-    cost.start();
     listview1->addTopLevelItems(m_pendingRows);
     m_pendingRows.clear();
-    listview1->doItemsLayout();
-    m_listFillSpacingMs = std::max<qint64>(100, 20 * cost.elapsed());
-    m_lastListFill.start();
 }
 
 void frmNameSearchResults::fillListWhenDue()
 {
+    if (m_pendingRows.isEmpty())
+        return;
     const qint64 wait = m_lastListFill.isValid() ? m_listFillSpacingMs - m_lastListFill.elapsed() : 0;
-    if (wait <= 0)
-        flushRows();
-    else if (!m_pendingRows.isEmpty() && !m_rowFlush.isActive())
-        m_rowFlush.start(static_cast<int>(wait));
+    if (wait > 0) {
+        if (!m_rowFlush.isActive())
+            m_rowFlush.start(static_cast<int>(wait));
+        return;
+    }
+    // The view lays out all its rows again after every addition. While rows are coming that is
+    // done here, at once, so its cost is known: the next addition waits at least twenty times as
+    // long, which keeps the layouts of a growing list to a small share of the reading time.
+    QElapsedTimer cost;
+    cost.start();
+    flushRows();
+    listview1->doItemsLayout();
+    m_listFillSpacingMs = std::max<qint64>(100, 20 * cost.elapsed());
+    m_lastListFill.start();
 }
 
 void frmNameSearchResults::showRowCount()
