@@ -3,6 +3,7 @@
 // grids and from a bankruptcy case list, the login prompt before each, the print manager, the
 // printed report, and the text report saved and e-mailed.
 
+#include "CaseWindowE2E.h"
 #include "ResultsE2EFixture.h"
 
 #include "app/Program.h"
@@ -75,18 +76,8 @@ protected:
     // A case window as a results row leaves it, run to the end of its first retrieval.
     frmCaseDetails *retrieved(const QString &state, const QString &number, const QString &county)
     {
-        auto *w = new frmCaseDetails;
-        w->lblState = state;
-        w->txtCaseNumber = number;
-        w->txtCountyName = county;
-        w->lblCaseDetailsHdr->setText(QStringLiteral("Case Details (") + number + QLatin1Char(')'));
+        frmCaseDetails *w = newQueuedCaseWindow(state, number, county);
         w->setWindowTitle(QStringLiteral("Case Details (") + number + QLatin1Char(')'));
-        if (SummaryReply::isBankruptcyState(state)) {
-            w->txtCountyName = QStringLiteral("U.S. Courts");
-            w->lboxTabReqQueue = QStringList{QStringLiteral("BKRPT~SUMMARY~") + number + QStringLiteral("~WAW~")};
-        }
-        w->txtMasterKey = MakeRequestKey();
-        RequestTurn::join(w->txtMasterKey);
         w->Timer1.setInterval(10);
         w->show();
         EXPECT_TRUE(Waits::waitUntil(
