@@ -6,21 +6,17 @@
 
 namespace {
 
-const QString ArchivedNote = QStringLiteral(
-    "* Indicates the case is archived. Some details are offline and not available electronically at this time.");
-const QString ArchivedNoteCountPage = QStringLiteral(
-    "* Indicates the case is archived.  Some details are offline and not available electronically at this time.");
+using ResultsPrintReport::ArchivedNote;
+using ResultsPrintReport::DisclaimerHeading;
+const QString &ArchivedNoteCountPage = ResultsPrintReport::ArchivedNoteLastPage;
 const QString IncompleteWarning =
     QStringLiteral("WARNING:  This Search is Incomplete! Some results may not have been retrieved.");
-const QString DisclaimerHeading = QStringLiteral(
-    "This output may contain results from the Federal, Idaho, Oregon or Washington State Courts. Please Note:");
 const QString DisclaimerLine1 =
     QStringLiteral("Neither the court nor clerk makes any representation as to the accuracy and completeness ");
 const QString DisclaimerLine2 =
     QStringLiteral("of the Federal, Idaho, Oregon, or Washington Court data except for court purposes.");
-const QString EndStopped =
-    QStringLiteral("<------ End of Report: User Stopped Search. Some Results may not have been retrieved! ------>");
-const QString EndNormal = QStringLiteral("<------ End of Report ------>");
+const QString &EndStopped = ResultsPrintReport::EndOfReportStopped;
+const QString &EndNormal = ResultsPrintReport::EndOfReport;
 
 QString countLine(const DistrictReportData &data)
 {
@@ -154,16 +150,9 @@ private:
         pageBreak();
         m_doc.setFontSize(9);
         m_doc.printLine(QString());
-        if (m_archived) {
-            m_doc.setFontAccent(false);
-            m_doc.printLine(ArchivedNote);
-            m_doc.setFontAccent(true);
-            m_doc.printLine(QString());
-        }
-        m_doc.printTableRow(m_headings, m_specs, true);
-        m_doc.setFontAccent(false);
-        m_doc.setFontBold(false);
-        m_doc.printLine(QString());
+        if (m_archived)
+            ResultsPrintReport::printArchivedNoteContinued(m_doc);
+        ResultsPrintReport::printHeadingsContinued(m_doc, m_headings, m_specs);
     }
 
     void tableRow(const QStringList &cells)
