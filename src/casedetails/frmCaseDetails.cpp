@@ -525,59 +525,39 @@ void frmCaseDetails::Timer1_Timer()
         BuildTabRequestQueue();
         QueueBuilt = true;
     }
-    switch (RequestTurn::check(txtMasterKey)) {
-    case RequestTurn::Tick::StopAll:
-        stopPath(QStringLiteral("INCOMPLETE EXIT - from Timer1 - Case Details."), true);
-        break;
-    case RequestTurn::Tick::OtherSearching:
-        tmrBlink.setInterval(900);
-        Timer1.start();
-        break;
-    case RequestTurn::Tick::MyTurn:
-        RequestTurn::take();
-        IsSearching = true;
-        showStatus(QStringLiteral("Searching .."));
-        tmrBlink.setInterval(700);
-        lboxResponses.clear();
-        ProcessSearchReqeusts();
-        SearchInProgress = false;
-        IsSearching = false;
-        WindowCloseRules::closeOnceLoopReturned(this, m_closeAfterLoop, [this] { requestClose(AppWindows); });
-        break;
-    case RequestTurn::Tick::Waiting:
-        Timer1.start();
-        break;
-    }
+    RequestTurn::tick(
+        txtMasterKey, Timer1, tmrBlink,
+        [this] { stopPath(QStringLiteral("INCOMPLETE EXIT - from Timer1 - Case Details."), true); },
+        [this] {
+            IsSearching = true;
+            showStatus(QStringLiteral("Searching .."));
+            tmrBlink.setInterval(700);
+            lboxResponses.clear();
+            ProcessSearchReqeusts();
+            SearchInProgress = false;
+            IsSearching = false;
+            WindowCloseRules::closeOnceLoopReturned(this, m_closeAfterLoop, [this] { requestClose(AppWindows); });
+        });
 }
 
 void frmCaseDetails::TmrSearchOnDemand_Timer()
 {
     TmrSearchOnDemand.stop();
-    switch (RequestTurn::check(txtMasterKey)) {
-    case RequestTurn::Tick::StopAll:
-        stopPath(QStringLiteral("INCOMPLETE EXIT - from OnDemandTimer1 - Case Details."), false);
-        break;
-    case RequestTurn::Tick::OtherSearching:
-        tmrBlink.setInterval(900);
-        TmrSearchOnDemand.start();
-        break;
-    case RequestTurn::Tick::MyTurn:
-        RequestTurn::take();
-        IsSearching = true;
-        showStatus(QStringLiteral("Searching .."));
-        tmrBlink.setInterval(500);
-        cmdPrintDetails->setEnabled(false);
-        ProcessOnDemandSearchReqeusts();
-        SearchInProgress = false;
-        IsSearching = false;
-        if (StopAllSearches)
-            stopPath(QStringLiteral("INCOMPLETE EXIT - from OnDemandTimer1 - Case Details."), false);
-        WindowCloseRules::closeOnceLoopReturned(this, m_closeAfterLoop, [this] { requestClose(AppWindows); });
-        break;
-    case RequestTurn::Tick::Waiting:
-        TmrSearchOnDemand.start();
-        break;
-    }
+    const QString exitLine = QStringLiteral("INCOMPLETE EXIT - from OnDemandTimer1 - Case Details.");
+    RequestTurn::tick(
+        txtMasterKey, TmrSearchOnDemand, tmrBlink, [this, exitLine] { stopPath(exitLine, false); },
+        [this, exitLine] {
+            IsSearching = true;
+            showStatus(QStringLiteral("Searching .."));
+            tmrBlink.setInterval(500);
+            cmdPrintDetails->setEnabled(false);
+            ProcessOnDemandSearchReqeusts();
+            SearchInProgress = false;
+            IsSearching = false;
+            if (StopAllSearches)
+                stopPath(exitLine, false);
+            WindowCloseRules::closeOnceLoopReturned(this, m_closeAfterLoop, [this] { requestClose(AppWindows); });
+        });
 }
 
 void frmCaseDetails::stopPath(const QString &logText, bool withDocuments)

@@ -613,47 +613,28 @@ void DistrictCaseWindow::Timer1_Timer()
         BuildTabRequests();
         TabRequestsBuilt = true;
     }
-    switch (RequestTurn::check(txtMasterKey)) {
-    case RequestTurn::Tick::StopAll:
-        dropTurn(QStringLiteral("INCOMPLETE EXIT - from Timer1 - Case Details."));
-        break;
-    case RequestTurn::Tick::OtherSearching:
-        tmrBlink.setInterval(900);
-        Timer1.start();
-        break;
-    case RequestTurn::Tick::MyTurn:
-        RequestTurn::take();
-        SearchingNow = true;
-        lblStatus->setText(QStringLiteral("Searching .."));
-        tmrBlink.setInterval(500);
-        ProcessSearchReqeusts();
-        SearchInProgress = false;
-        SearchingNow = false;
-        WindowCloseRules::closeOnceLoopReturned(this, m_closeAfterLoop, [this] { requestClose(AppWindows); });
-        break;
-    case RequestTurn::Tick::Waiting:
-        Timer1.start();
-        break;
-    }
+    RequestTurn::tick(
+        txtMasterKey, Timer1, tmrBlink,
+        [this] { dropTurn(QStringLiteral("INCOMPLETE EXIT - from Timer1 - Case Details.")); },
+        [this] {
+            SearchingNow = true;
+            lblStatus->setText(QStringLiteral("Searching .."));
+            tmrBlink.setInterval(500);
+            ProcessSearchReqeusts();
+            SearchInProgress = false;
+            SearchingNow = false;
+            WindowCloseRules::closeOnceLoopReturned(this, m_closeAfterLoop, [this] { requestClose(AppWindows); });
+        });
 }
 
 void DistrictCaseWindow::TmrSearchOnDemand_Timer()
 {
     TmrSearchOnDemand.stop();
-    switch (RequestTurn::check(txtMasterKey)) {
-    case RequestTurn::Tick::StopAll:
+    const auto stopped = [this] {
         dropTurn(QStringLiteral("INCOMPLETE EXIT - from OnDemandTimer1 - Case Details."));
         setSearchButtonsEnabled(true);
-        break;
-    case RequestTurn::Tick::OtherSearching:
-        tmrBlink.setInterval(900);
-        TmrSearchOnDemand.start();
-        break;
-    case RequestTurn::Tick::Waiting:
-        TmrSearchOnDemand.start();
-        break;
-    case RequestTurn::Tick::MyTurn:
-        RequestTurn::take();
+    };
+    RequestTurn::tick(txtMasterKey, TmrSearchOnDemand, tmrBlink, stopped, [this, stopped] {
         SearchingNow = true;
         lblStatus->setText(QStringLiteral("S e a r c h i n g .."));
         tmrBlink.setInterval(500);
@@ -661,13 +642,10 @@ void DistrictCaseWindow::TmrSearchOnDemand_Timer()
         ProcessOnDemandSearchReqeusts();
         SearchInProgress = false;
         SearchingNow = false;
-        if (StopAllSearches) {
-            dropTurn(QStringLiteral("INCOMPLETE EXIT - from OnDemandTimer1 - Case Details."));
-            setSearchButtonsEnabled(true);
-        }
+        if (StopAllSearches)
+            stopped();
         WindowCloseRules::closeOnceLoopReturned(this, m_closeAfterLoop, [this] { requestClose(AppWindows); });
-        break;
-    }
+    });
 }
 
 void DistrictCaseWindow::dropTurn(const QString &logLine)

@@ -479,34 +479,27 @@ void frmNameSearchResults::Timer1_Timer()
         }
     } catch (...) {
     }
-    switch (RequestTurn::check(txtMasterKey)) {
-    case RequestTurn::Tick::StopAll:
-        LogAppInfo(QStringLiteral("INCOMPLETE EXIT - from Timer1 - Name Search Results."));
-        tmrBlink.stop();
-        setStatus(lblStatus, QStringLiteral("Search Stopped By User .. "), true);
-        lblStatus->setVisible(true);
-        setStatus(lblSearchStatus, QStringLiteral("Search Stopped By User: %1 Cases Retrieved.").arg(rowCount()), true);
-        Label3->clear();
-        RequestTurn::withdraw(txtMasterKey);
-        break;
-    case RequestTurn::Tick::OtherSearching:
-        Timer1.start();
-        tmrBlink.setInterval(900);
-        break;
-    case RequestTurn::Tick::MyTurn:
-        RequestTurn::take();
-        IsSearching = true;
-        setStatusText(lblStatus, QStringLiteral("Searching .."));
-        tmrBlink.setInterval(500);
-        ProcessSearchReqeusts();
-        SearchInProgress = false;
-        IsSearching = false;
-        WindowCloseRules::closeOnceLoopReturned(this, m_closeAfterLoop, [this] { requestClose(FormCode); });
-        break;
-    case RequestTurn::Tick::Waiting:
-        Timer1.start();
-        break;
-    }
+    RequestTurn::tick(
+        txtMasterKey, Timer1, tmrBlink,
+        [this] {
+            LogAppInfo(QStringLiteral("INCOMPLETE EXIT - from Timer1 - Name Search Results."));
+            tmrBlink.stop();
+            setStatus(lblStatus, QStringLiteral("Search Stopped By User .. "), true);
+            lblStatus->setVisible(true);
+            setStatus(lblSearchStatus, QStringLiteral("Search Stopped By User: %1 Cases Retrieved.").arg(rowCount()),
+                      true);
+            Label3->clear();
+            RequestTurn::withdraw(txtMasterKey);
+        },
+        [this] {
+            IsSearching = true;
+            setStatusText(lblStatus, QStringLiteral("Searching .."));
+            tmrBlink.setInterval(500);
+            ProcessSearchReqeusts();
+            SearchInProgress = false;
+            IsSearching = false;
+            WindowCloseRules::closeOnceLoopReturned(this, m_closeAfterLoop, [this] { requestClose(FormCode); });
+        });
 }
 
 void frmNameSearchResults::tmrBlink_Timer()
