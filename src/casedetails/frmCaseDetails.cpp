@@ -1,6 +1,7 @@
 #include "casedetails/frmCaseDetails.h"
 
 #include "casedetails/CaseGrid.h"
+#include "casedetails/OnDemandChecks.h"
 #include "casedetails/SummaryReply.h"
 #include "casedetails/frmArbPrompt.h"
 #include "casedetails/frmCaseDetailsHelp.h"
@@ -486,18 +487,12 @@ void frmCaseDetails::RefreshOnDemandChecks()
 
 void frmCaseDetails::cmdSelectAll_Click()
 {
-    for (QCheckBox *box : chkTab) {
-        if (box->isEnabled())
-            box->setChecked(true);
-    }
+    setOfferedChecks(chkTab, true);
 }
 
 void frmCaseDetails::cmdClearAll_Click()
 {
-    for (QCheckBox *box : chkTab) {
-        if (box->isEnabled())
-            box->setChecked(false);
-    }
+    setOfferedChecks(chkTab, false);
 }
 
 // --- Turn ------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "casedetails/CaseGrid.h"
+#include "casedetails/OnDemandChecks.h"
 #include "casedetails/dlgPrintMgr.h"
 #include "casedetails/frmOnDemand.h"
 #include "core/Globals.h"
@@ -698,18 +699,12 @@ void DistrictCaseWindow::cmdSearchNow_Click()
 
 void DistrictCaseWindow::cmdSelectAll_Click()
 {
-    for (QCheckBox *box : chkTab) {
-        if (box->isEnabled())
-            box->setChecked(true);
-    }
+    setOfferedChecks(chkTab, true);
 }
 
 void DistrictCaseWindow::cmdClearAll_Click()
 {
-    for (QCheckBox *box : chkTab) {
-        if (box->isEnabled())
-            box->setChecked(false);
-    }
+    setOfferedChecks(chkTab, false);
 }
 
 void DistrictCaseWindow::cmdStopSearching_Click()
