@@ -11,11 +11,11 @@
 #include "core/Options.h"
 #include "core/RequestKey.h"
 #include "net/Connection.h"
-#include "platform/Desktop.h"
 #include "platform/Prompts.h"
 #include "results/ReplyDrain.h"
 #include "results/RequestLoopGuard.h"
 #include "results/RequestTurn.h"
+#include "results/StatusSignals.h"
 #include "search/StartSearch.h"
 #include "search/WaSearch.h"
 #include "search/modOregon.h"
@@ -583,19 +583,12 @@ void frmCaseDetails::markUnretrievedOnDemand(bool withDocuments)
 
 void frmCaseDetails::tmrBlink_Timer()
 {
-    tmrBlink.stop();
-    BlinkOn = !BlinkOn;
-    lblStatus->setVisible(BlinkOn);
-    tmrBlink.start();
+    StatusSignals::blink(tmrBlink, BlinkOn, lblStatus);
 }
 
 void frmCaseDetails::TmrFlash_Timer()
 {
-    ++FlashCount;
-    if (FlashCount < 10)
-        Desktop::flash(this);
-    else
-        TmrFlash.stop();
+    StatusSignals::flash(this, TmrFlash, FlashCount);
 }
 
 // --- Retrieval loops ---------------------------------------------------------------------------------

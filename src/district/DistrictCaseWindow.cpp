@@ -12,7 +12,6 @@
 #include "district/DistrictCaseReplies.h"
 #include "district/DistrictCaseReport.h"
 #include "net/Connection.h"
-#include "platform/Desktop.h"
 #include "platform/Prompts.h"
 #include "platform/ReportDocument.h"
 #include "platform/ReportPrinter.h"
@@ -22,6 +21,7 @@
 #include "results/RequestLoopGuard.h"
 #include "results/RequestTurn.h"
 #include "results/ResultsReportData.h"
+#include "results/StatusSignals.h"
 #include "search/WaSearch.h"
 
 #include <QCheckBox>
@@ -576,12 +576,7 @@ void DistrictCaseWindow::SetRetrieveOnDemandChecks()
 
 void DistrictCaseWindow::TmrFlash_Timer()
 {
-    ++FlashCount;
-    if (FlashCount >= 10) {
-        TmrFlash.stop();
-        return;
-    }
-    Desktop::flash(this);
+    StatusSignals::flash(this, TmrFlash, FlashCount);
 }
 
 void DistrictCaseWindow::markUnfinishedPending()
@@ -661,10 +656,7 @@ void DistrictCaseWindow::dropTurn(const QString &logLine)
 
 void DistrictCaseWindow::tmrBlink_Timer()
 {
-    tmrBlink.stop();
-    StatusBlinkOn = !StatusBlinkOn;
-    lblStatus->setVisible(StatusBlinkOn);
-    tmrBlink.start();
+    StatusSignals::blink(tmrBlink, StatusBlinkOn, lblStatus);
 }
 
 // --- Buttons -----------------------------------------------------------------------------------

@@ -26,6 +26,7 @@
 #include "results/ResultsPrintReport.h"
 #include "results/ResultsTextReport.h"
 #include "results/SearchCriteria.h"
+#include "results/StatusSignals.h"
 #include "results/WindowCloseRules.h"
 #include "results/frmNameSearchResultsHelp.h"
 #include "search/WaSearch.h"
@@ -504,10 +505,7 @@ void frmNameSearchResults::Timer1_Timer()
 
 void frmNameSearchResults::tmrBlink_Timer()
 {
-    tmrBlink.stop();
-    BlinkOn = !BlinkOn;
-    lblStatus->setVisible(BlinkOn);
-    tmrBlink.start();
+    StatusSignals::blink(tmrBlink, BlinkOn, lblStatus);
 }
 
 // --- Request loop ------------------------------------------------------------------------------
