@@ -952,17 +952,15 @@ void DistrictCaseWindow::fetchTab(Tab tab, const QString &requestArg)
                             QStringLiteral("Search Error! Reason: No request could be built for this case."));
         return;
     }
-    QString toSend = request;
-    if ((summary || tab == Tab::Names) && !ClientMatter.isEmpty()) {
-        const std::optional<QString> tagged = AddClientCodeToRequest(request, ClientMatter);
-        if (!tagged) {
-            fetchErrorExit(tab, request, QStringLiteral("the client code cannot be sent"));
-            return;
-        }
-        toSend = *tagged;
+    // Only the summary and names requests carry the client accounting code.
+    const std::optional<QString> toSend =
+        RequestWithClientCode(request, summary || tab == Tab::Names ? ClientMatter : QString());
+    if (!toSend) {
+        fetchErrorExit(tab, request, QStringLiteral("the client code cannot be sent"));
+        return;
     }
     ClearReceiveBuffer();
-    if (SendReq(toSend) != 0) {
+    if (SendReq(*toSend) != 0) {
         fetchErrorExit(tab, request, QString());
         return;
     }

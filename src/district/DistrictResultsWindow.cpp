@@ -595,17 +595,13 @@ void DistrictResultsWindow::runRequests()
         if (i >= lboxQueue.size())
             break;
         const QString request = lboxQueue.at(i).trimmed();
-        QString toSend = request;
-        if (!ClientMatter.isEmpty()) {
-            const std::optional<QString> tagged = AddClientCodeToRequest(request, ClientMatter);
-            if (!tagged) {
-                finish(Exit::ConnectionLost);
-                return;
-            }
-            toSend = *tagged;
+        const std::optional<QString> toSend = RequestWithClientCode(request, ClientMatter);
+        if (!toSend) {
+            finish(Exit::ConnectionLost);
+            return;
         }
         ClearReceiveBuffer();
-        if (SendReq(toSend) != 0) {
+        if (SendReq(*toSend) != 0) {
             finish(Exit::ConnectionLost);
             return;
         }

@@ -562,17 +562,13 @@ void frmNameSearchResults::runRequests()
         const QString rawLine = lboxQueue.at(r);
         const QString request = rawLine.trimmed();
         const QString logRequest = IdNumberMask::maskRequest(request);
-        QString toSend = request;
-        if (!ClientMatter.isEmpty()) {
-            const std::optional<QString> tagged = AddClientCodeToRequest(request, ClientMatter);
-            if (!tagged) {
-                finish(Exit::ConnectionLost);
-                return;
-            }
-            toSend = *tagged;
+        const std::optional<QString> toSend = RequestWithClientCode(request, ClientMatter);
+        if (!toSend) {
+            finish(Exit::ConnectionLost);
+            return;
         }
         flushLog();
-        if (SendReq(toSend) != 0) {
+        if (SendReq(*toSend) != 0) {
             finish(Exit::ConnectionLost);
             return;
         }
