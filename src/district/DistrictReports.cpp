@@ -9,8 +9,6 @@ namespace {
 using ResultsPrintReport::ArchivedNote;
 using ResultsPrintReport::DisclaimerHeading;
 const QString &ArchivedNoteCountPage = ResultsPrintReport::ArchivedNoteLastPage;
-const QString IncompleteWarning =
-    QStringLiteral("WARNING:  This Search is Incomplete! Some results may not have been retrieved.");
 const QString DisclaimerLine1 =
     QStringLiteral("Neither the court nor clerk makes any representation as to the accuracy and completeness ");
 const QString DisclaimerLine2 =
@@ -41,15 +39,8 @@ public:
         m_archived = !persons(m_data) && m_data.anyArchived();
         ResultsPrintReport::printOpening(m_doc, m_title, m_data, m_data.printHdrText);
 
-        if (m_data.searchIncomplete) {
-            m_doc.printLine(QString());
-            m_doc.printLine(IncompleteWarning);
-        }
-        if (m_archived) {
-            m_doc.printLine(QString());
-            m_doc.printLine(ArchivedNote);
-        }
-        m_doc.printLine(QString());
+        // The district report's first page has no stopped-search warning.
+        ResultsPrintReport::printOpeningWarnings(m_doc, m_data.searchIncomplete, false, m_archived);
 
         tableLayout();
         m_doc.setFontAccent(true);

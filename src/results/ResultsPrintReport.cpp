@@ -36,20 +36,7 @@ public:
 
         // First page.
         ResultsPrintReport::printOpening(m_doc, m_title, m_data, m_data.printHdrText.trimmed());
-        if (m_data.searchIncomplete) {
-            m_doc.printLine(QString());
-            m_doc.printLine(
-                QStringLiteral("WARNING:  This Search is Incomplete! Some results may not have been retrieved."));
-        }
-        if (m_data.stopRequested) {
-            m_doc.printLine(QString());
-            m_doc.printLine(StoppedWarning);
-        }
-        if (m_archived) {
-            m_doc.printLine(QString());
-            m_doc.printLine(ArchivedNote);
-        }
-        m_doc.printLine(QString());
+        ResultsPrintReport::printOpeningWarnings(m_doc, m_data.searchIncomplete, m_data.stopRequested, m_archived);
 
         m_specs = QStringList{
             QStringLiteral("l 3000;50"),
@@ -221,6 +208,23 @@ void breakPage(ReportDocument &doc, const QString &title)
     doc.setFontBold(true);
     doc.setFontAccent(true);
     doc.printLine(title);
+}
+
+void printOpeningWarnings(ReportDocument &doc, bool incomplete, bool stopped, bool archived)
+{
+    if (incomplete) {
+        doc.printLine(QString());
+        doc.printLine(QStringLiteral("WARNING:  This Search is Incomplete! Some results may not have been retrieved."));
+    }
+    if (stopped) {
+        doc.printLine(QString());
+        doc.printLine(StoppedWarning);
+    }
+    if (archived) {
+        doc.printLine(QString());
+        doc.printLine(ArchivedNote);
+    }
+    doc.printLine(QString());
 }
 
 void printArchivedNoteContinued(ReportDocument &doc)

@@ -38,6 +38,9 @@ void pageSetup(ReportDocument &doc);
 // particulars (date printed, sort column, case types, courts, client matter and reportedBy when
 // given), leaving bold 9 pt set.
 void printOpening(ReportDocument &doc, const QString &title, const ResultsReportData &data, const QString &reportedBy);
+// The warnings under the particulars, each after an empty line: the incomplete search, the
+// stopped search (when stopped is set), the archived note; then an empty line.
+void printOpeningWarnings(ReportDocument &doc, bool incomplete, bool stopped, bool archived);
 // Whether the page has no room left: twelve printer lines are kept free at its bottom.
 bool pageFull(const ReportDocument &doc);
 // Ends the page with its "Page n of m" label and heads the next one with the title (Arial 10 pt,
