@@ -18,6 +18,7 @@
 #include "platform/ReportDocument.h"
 #include "platform/ReportPrinter.h"
 #include "platform/TextMetrics.h"
+#include "support/CommandRecorder.h"
 #include "testserver/CaseLinkRecords.h"
 #include "testserver/CaseRecords.h"
 #include "testserver/DocumentRecords.h"
@@ -175,10 +176,7 @@ TEST_F(CaseLinksReportsE2ETest, DoubleClickOpensTheDownloadWindowForItsOwnLineOn
     EXPECT_TRUE(RequestTurn::isQueued(d->txtMasterKey));
 
     QList<ExternalCommand> launched;
-    ExternalCommand::setRecorder([&launched](const ExternalCommand &command) {
-        launched << command;
-        return true;
-    });
+    recordCommands(launched);
     // The document request goes out as the line holds it, without the client code.
     ASSERT_TRUE(Waits::waitUntil(
         [this] {
@@ -439,10 +437,7 @@ TEST_F(CaseLinksReportsE2ETest, EmailSendsOnlyAWrittenReportAndAFailedSaveSaysSo
     frmCaseDetails *w = retrieved(QStringLiteral("WA"), Linked, QStringLiteral("King"));
     w->setWindowTitle(QStringLiteral("Case Details (") + Linked + QLatin1Char(')'));
     QList<ExternalCommand> sent;
-    ExternalCommand::setRecorder([&sent](const ExternalCommand &command) {
-        sent << command;
-        return true;
-    });
+    recordCommands(sent);
     w->cmdEmail->click(); // alerts off: every retrieved tab, no dialog
     ASSERT_EQ(sent.size(), 1);
     const QString path = folder.file(QStringLiteral("Case Details (09-2-00321-5).Txt"));
