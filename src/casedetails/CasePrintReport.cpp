@@ -118,12 +118,8 @@ private:
                 QStringLiteral("WARNING:  This Search was NOT completed. Some details may not have been retrieved."));
             m_doc.printLine(QString());
         }
-        if (m_data.archivedSections()) {
-            m_doc.setFontAccent(false);
-            m_doc.printLine(ArchivedNote);
-            m_doc.setFontAccent(true);
-            m_doc.printLine(QString());
-        }
+        if (m_data.archivedSections())
+            ResultsPrintReport::printArchivedNoteContinued(m_doc);
         m_doc.printTableRow(m_headings, m_specs, true);
         m_doc.setFontAccent(false);
         m_doc.printLine(QString());

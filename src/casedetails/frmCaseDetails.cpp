@@ -1,6 +1,7 @@
 #include "casedetails/frmCaseDetails.h"
 
 #include "casedetails/CaseGrid.h"
+#include "casedetails/OnDemandChecks.h"
 #include "casedetails/SummaryReply.h"
 #include "casedetails/frmArbPrompt.h"
 #include "casedetails/frmCaseDetailsHelp.h"
@@ -10,11 +11,11 @@
 #include "core/Options.h"
 #include "core/RequestKey.h"
 #include "net/Connection.h"
-#include "platform/Desktop.h"
 #include "platform/Prompts.h"
 #include "results/ReplyDrain.h"
 #include "results/RequestLoopGuard.h"
 #include "results/RequestTurn.h"
+#include "results/StatusSignals.h"
 #include "search/StartSearch.h"
 #include "search/WaSearch.h"
 #include "search/modOregon.h"
@@ -486,18 +487,12 @@ void frmCaseDetails::RefreshOnDemandChecks()
 
 void frmCaseDetails::cmdSelectAll_Click()
 {
-    for (QCheckBox *box : chkTab) {
-        if (box->isEnabled())
-            box->setChecked(true);
-    }
+    setOfferedChecks(chkTab, true);
 }
 
 void frmCaseDetails::cmdClearAll_Click()
 {
-    for (QCheckBox *box : chkTab) {
-        if (box->isEnabled())
-            box->setChecked(false);
-    }
+    setOfferedChecks(chkTab, false);
 }
 
 // --- Turn ------------------------------------------------------------------------------------------
@@ -525,59 +520,39 @@ void frmCaseDetails::Timer1_Timer()
         BuildTabRequestQueue();
         QueueBuilt = true;
     }
-    switch (RequestTurn::check(txtMasterKey)) {
-    case RequestTurn::Tick::StopAll:
-        stopPath(QStringLiteral("INCOMPLETE EXIT - from Timer1 - Case Details."), true);
-        break;
-    case RequestTurn::Tick::OtherSearching:
-        tmrBlink.setInterval(900);
-        Timer1.start();
-        break;
-    case RequestTurn::Tick::MyTurn:
-        RequestTurn::take();
-        IsSearching = true;
-        showStatus(QStringLiteral("Searching .."));
-        tmrBlink.setInterval(700);
-        lboxResponses.clear();
-        ProcessSearchReqeusts();
-        SearchInProgress = false;
-        IsSearching = false;
-        WindowCloseRules::closeOnceLoopReturned(this, m_closeAfterLoop, [this] { requestClose(AppWindows); });
-        break;
-    case RequestTurn::Tick::Waiting:
-        Timer1.start();
-        break;
-    }
+    RequestTurn::tick(
+        txtMasterKey, Timer1, tmrBlink,
+        [this] { stopPath(QStringLiteral("INCOMPLETE EXIT - from Timer1 - Case Details."), true); },
+        [this] {
+            IsSearching = true;
+            showStatus(QStringLiteral("Searching .."));
+            tmrBlink.setInterval(700);
+            lboxResponses.clear();
+            ProcessSearchReqeusts();
+            SearchInProgress = false;
+            IsSearching = false;
+            WindowCloseRules::closeOnceLoopReturned(this, m_closeAfterLoop, [this] { requestClose(AppWindows); });
+        });
 }
 
 void frmCaseDetails::TmrSearchOnDemand_Timer()
 {
     TmrSearchOnDemand.stop();
-    switch (RequestTurn::check(txtMasterKey)) {
-    case RequestTurn::Tick::StopAll:
-        stopPath(QStringLiteral("INCOMPLETE EXIT - from OnDemandTimer1 - Case Details."), false);
-        break;
-    case RequestTurn::Tick::OtherSearching:
-        tmrBlink.setInterval(900);
-        TmrSearchOnDemand.start();
-        break;
-    case RequestTurn::Tick::MyTurn:
-        RequestTurn::take();
-        IsSearching = true;
-        showStatus(QStringLiteral("Searching .."));
-        tmrBlink.setInterval(500);
-        cmdPrintDetails->setEnabled(false);
-        ProcessOnDemandSearchReqeusts();
-        SearchInProgress = false;
-        IsSearching = false;
-        if (StopAllSearches)
-            stopPath(QStringLiteral("INCOMPLETE EXIT - from OnDemandTimer1 - Case Details."), false);
-        WindowCloseRules::closeOnceLoopReturned(this, m_closeAfterLoop, [this] { requestClose(AppWindows); });
-        break;
-    case RequestTurn::Tick::Waiting:
-        TmrSearchOnDemand.start();
-        break;
-    }
+    const QString exitLine = QStringLiteral("INCOMPLETE EXIT - from OnDemandTimer1 - Case Details.");
+    RequestTurn::tick(
+        txtMasterKey, TmrSearchOnDemand, tmrBlink, [this, exitLine] { stopPath(exitLine, false); },
+        [this, exitLine] {
+            IsSearching = true;
+            showStatus(QStringLiteral("Searching .."));
+            tmrBlink.setInterval(500);
+            cmdPrintDetails->setEnabled(false);
+            ProcessOnDemandSearchReqeusts();
+            SearchInProgress = false;
+            IsSearching = false;
+            if (StopAllSearches)
+                stopPath(exitLine, false);
+            WindowCloseRules::closeOnceLoopReturned(this, m_closeAfterLoop, [this] { requestClose(AppWindows); });
+        });
 }
 
 void frmCaseDetails::stopPath(const QString &logText, bool withDocuments)
@@ -608,19 +583,12 @@ void frmCaseDetails::markUnretrievedOnDemand(bool withDocuments)
 
 void frmCaseDetails::tmrBlink_Timer()
 {
-    tmrBlink.stop();
-    BlinkOn = !BlinkOn;
-    lblStatus->setVisible(BlinkOn);
-    tmrBlink.start();
+    StatusSignals::blink(tmrBlink, BlinkOn, lblStatus);
 }
 
 void frmCaseDetails::TmrFlash_Timer()
 {
-    ++FlashCount;
-    if (FlashCount < 10)
-        Desktop::flash(this);
-    else
-        TmrFlash.stop();
+    StatusSignals::flash(this, TmrFlash, FlashCount);
 }
 
 // --- Retrieval loops ---------------------------------------------------------------------------------

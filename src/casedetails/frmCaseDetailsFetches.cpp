@@ -137,11 +137,7 @@ void frmCaseDetails::DoTabSearch(Tab t, const QString &request)
         state.Incomplete = true;
     };
 
-    QString line = sent;
-    if (names && !ClientMatter.isEmpty()) {
-        const std::optional<QString> tagged = AddClientCodeToRequest(sent, ClientMatter);
-        line = tagged.value_or(QString());
-    }
+    const QString line = RequestWithClientCode(sent, names ? ClientMatter : QString()).value_or(QString());
     ClearReceiveBuffer();
     if (line.isEmpty() || SendReq(line) != 0) {
         LogAppInfo(QStringLiteral("Exiting ") + procedure + QStringLiteral("() via PROCERR in Case Details. Error: "));
@@ -232,9 +228,7 @@ void frmCaseDetails::DoSummarySearch(const QString &request)
     showStatus(QStringLiteral("Retrieving Summary .."));
     layOutPageOf(GridSummary);
 
-    QString line = sent;
-    if (!ClientMatter.isEmpty())
-        line = AddClientCodeToRequest(sent, ClientMatter).value_or(QString());
+    const QString line = RequestWithClientCode(sent, ClientMatter).value_or(QString());
     if (line.isEmpty() || SendReq(line) != 0) {
         LogAppInfo(QStringLiteral("Exiting DoSummarySearch() via PROCERR in Case Details. Error: "));
         FetchErrorCode = 911;

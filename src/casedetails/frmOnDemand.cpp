@@ -1,8 +1,8 @@
 #include "casedetails/frmOnDemand.h"
 
+#include "casedetails/PromptParts.h"
 #include "platform/Prompts.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -11,18 +11,7 @@ bool frmOnDemand::IsShowing = false;
 
 namespace {
 
-QLabel *label(const QString &text, const QColor &colour, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    if (colour.isValid()) {
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, colour);
-        l->setPalette(p);
-    }
-    return l;
-}
+using PromptParts::label;
 
 } // namespace
 
@@ -40,14 +29,9 @@ frmOnDemand::frmOnDemand(QWidget *parent) : QDialog(parent)
                                          "search."),
                           QColor(255, 0, 0), this));
     main->addWidget(label(QStringLiteral("Try Retrieval Again?"), {}, this));
-    auto *buttons = new QHBoxLayout;
-    Command2 = new QPushButton(QStringLiteral("NO"), this);
-    Command1 = new QPushButton(QStringLiteral("YES"), this);
-    buttons->addStretch(1);
-    buttons->addWidget(Command2);
-    buttons->addWidget(Command1);
-    buttons->addStretch(1);
-    main->addLayout(buttons);
+    const PromptParts::YesNo answers = PromptParts::addNoYesButtons(this, main);
+    Command1 = answers.yes;
+    Command2 = answers.no;
     connect(Command1, &QPushButton::clicked, this, &frmOnDemand::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmOnDemand::Command2_Click);
     setMinimumWidth(480);

@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "casedetails/CaseGrid.h"
+#include "casedetails/OnDemandChecks.h"
 #include "casedetails/dlgPrintMgr.h"
 #include "casedetails/frmOnDemand.h"
 #include "core/Globals.h"
@@ -11,7 +12,6 @@
 #include "district/DistrictCaseReplies.h"
 #include "district/DistrictCaseReport.h"
 #include "net/Connection.h"
-#include "platform/Desktop.h"
 #include "platform/Prompts.h"
 #include "platform/ReportDocument.h"
 #include "platform/ReportPrinter.h"
@@ -21,6 +21,7 @@
 #include "results/RequestLoopGuard.h"
 #include "results/RequestTurn.h"
 #include "results/ResultsReportData.h"
+#include "results/StatusSignals.h"
 #include "search/WaSearch.h"
 
 #include <QCheckBox>
@@ -575,12 +576,7 @@ void DistrictCaseWindow::SetRetrieveOnDemandChecks()
 
 void DistrictCaseWindow::TmrFlash_Timer()
 {
-    ++FlashCount;
-    if (FlashCount >= 10) {
-        TmrFlash.stop();
-        return;
-    }
-    Desktop::flash(this);
+    StatusSignals::flash(this, TmrFlash, FlashCount);
 }
 
 void DistrictCaseWindow::markUnfinishedPending()
@@ -613,47 +609,28 @@ void DistrictCaseWindow::Timer1_Timer()
         BuildTabRequests();
         TabRequestsBuilt = true;
     }
-    switch (RequestTurn::check(txtMasterKey)) {
-    case RequestTurn::Tick::StopAll:
-        dropTurn(QStringLiteral("INCOMPLETE EXIT - from Timer1 - Case Details."));
-        break;
-    case RequestTurn::Tick::OtherSearching:
-        tmrBlink.setInterval(900);
-        Timer1.start();
-        break;
-    case RequestTurn::Tick::MyTurn:
-        RequestTurn::take();
-        SearchingNow = true;
-        lblStatus->setText(QStringLiteral("Searching .."));
-        tmrBlink.setInterval(500);
-        ProcessSearchReqeusts();
-        SearchInProgress = false;
-        SearchingNow = false;
-        WindowCloseRules::closeOnceLoopReturned(this, m_closeAfterLoop, [this] { requestClose(AppWindows); });
-        break;
-    case RequestTurn::Tick::Waiting:
-        Timer1.start();
-        break;
-    }
+    RequestTurn::tick(
+        txtMasterKey, Timer1, tmrBlink,
+        [this] { dropTurn(QStringLiteral("INCOMPLETE EXIT - from Timer1 - Case Details.")); },
+        [this] {
+            SearchingNow = true;
+            lblStatus->setText(QStringLiteral("Searching .."));
+            tmrBlink.setInterval(500);
+            ProcessSearchReqeusts();
+            SearchInProgress = false;
+            SearchingNow = false;
+            WindowCloseRules::closeOnceLoopReturned(this, m_closeAfterLoop, [this] { requestClose(AppWindows); });
+        });
 }
 
 void DistrictCaseWindow::TmrSearchOnDemand_Timer()
 {
     TmrSearchOnDemand.stop();
-    switch (RequestTurn::check(txtMasterKey)) {
-    case RequestTurn::Tick::StopAll:
+    const auto stopped = [this] {
         dropTurn(QStringLiteral("INCOMPLETE EXIT - from OnDemandTimer1 - Case Details."));
         setSearchButtonsEnabled(true);
-        break;
-    case RequestTurn::Tick::OtherSearching:
-        tmrBlink.setInterval(900);
-        TmrSearchOnDemand.start();
-        break;
-    case RequestTurn::Tick::Waiting:
-        TmrSearchOnDemand.start();
-        break;
-    case RequestTurn::Tick::MyTurn:
-        RequestTurn::take();
+    };
+    RequestTurn::tick(txtMasterKey, TmrSearchOnDemand, tmrBlink, stopped, [this, stopped] {
         SearchingNow = true;
         lblStatus->setText(QStringLiteral("S e a r c h i n g .."));
         tmrBlink.setInterval(500);
@@ -661,13 +638,10 @@ void DistrictCaseWindow::TmrSearchOnDemand_Timer()
         ProcessOnDemandSearchReqeusts();
         SearchInProgress = false;
         SearchingNow = false;
-        if (StopAllSearches) {
-            dropTurn(QStringLiteral("INCOMPLETE EXIT - from OnDemandTimer1 - Case Details."));
-            setSearchButtonsEnabled(true);
-        }
+        if (StopAllSearches)
+            stopped();
         WindowCloseRules::closeOnceLoopReturned(this, m_closeAfterLoop, [this] { requestClose(AppWindows); });
-        break;
-    }
+    });
 }
 
 void DistrictCaseWindow::dropTurn(const QString &logLine)
@@ -682,10 +656,7 @@ void DistrictCaseWindow::dropTurn(const QString &logLine)
 
 void DistrictCaseWindow::tmrBlink_Timer()
 {
-    tmrBlink.stop();
-    StatusBlinkOn = !StatusBlinkOn;
-    lblStatus->setVisible(StatusBlinkOn);
-    tmrBlink.start();
+    StatusSignals::blink(tmrBlink, StatusBlinkOn, lblStatus);
 }
 
 // --- Buttons -----------------------------------------------------------------------------------
@@ -720,18 +691,12 @@ void DistrictCaseWindow::cmdSearchNow_Click()
 
 void DistrictCaseWindow::cmdSelectAll_Click()
 {
-    for (QCheckBox *box : chkTab) {
-        if (box->isEnabled())
-            box->setChecked(true);
-    }
+    setOfferedChecks(chkTab, true);
 }
 
 void DistrictCaseWindow::cmdClearAll_Click()
 {
-    for (QCheckBox *box : chkTab) {
-        if (box->isEnabled())
-            box->setChecked(false);
-    }
+    setOfferedChecks(chkTab, false);
 }
 
 void DistrictCaseWindow::cmdStopSearching_Click()
@@ -987,17 +952,15 @@ void DistrictCaseWindow::fetchTab(Tab tab, const QString &requestArg)
                             QStringLiteral("Search Error! Reason: No request could be built for this case."));
         return;
     }
-    QString toSend = request;
-    if ((summary || tab == Tab::Names) && !ClientMatter.isEmpty()) {
-        const std::optional<QString> tagged = AddClientCodeToRequest(request, ClientMatter);
-        if (!tagged) {
-            fetchErrorExit(tab, request, QStringLiteral("the client code cannot be sent"));
-            return;
-        }
-        toSend = *tagged;
+    // Only the summary and names requests carry the client accounting code.
+    const std::optional<QString> toSend =
+        RequestWithClientCode(request, summary || tab == Tab::Names ? ClientMatter : QString());
+    if (!toSend) {
+        fetchErrorExit(tab, request, QStringLiteral("the client code cannot be sent"));
+        return;
     }
     ClearReceiveBuffer();
-    if (SendReq(toSend) != 0) {
+    if (SendReq(*toSend) != 0) {
         fetchErrorExit(tab, request, QString());
         return;
     }

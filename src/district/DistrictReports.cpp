@@ -6,21 +6,15 @@
 
 namespace {
 
-const QString ArchivedNote = QStringLiteral(
-    "* Indicates the case is archived. Some details are offline and not available electronically at this time.");
-const QString ArchivedNoteCountPage = QStringLiteral(
-    "* Indicates the case is archived.  Some details are offline and not available electronically at this time.");
-const QString IncompleteWarning =
-    QStringLiteral("WARNING:  This Search is Incomplete! Some results may not have been retrieved.");
-const QString DisclaimerHeading = QStringLiteral(
-    "This output may contain results from the Federal, Idaho, Oregon or Washington State Courts. Please Note:");
+using ResultsPrintReport::ArchivedNote;
+using ResultsPrintReport::DisclaimerHeading;
+const QString &ArchivedNoteCountPage = ResultsPrintReport::ArchivedNoteLastPage;
 const QString DisclaimerLine1 =
     QStringLiteral("Neither the court nor clerk makes any representation as to the accuracy and completeness ");
 const QString DisclaimerLine2 =
     QStringLiteral("of the Federal, Idaho, Oregon, or Washington Court data except for court purposes.");
-const QString EndStopped =
-    QStringLiteral("<------ End of Report: User Stopped Search. Some Results may not have been retrieved! ------>");
-const QString EndNormal = QStringLiteral("<------ End of Report ------>");
+const QString &EndStopped = ResultsPrintReport::EndOfReportStopped;
+const QString &EndNormal = ResultsPrintReport::EndOfReport;
 
 QString countLine(const DistrictReportData &data)
 {
@@ -45,15 +39,8 @@ public:
         m_archived = !persons(m_data) && m_data.anyArchived();
         ResultsPrintReport::printOpening(m_doc, m_title, m_data, m_data.printHdrText);
 
-        if (m_data.searchIncomplete) {
-            m_doc.printLine(QString());
-            m_doc.printLine(IncompleteWarning);
-        }
-        if (m_archived) {
-            m_doc.printLine(QString());
-            m_doc.printLine(ArchivedNote);
-        }
-        m_doc.printLine(QString());
+        // The district report's first page has no stopped-search warning.
+        ResultsPrintReport::printOpeningWarnings(m_doc, m_data.searchIncomplete, false, m_archived);
 
         tableLayout();
         m_doc.setFontAccent(true);
@@ -154,16 +141,9 @@ private:
         pageBreak();
         m_doc.setFontSize(9);
         m_doc.printLine(QString());
-        if (m_archived) {
-            m_doc.setFontAccent(false);
-            m_doc.printLine(ArchivedNote);
-            m_doc.setFontAccent(true);
-            m_doc.printLine(QString());
-        }
-        m_doc.printTableRow(m_headings, m_specs, true);
-        m_doc.setFontAccent(false);
-        m_doc.setFontBold(false);
-        m_doc.printLine(QString());
+        if (m_archived)
+            ResultsPrintReport::printArchivedNoteContinued(m_doc);
+        ResultsPrintReport::printHeadingsContinued(m_doc, m_headings, m_specs);
     }
 
     void tableRow(const QStringList &cells)

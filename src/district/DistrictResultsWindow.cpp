@@ -10,7 +10,6 @@
 #include "district/frmNCCaseDetails.h"
 #include "net/Connection.h"
 #include "platform/Codepage.h"
-#include "platform/Desktop.h"
 #include "platform/Prompts.h"
 #include "platform/ReportDocument.h"
 #include "platform/Waits.h"
@@ -21,6 +20,7 @@
 #include "results/RequestTurn.h"
 #include "results/ResultRowItem.h"
 #include "results/ResultSort.h"
+#include "results/StatusSignals.h"
 #include "search/WaDiscis.h"
 #include "search/WaSearch.h"
 #include "search/frmSearchWA.h"
@@ -547,12 +547,7 @@ void DistrictResultsWindow::tmrBlink_Timer()
 
 void DistrictResultsWindow::TmrFlash_Timer()
 {
-    ++FlashTicks;
-    if (FlashTicks >= 10) {
-        TmrFlash.stop();
-        return;
-    }
-    Desktop::flash(this);
+    StatusSignals::flash(this, TmrFlash, FlashTicks);
 }
 
 // --- Request loop ----------------------------------------------------------------------------------
@@ -600,17 +595,13 @@ void DistrictResultsWindow::runRequests()
         if (i >= lboxQueue.size())
             break;
         const QString request = lboxQueue.at(i).trimmed();
-        QString toSend = request;
-        if (!ClientMatter.isEmpty()) {
-            const std::optional<QString> tagged = AddClientCodeToRequest(request, ClientMatter);
-            if (!tagged) {
-                finish(Exit::ConnectionLost);
-                return;
-            }
-            toSend = *tagged;
+        const std::optional<QString> toSend = RequestWithClientCode(request, ClientMatter);
+        if (!toSend) {
+            finish(Exit::ConnectionLost);
+            return;
         }
         ClearReceiveBuffer();
-        if (SendReq(toSend) != 0) {
+        if (SendReq(*toSend) != 0) {
             finish(Exit::ConnectionLost);
             return;
         }

@@ -3,6 +3,8 @@
 #include "core/Globals.h"
 #include "core/frmQueue.h"
 
+#include <QTimer>
+
 namespace RequestTurn {
 
 Tick check(const QString &key)
@@ -14,6 +16,27 @@ Tick check(const QString &key)
     if (!key.isEmpty() && QueueForm().FIFO.head() == key)
         return Tick::MyTurn;
     return Tick::Waiting;
+}
+
+void tick(const QString &key, QTimer &timer, QTimer &blink, const std::function<void()> &stopped,
+          const std::function<void()> &run)
+{
+    switch (check(key)) {
+    case Tick::StopAll:
+        stopped();
+        break;
+    case Tick::OtherSearching:
+        blink.setInterval(900);
+        timer.start();
+        break;
+    case Tick::MyTurn:
+        take();
+        run();
+        break;
+    case Tick::Waiting:
+        timer.start();
+        break;
+    }
 }
 
 void take()

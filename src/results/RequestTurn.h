@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class QTimer;
+
 // The turn on the one connection, as every results, case and download window takes it: its
 // turn timer asks at each tick what the queue and the shared flags allow, and the window
 // leaves the queue with its own key only.
@@ -29,5 +33,11 @@ bool withdraw(const QString &key);
 
 // Whether the key waits in the queue.
 bool isQueued(const QString &key);
+
+// One tick of a window's turn timer, which has stopped itself: on StopAll calls stopped; while
+// another window's requests run, ticks again with the blink slowed to 900 ms; while another key
+// is first, ticks again; on the window's turn, takes the turn and calls run.
+void tick(const QString &key, QTimer &timer, QTimer &blink, const std::function<void()> &stopped,
+          const std::function<void()> &run);
 
 } // namespace RequestTurn

@@ -10,8 +10,6 @@ using ResultsPrintReport::ArchivedNote;
 using ResultsPrintReport::DisclaimerHeading;
 using ResultsPrintReport::StoppedWarning;
 
-const QString ArchivedNoteNewPage = QStringLiteral(
-    "* Indicates the case is archived.  Some details are offline and not available electronically at this time.");
 const QString DisclaimerText =
     QStringLiteral("Neither the court nor clerk makes any representation as to the accuracy and completeness ") +
     QStringLiteral("of the Federal, Idaho, Oregon, or Washington Court data except for court purposes.");
@@ -38,20 +36,7 @@ public:
 
         // First page.
         ResultsPrintReport::printOpening(m_doc, m_title, m_data, m_data.printHdrText.trimmed());
-        if (m_data.searchIncomplete) {
-            m_doc.printLine(QString());
-            m_doc.printLine(
-                QStringLiteral("WARNING:  This Search is Incomplete! Some results may not have been retrieved."));
-        }
-        if (m_data.stopRequested) {
-            m_doc.printLine(QString());
-            m_doc.printLine(StoppedWarning);
-        }
-        if (m_archived) {
-            m_doc.printLine(QString());
-            m_doc.printLine(ArchivedNote);
-        }
-        m_doc.printLine(QString());
+        ResultsPrintReport::printOpeningWarnings(m_doc, m_data.searchIncomplete, m_data.stopRequested, m_archived);
 
         m_specs = QStringList{
             QStringLiteral("l 3000;50"),
@@ -75,10 +60,8 @@ public:
 
         ResultsPrintReport::pageSetup(m_doc);
         m_doc.printLine(QString());
-        m_doc.printLine(m_data.stopRequested
-                            ? QStringLiteral("<------ End of Report: User Stopped Search. Some Results "
-                                             "may not have been retrieved! ------>")
-                            : QStringLiteral("<------ End of Report ------>"));
+        m_doc.printLine(m_data.stopRequested ? ResultsPrintReport::EndOfReportStopped
+                                             : ResultsPrintReport::EndOfReport);
         m_doc.setFontBold(false);
         m_doc.placeText(QStringLiteral("Page ??"), m_doc.pageWidth() / 2 - 350, m_doc.pageBottom() - 2000);
         ResultsPrintReport::pageSetup(m_doc);
@@ -96,17 +79,11 @@ private:
             m_doc.printLine(StoppedWarning);
             m_doc.printLine(QString());
         } else if (m_archived) {
-            m_doc.setFontAccent(false);
-            m_doc.printLine(ArchivedNote);
-            m_doc.setFontAccent(true);
-            m_doc.printLine(QString());
+            ResultsPrintReport::printArchivedNoteContinued(m_doc);
         }
         m_doc.setFontBold(true);
         m_doc.setFontAccent(true);
-        m_doc.printTableRow(m_headings, m_specs, true);
-        m_doc.setFontAccent(false);
-        m_doc.setFontBold(false);
-        m_doc.printLine(QString());
+        ResultsPrintReport::printHeadingsContinued(m_doc, m_headings, m_specs);
     }
 
     void tableRow(const QStringList &cells)
@@ -165,7 +142,7 @@ private:
         if (m_archived) {
             m_doc.printLine(QString());
             m_doc.setFontAccent(false);
-            m_doc.printLine(ArchivedNoteNewPage);
+            m_doc.printLine(ResultsPrintReport::ArchivedNoteLastPage);
             m_doc.setFontAccent(true);
         }
         m_doc.setFontBold(false);
@@ -231,6 +208,39 @@ void breakPage(ReportDocument &doc, const QString &title)
     doc.setFontBold(true);
     doc.setFontAccent(true);
     doc.printLine(title);
+}
+
+void printOpeningWarnings(ReportDocument &doc, bool incomplete, bool stopped, bool archived)
+{
+    if (incomplete) {
+        doc.printLine(QString());
+        doc.printLine(QStringLiteral("WARNING:  This Search is Incomplete! Some results may not have been retrieved."));
+    }
+    if (stopped) {
+        doc.printLine(QString());
+        doc.printLine(StoppedWarning);
+    }
+    if (archived) {
+        doc.printLine(QString());
+        doc.printLine(ArchivedNote);
+    }
+    doc.printLine(QString());
+}
+
+void printArchivedNoteContinued(ReportDocument &doc)
+{
+    doc.setFontAccent(false);
+    doc.printLine(ArchivedNote);
+    doc.setFontAccent(true);
+    doc.printLine(QString());
+}
+
+void printHeadingsContinued(ReportDocument &doc, const QStringList &headings, const QStringList &specs)
+{
+    doc.printTableRow(headings, specs, true);
+    doc.setFontAccent(false);
+    doc.setFontBold(false);
+    doc.printLine(QString());
 }
 
 QString countLine(qsizetype rows, bool incomplete)

@@ -21,6 +21,12 @@ inline const QString ArchivedNote = QStringLiteral(
     "* Indicates the case is archived. Some details are offline and not available electronically at this time.");
 inline const QString DisclaimerHeading = QStringLiteral(
     "This output may contain results from the Federal, Idaho, Oregon or Washington State Courts. Please Note:");
+// The archived note on the page that ends a results report (two blanks after "archived.").
+inline const QString ArchivedNoteLastPage = QStringLiteral(
+    "* Indicates the case is archived.  Some details are offline and not available electronically at this time.");
+inline const QString EndOfReportStopped =
+    QStringLiteral("<------ End of Report: User Stopped Search. Some Results may not have been retrieved! ------>");
+inline const QString EndOfReport = QStringLiteral("<------ End of Report ------>");
 
 void build(ReportDocument &document, const ResultsReportData &data);
 
@@ -32,11 +38,19 @@ void pageSetup(ReportDocument &doc);
 // particulars (date printed, sort column, case types, courts, client matter and reportedBy when
 // given), leaving bold 9 pt set.
 void printOpening(ReportDocument &doc, const QString &title, const ResultsReportData &data, const QString &reportedBy);
+// The warnings under the particulars, each after an empty line: the incomplete search, the
+// stopped search (when stopped is set), the archived note; then an empty line.
+void printOpeningWarnings(ReportDocument &doc, bool incomplete, bool stopped, bool archived);
 // Whether the page has no room left: twelve printer lines are kept free at its bottom.
 bool pageFull(const ReportDocument &doc);
 // Ends the page with its "Page n of m" label and heads the next one with the title (Arial 10 pt,
 // bold, underlined).
 void breakPage(ReportDocument &doc, const QString &title);
+// The archived note on a continued page: not underlined, then an empty line with the underline
+// back on.
+void printArchivedNoteContinued(ReportDocument &doc);
+// The column headings of a continued page, then plain text and an empty line.
+void printHeadingsContinued(ReportDocument &doc, const QStringList &headings, const QStringList &specs);
 // "This search found n Matching Records", or the incomplete search's form.
 QString countLine(qsizetype rows, bool incomplete);
 // The courts' disclaimer, on a new page headed by title when this one is full.

@@ -26,6 +26,7 @@
 #include "results/ResultsPrintReport.h"
 #include "results/ResultsTextReport.h"
 #include "results/SearchCriteria.h"
+#include "results/StatusSignals.h"
 #include "results/WindowCloseRules.h"
 #include "results/frmNameSearchResultsHelp.h"
 #include "search/WaSearch.h"
@@ -500,42 +501,32 @@ void frmNameSearchResults::Timer1_Timer()
         }
     } catch (...) {
     }
-    switch (RequestTurn::check(txtMasterKey)) {
-    case RequestTurn::Tick::StopAll:
-        LogAppInfo(QStringLiteral("INCOMPLETE EXIT - from Timer1 - Name Search Results."));
-        tmrBlink.stop();
-        setStatus(lblStatus, QStringLiteral("Search Stopped By User .. "), true);
-        lblStatus->setVisible(true);
-        setStatus(lblSearchStatus, QStringLiteral("Search Stopped By User: %1 Cases Retrieved.").arg(rowCount()), true);
-        Label3->clear();
-        RequestTurn::withdraw(txtMasterKey);
-        break;
-    case RequestTurn::Tick::OtherSearching:
-        Timer1.start();
-        tmrBlink.setInterval(900);
-        break;
-    case RequestTurn::Tick::MyTurn:
-        RequestTurn::take();
-        IsSearching = true;
-        setStatusText(lblStatus, QStringLiteral("Searching .."));
-        tmrBlink.setInterval(500);
-        ProcessSearchReqeusts();
-        SearchInProgress = false;
-        IsSearching = false;
-        WindowCloseRules::closeOnceLoopReturned(this, m_closeAfterLoop, [this] { requestClose(FormCode); });
-        break;
-    case RequestTurn::Tick::Waiting:
-        Timer1.start();
-        break;
-    }
+    RequestTurn::tick(
+        txtMasterKey, Timer1, tmrBlink,
+        [this] {
+            LogAppInfo(QStringLiteral("INCOMPLETE EXIT - from Timer1 - Name Search Results."));
+            tmrBlink.stop();
+            setStatus(lblStatus, QStringLiteral("Search Stopped By User .. "), true);
+            lblStatus->setVisible(true);
+            setStatus(lblSearchStatus, QStringLiteral("Search Stopped By User: %1 Cases Retrieved.").arg(rowCount()),
+                      true);
+            Label3->clear();
+            RequestTurn::withdraw(txtMasterKey);
+        },
+        [this] {
+            IsSearching = true;
+            setStatusText(lblStatus, QStringLiteral("Searching .."));
+            tmrBlink.setInterval(500);
+            ProcessSearchReqeusts();
+            SearchInProgress = false;
+            IsSearching = false;
+            WindowCloseRules::closeOnceLoopReturned(this, m_closeAfterLoop, [this] { requestClose(FormCode); });
+        });
 }
 
 void frmNameSearchResults::tmrBlink_Timer()
 {
-    tmrBlink.stop();
-    BlinkOn = !BlinkOn;
-    lblStatus->setVisible(BlinkOn);
-    tmrBlink.start();
+    StatusSignals::blink(tmrBlink, BlinkOn, lblStatus);
 }
 
 // --- Request loop ------------------------------------------------------------------------------
@@ -592,17 +583,13 @@ void frmNameSearchResults::runRequests()
         const QString rawLine = lboxQueue.at(r);
         const QString request = rawLine.trimmed();
         const QString logRequest = IdNumberMask::maskRequest(request);
-        QString toSend = request;
-        if (!ClientMatter.isEmpty()) {
-            const std::optional<QString> tagged = AddClientCodeToRequest(request, ClientMatter);
-            if (!tagged) {
-                finish(Exit::ConnectionLost);
-                return;
-            }
-            toSend = *tagged;
+        const std::optional<QString> toSend = RequestWithClientCode(request, ClientMatter);
+        if (!toSend) {
+            finish(Exit::ConnectionLost);
+            return;
         }
         flushLog();
-        if (SendReq(toSend) != 0) {
+        if (SendReq(*toSend) != 0) {
             finish(Exit::ConnectionLost);
             return;
         }

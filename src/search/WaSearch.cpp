@@ -235,3 +235,10 @@ std::optional<QString> AddClientCodeToRequest(const QString &requestLine, const 
     const QString line = requestLine.trimmed();
     return line.left(line.size() - 1) + MakeClientCodeTag(code) + line.back();
 }
+
+std::optional<QString> RequestWithClientCode(const QString &request, const QString &code)
+{
+    if (code.isEmpty())
+        return request;
+    return AddClientCodeToRequest(request, code);
+}

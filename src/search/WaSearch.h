@@ -95,3 +95,7 @@ bool IsValidClientCode(const QString &code);
 // separator): "A¦B¦" with 4711 gives "A¦B^^CAC:4711^^¦". The line is trimmed first; a blank
 // line comes back unchanged. A code that may not be sent builds no line: no value (logged).
 std::optional<QString> AddClientCodeToRequest(const QString &requestLine, const QString &code);
+
+// The line a window sends for request: tagged with the client accounting code when there is one
+// (see AddClientCodeToRequest), the request itself when the code is empty.
+std::optional<QString> RequestWithClientCode(const QString &request, const QString &code);

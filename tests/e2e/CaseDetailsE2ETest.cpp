@@ -2,6 +2,7 @@
 // exact request frames of the immediate and on-demand retrievals, arbitration, stopping,
 // the retry and login prompts, turn taking with other windows and the close rules.
 
+#include "CaseWindowE2E.h"
 #include "ResultsE2EFixture.h"
 
 #include "casedetails/CaseGrid.h"
@@ -58,18 +59,8 @@ protected:
     frmCaseDetails *openCase(const QString &state, const QString &number, const QString &county,
                              const QString &clientMatter = QString())
     {
-        auto *w = new frmCaseDetails;
-        w->lblState = state;
-        w->txtCaseNumber = number;
-        w->txtCountyName = county;
+        frmCaseDetails *w = newQueuedCaseWindow(state, number, county);
         w->ClientMatter = clientMatter;
-        w->lblCaseDetailsHdr->setText(QStringLiteral("Case Details (") + number + QLatin1Char(')'));
-        if (SummaryReply::isBankruptcyState(state)) {
-            w->txtCountyName = QStringLiteral("U.S. Courts");
-            w->lboxTabReqQueue = QStringList{QStringLiteral("BKRPT~SUMMARY~") + number + QStringLiteral("~WAW~")};
-        }
-        w->txtMasterKey = MakeRequestKey();
-        RequestTurn::join(w->txtMasterKey);
         w->Timer1.setInterval(10);
         w->TmrSearchOnDemand.setInterval(10);
         w->show();

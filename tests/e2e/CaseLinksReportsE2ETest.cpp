@@ -3,6 +3,7 @@
 // grids and from a bankruptcy case list, the login prompt before each, the print manager, the
 // printed report, and the text report saved and e-mailed.
 
+#include "CaseWindowE2E.h"
 #include "ResultsE2EFixture.h"
 
 #include "app/Program.h"
@@ -17,6 +18,7 @@
 #include "platform/ReportDocument.h"
 #include "platform/ReportPrinter.h"
 #include "platform/TextMetrics.h"
+#include "support/CommandRecorder.h"
 #include "testserver/CaseLinkRecords.h"
 #include "testserver/CaseRecords.h"
 #include "testserver/DocumentRecords.h"
@@ -75,18 +77,8 @@ protected:
     // A case window as a results row leaves it, run to the end of its first retrieval.
     frmCaseDetails *retrieved(const QString &state, const QString &number, const QString &county)
     {
-        auto *w = new frmCaseDetails;
-        w->lblState = state;
-        w->txtCaseNumber = number;
-        w->txtCountyName = county;
-        w->lblCaseDetailsHdr->setText(QStringLiteral("Case Details (") + number + QLatin1Char(')'));
+        frmCaseDetails *w = newQueuedCaseWindow(state, number, county);
         w->setWindowTitle(QStringLiteral("Case Details (") + number + QLatin1Char(')'));
-        if (SummaryReply::isBankruptcyState(state)) {
-            w->txtCountyName = QStringLiteral("U.S. Courts");
-            w->lboxTabReqQueue = QStringList{QStringLiteral("BKRPT~SUMMARY~") + number + QStringLiteral("~WAW~")};
-        }
-        w->txtMasterKey = MakeRequestKey();
-        RequestTurn::join(w->txtMasterKey);
         w->Timer1.setInterval(10);
         w->show();
         EXPECT_TRUE(Waits::waitUntil(
@@ -184,10 +176,7 @@ TEST_F(CaseLinksReportsE2ETest, DoubleClickOpensTheDownloadWindowForItsOwnLineOn
     EXPECT_TRUE(RequestTurn::isQueued(d->txtMasterKey));
 
     QList<ExternalCommand> launched;
-    ExternalCommand::setRecorder([&launched](const ExternalCommand &command) {
-        launched << command;
-        return true;
-    });
+    recordCommands(launched);
     // The document request goes out as the line holds it, without the client code.
     ASSERT_TRUE(Waits::waitUntil(
         [this] {
@@ -448,10 +437,7 @@ TEST_F(CaseLinksReportsE2ETest, EmailSendsOnlyAWrittenReportAndAFailedSaveSaysSo
     frmCaseDetails *w = retrieved(QStringLiteral("WA"), Linked, QStringLiteral("King"));
     w->setWindowTitle(QStringLiteral("Case Details (") + Linked + QLatin1Char(')'));
     QList<ExternalCommand> sent;
-    ExternalCommand::setRecorder([&sent](const ExternalCommand &command) {
-        sent << command;
-        return true;
-    });
+    recordCommands(sent);
     w->cmdEmail->click(); // alerts off: every retrieved tab, no dialog
     ASSERT_EQ(sent.size(), 1);
     const QString path = folder.file(QStringLiteral("Case Details (09-2-00321-5).Txt"));

@@ -108,6 +108,26 @@ protected:
 
     QStringList frames() const { return (*server)->receivedFrames(); }
 
+    // From now on the district case requests are answered with reply (uses times; -1: every
+    // time) instead of the plain made-up records.
+    void answerCasesWith(const Reply &reply, int uses = -1)
+    {
+        ScriptRule rule;
+        rule.prefix = QStringLiteral("WADISCIS") + Sep;
+        rule.reply = reply;
+        rule.uses = uses;
+        (*server)->script().add(rule);
+    }
+
+    // The made-up records, each reply sent after delayMs.
+    static Reply delayedCaseReply(int delayMs)
+    {
+        Reply slow;
+        slow.handler = DistrictCaseRecords::reply;
+        slow.delayMs = delayMs;
+        return slow;
+    }
+
     std::vector<QPointer<DistrictCaseWindow>> caseWindows;
 };
 

@@ -67,10 +67,7 @@ TEST_F(DistrictCaseE2ETest, EachRequestGoesOutAfterThePreviousEndOfReply)
     slowSummary.handler = DistrictCaseRecords::reply;
     slowSummary.chunks = {7};
     slowSummary.chunkDelayMs = 2;
-    ScriptRule rule;
-    rule.prefix = QStringLiteral("WADISCIS") + Sep;
-    rule.reply = slowSummary;
-    (*server)->script().add(rule);
+    answerCasesWith(slowSummary);
     auto *w = openCase<frmCivilCaseDetails>(QStringLiteral("C1"));
     ASSERT_TRUE(runCase(w));
     const QStringList log = folder.logLines();
@@ -286,13 +283,7 @@ TEST_F(DistrictCaseE2ETest, FailedSendEndsTheRunAndALaterRunFetchesEveryTickedTa
 
 TEST_F(DistrictCaseE2ETest, DisconnectWhileOneWindowRunsAndAnotherWaits)
 {
-    Reply slow;
-    slow.handler = DistrictCaseRecords::reply;
-    slow.delayMs = 150;
-    ScriptRule rule;
-    rule.prefix = QStringLiteral("WADISCIS") + Sep;
-    rule.reply = slow;
-    (*server)->script().add(rule);
+    answerCasesWith(delayedCaseReply(150));
     auto *running = openCase<frmCivilCaseDetails>(QStringLiteral("C5"));
     auto *waiting = openCase<frmNCCaseDetails>(QStringLiteral("N5"));
     when([running] { return running->loopRunning(); }, [] { StopAllSearches = true; });
@@ -334,14 +325,7 @@ TEST_F(DistrictCaseE2ETest, CaseWindowsAndAResultsWindowTakeTurns)
 
 TEST_F(DistrictCaseE2ETest, CloseRulesWithAlertsOnAndOff)
 {
-    Reply slow;
-    slow.handler = DistrictCaseRecords::reply;
-    slow.delayMs = 200;
-    ScriptRule rule;
-    rule.prefix = QStringLiteral("WADISCIS") + Sep;
-    rule.reply = slow;
-    rule.uses = 1;
-    (*server)->script().add(rule);
+    answerCasesWith(delayedCaseReply(200), 1);
 
     // While its own run goes on, a close by the user is refused whatever the alerts say.
     auto *w = openCase<frmNCCaseDetails>(QStringLiteral("N7"));
@@ -383,13 +367,7 @@ TEST_F(DistrictCaseE2ETest, CloseRulesWithAlertsOnAndOff)
 
 TEST_F(DistrictCaseE2ETest, CloseFromOutsideWaitsForTheRunAndThenGoes)
 {
-    Reply slow;
-    slow.handler = DistrictCaseRecords::reply;
-    slow.delayMs = 150;
-    ScriptRule rule;
-    rule.prefix = QStringLiteral("WADISCIS") + Sep;
-    rule.reply = slow;
-    (*server)->script().add(rule);
+    answerCasesWith(delayedCaseReply(150));
     QPointer<frmCivilCaseDetails> w = openCase<frmCivilCaseDetails>(QStringLiteral("C9"));
     bool deferred = false;
     when([w] { return w->loopRunning(); },
@@ -414,10 +392,7 @@ TEST_F(DistrictCaseE2ETest, GridsShowTheRepliesWithTheirCaptionsAndNotes)
         lines.insert(1, QStringLiteral("SEARCHING~still looking"));
         return lines;
     };
-    ScriptRule rule;
-    rule.prefix = QStringLiteral("WADISCIS") + Sep;
-    rule.reply = withProgress;
-    (*server)->script().add(rule);
+    answerCasesWith(withProgress);
     auto *w = openCase<frmCivilCaseDetails>(QStringLiteral("C10"));
     ASSERT_TRUE(runCase(w));
     EXPECT_EQ(w->lblCaseTitle->text(), QStringLiteral("ACME & SONS VS SMITH, JOHN"));

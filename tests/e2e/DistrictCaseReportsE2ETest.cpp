@@ -7,6 +7,7 @@
 #include "platform/ExternalCommand.h"
 #include "platform/ReportDocument.h"
 #include "platform/ReportPrinter.h"
+#include "support/CommandRecorder.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,10 +96,7 @@ TEST_F(DistrictCaseReportsE2ETest, SaveDialogEmailAndFailedWrites)
     EXPECT_TRUE(QFile::exists(chosen));
 
     QList<ExternalCommand> sent;
-    ExternalCommand::setRecorder([&sent](const ExternalCommand &command) {
-        sent << command;
-        return true;
-    });
+    recordCommands(sent);
     w->cmdEmail->click();
     ASSERT_EQ(sent.size(), 1);
     const QString path = folder.file(QStringLiteral("12-345-6 - Case Details.Txt"));

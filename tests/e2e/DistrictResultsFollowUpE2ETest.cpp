@@ -12,6 +12,7 @@
 #include "platform/ReportPrinter.h"
 #include "platform/TextMetrics.h"
 #include "search/WaDiscis.h"
+#include "support/CommandRecorder.h"
 #include "testserver/DistrictCaseRecords.h"
 
 #include <QFile>
@@ -393,10 +394,7 @@ TEST_F(DistrictFollowUpE2ETest, SaveAndEmailWriteTheTextReportFirst)
     EXPECT_EQ(Prompts::asked().constLast().text, QStringLiteral("Unable to Save this file: ") + bad);
 
     QList<ExternalCommand> sent;
-    ExternalCommand::setRecorder([&sent](const ExternalCommand &command) {
-        sent << command;
-        return true;
-    });
+    recordCommands(sent);
     w->cmdEmail->click();
     ASSERT_EQ(sent.size(), 1);
     const QString path = folder.file(QStringLiteral("SMITH, JOHN in 3-4 ..-Snohomish.Txt"));

@@ -14,6 +14,7 @@
 #include "platform/SocketControl.h"
 #include "platform/Waits.h"
 #include "results/RequestTurn.h"
+#include "support/CommandRecorder.h"
 #include "support/LoopbackServer.h"
 #include "support/LoopbackSession.h"
 #include "support/TempProgramFolder.h"
@@ -60,10 +61,7 @@ protected:
         QueueForm().FIFO.clear();
         ClearReceiveBuffer();
         Prompts::beginScript();
-        ExternalCommand::setRecorder([this](const ExternalCommand &command) {
-            opened << command;
-            return true;
-        });
+        recordCommands(opened);
         server = std::make_unique<LoopbackServer>(folder);
         ASSERT_TRUE(server->started());
         (*server)->script().add(DocumentRecords::rules());

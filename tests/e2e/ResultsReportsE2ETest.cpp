@@ -10,6 +10,7 @@
 #include "platform/ReportPrinter.h"
 #include "platform/TextMetrics.h"
 #include "results/ResultSort.h"
+#include "support/CommandRecorder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -181,10 +182,7 @@ TEST_F(ResultsReportsE2ETest, EmailWritesTheReportFirstUnderASafeName)
     frmNameSearchResults *w = searched({waLine(QStringLiteral("SMITH"), QStringLiteral("King"))});
     w->setWindowTitle(QStringLiteral("../SMITH, JOHN in King/Pierce <County>"));
     QList<ExternalCommand> sent;
-    ExternalCommand::setRecorder([&sent](const ExternalCommand &command) {
-        sent << command;
-        return true;
-    });
+    recordCommands(sent);
     EXPECT_EQ(w->reportFileName(), QStringLiteral("SMITH, JOHN in King-Pierce <County>.Txt"));
     w->cmdSearchResults[5]->click();
     ASSERT_EQ(sent.size(), 1);

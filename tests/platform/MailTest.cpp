@@ -1,4 +1,5 @@
 #include "platform/Mail.h"
+#include "support/CommandRecorder.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,10 +60,7 @@ TEST(Mail, ComposesOnlyWithAnExistingAttachment)
     file.close();
 
     QList<ExternalCommand> recorded;
-    ExternalCommand::setRecorder([&recorded](const ExternalCommand &c) {
-        recorded << c;
-        return true;
-    });
+    recordCommands(recorded);
     EXPECT_TRUE(Mail::composeWithAttachment(Recipient, Subject, Body, path));
     EXPECT_FALSE(Mail::composeWithAttachment(Recipient, Subject, Body, dir.filePath(QStringLiteral("gone.Txt"))));
     ExternalCommand::setRecorder({});

@@ -1,4 +1,5 @@
 #include "platform/Shell.h"
+#include "support/CommandRecorder.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,13 +13,7 @@ namespace {
 class RecordedCommands
 {
 public:
-    RecordedCommands()
-    {
-        ExternalCommand::setRecorder([this](const ExternalCommand &c) {
-            commands << c;
-            return true;
-        });
-    }
+    RecordedCommands() { recordCommands(commands); }
     ~RecordedCommands() { ExternalCommand::setRecorder({}); }
     RecordedCommands(const RecordedCommands &) = delete;
     RecordedCommands &operator=(const RecordedCommands &) = delete;

@@ -114,6 +114,16 @@ TEST(ClientCodeTag, CodeThatWouldBreakTheLineBuildsNoLine)
     EXPECT_TRUE(IsValidClientCode(QStringLiteral("ACME-12 /#.")));
 }
 
+TEST(ClientCodeTag, WindowsSendTheRequestUntaggedWithoutACode)
+{
+    TempProgramFolder folder;
+    // No code: the request goes as it is (an empty code would otherwise give an empty tag).
+    EXPECT_EQ(RequestWithClientCode(line(" A¦B¦ "), QString()), std::optional<QString>(line(" A¦B¦ ")));
+    EXPECT_EQ(RequestWithClientCode(line("A¦B¦"), QStringLiteral("4711")),
+              std::optional<QString>(line("A¦B^^CAC:4711^^¦")));
+    EXPECT_FALSE(RequestWithClientCode(line("A¦B¦"), QStringLiteral("AB~C")).has_value());
+}
+
 TEST_F(AccountingPrompt, ComboOffersTheRecentCodesNewestFirst)
 {
     m_folder.write(QStringLiteral("MruAcctg.txt"), "ACME\r\nBETA\r\n");

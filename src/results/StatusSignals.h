@@ -1,0 +1,18 @@
+#pragma once
+
+class QLabel;
+class QTimer;
+class QWidget;
+
+// How a results or case window draws the eye while and after it searches.
+namespace StatusSignals {
+
+// One tick of the status blink: the status line shows or hides in turn, and the blink timer
+// starts its interval again.
+void blink(QTimer &blinkTimer, bool &shown, QLabel *status);
+
+// One tick of the flash after a search: the window flashes on each of the first nine ticks;
+// the tenth stops the flash timer.
+void flash(QWidget *window, QTimer &flashTimer, int &ticks);
+
+} // namespace StatusSignals
