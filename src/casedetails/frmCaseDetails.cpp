@@ -183,7 +183,7 @@ void frmCaseDetails::buildWindow()
     setStatusColour(lblStatus, false);
 
     auto *buttons = new QHBoxLayout;
-    chkAutoPrint = new QCheckBox(this);
+    chkAutoPrint = new QCheckBox(QStringLiteral("If checked, auto print "), this);
     chkAutoPrint->hide();
     cmdStopSearching = new QPushButton(style()->standardIcon(QStyle::SP_BrowserStop), QString(), this);
     cmdStopSearching->setToolTip(QStringLiteral("Stop This Search Now .."));

@@ -1,9 +1,12 @@
 #include "district/DistrictCaseReport.h"
 
+#include "results/ResultsPrintReport.h"
+
 #include "casedetails/GridLayoutLines.h"
 #include "core/TextHelpers.h"
 #include "platform/ReportDocument.h"
 #include "platform/TextMetrics.h"
+#include "results/ResultsPrintReport.h"
 #include "results/ResultsReportData.h"
 
 #include <algorithm>
@@ -186,8 +189,9 @@ QStringList textReport(const TextReportData &d)
 void buildPrinted(ReportDocument &doc, const PrintData &d)
 {
     const bool civil = d.kind == DistrictCase::Kind::Civil;
-    const QString title =
-        QStringLiteral("Vellamor Case Details for: ") + (d.archived ? QStringLiteral("*") : QString()) + d.caseNumber;
+    // The window never marks a case archived, so the titles carry no "*" of their own; a case
+    // number that begins with "*" shows it as it is.
+    const QString title = QStringLiteral("Vellamor Case Details for: ") + d.caseNumber;
     const auto pageSetUp = [&doc] {
         doc.setOrientation(ReportDocument::Orientation::Portrait);
         doc.setMargins(720, 720, 1000, 1000);
@@ -275,6 +279,11 @@ void buildPrinted(ReportDocument &doc, const PrintData &d)
             if (section.incomplete)
                 doc.printLine(QStringLiteral(
                     "WARNING:  This Search was NOT completed. Some details may not have been retrieved."));
+            // A section's new page of an archived case repeats the archived note.
+            if (d.archived) {
+                doc.printLine(ResultsPrintReport::ArchivedNote);
+                doc.printLine(QString());
+            }
             headingRow();
             doc.setFontBold(false);
         };

@@ -26,11 +26,13 @@
 #include "search/frmSearchWA.h"
 
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
@@ -203,6 +205,24 @@ DistrictResultsWindow::DistrictResultsWindow(bool nonCivil, const QString &count
     Label1_2 = plain(QStringLiteral("To retrieve case details, either double-click on a case from the list, or "
                                     "highlight it and click 'Retrieve Case Details'."));
     body()->addWidget(Label1_2);
+    lblHelp = plain(QStringLiteral("Click Here For Search Tips, Usage, and Examples"));
+    lblHelp->setCursor(Qt::PointingHandCursor);
+    lblHelp->installEventFilter(this);
+    body()->addWidget(lblHelp);
+
+    // The additional-details frame: the window neither fills nor shows it.
+    Frame4 = new QGroupBox(QStringLiteral("Selected Item - Additional Details:"), this);
+    auto *details = new QVBoxLayout(Frame4);
+    tboxDetails = new QPlainTextEdit(Frame4);
+    tboxDetails->setReadOnly(true);
+    cmdPrintMoreInfo = new QPushButton(QStringLiteral("Print &Add'l Details"), Frame4);
+    cmdCloseMoreInfo = new QPushButton(QStringLiteral("&Hide Add'l Details"), Frame4);
+    connect(cmdPrintMoreInfo, &QPushButton::clicked, this,
+            [this] { trapped("A message failed.", [this] { cmdPrintMoreInfo_Click(); }); });
+    details->addWidget(tboxDetails);
+    details->addWidget(cmdPrintMoreInfo);
+    details->addWidget(cmdCloseMoreInfo);
+    Frame4->hide();
 
     // Both lists take turns at the same place.
     auto *lists = new QStackedWidget(this);
@@ -723,9 +743,12 @@ void DistrictResultsWindow::finish(Exit exit)
             lblSearchStatus->setText(
                 QStringLiteral("Duplicate Names Found. Check Name(s) to Retrieve Associated Cases."));
         } else {
+            // The civil window says "Cases" whatever the count; the non-civil one has its own form.
             setStatus(lblStatus,
-                      QStringLiteral("Search Complete:    %1").arg(cases) +
-                          (cases > 1 ? QStringLiteral(" Cases Retrieved.") : QStringLiteral(" Case Retrieved.")),
+                      m_nonCivil
+                          ? QStringLiteral("Search Complete:    %1").arg(cases) +
+                                (cases > 1 ? QStringLiteral(" Cases Retrieved.") : QStringLiteral(" Case Retrieved."))
+                          : QStringLiteral("Search Complete: %1 Cases Retrieved.").arg(cases),
                       false);
             if (DupesFound) {
                 cmdViewDupes->setText(QStringLiteral("&View Duplicates"));
@@ -911,7 +934,24 @@ bool DistrictResultsWindow::eventFilter(QObject *watched, QEvent *event)
         trapped("A message failed.", [this] { txtCountyList_Click(); });
         return true;
     }
+    if (watched == lblHelp && event->type() == QEvent::MouseButtonRelease) {
+        trapped("A message failed.", [this] { lblHelp_Click(); });
+        return true;
+    }
     return DistrictWindow::eventFilter(watched, event);
+}
+
+void DistrictResultsWindow::lblHelp_Click()
+{
+    // Only the non-civil window answers its help label.
+    if (m_nonCivil)
+        Prompts::message(AppTitle, QStringLiteral("Not Implemented Yet."), Prompts::Information | Prompts::OkOnly,
+                         this);
+}
+
+void DistrictResultsWindow::cmdPrintMoreInfo_Click()
+{
+    Prompts::message(AppTitle, QStringLiteral("Coming Soon .."), Prompts::Information | Prompts::OkOnly, this);
 }
 
 void DistrictResultsWindow::txtCountyList_Click()

@@ -10,7 +10,9 @@
 
 #include <array>
 
+class QGroupBox;
 class QLabel;
+class QPlainTextEdit;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
@@ -43,9 +45,14 @@ public:
 
     // --- Shown ---------------------------------------------------------------------------------
     QLabel *lblSearchStatus{nullptr};
-    QLabel *Label3{nullptr};   // "Retrieved: n"
-    QLabel *Label1_2{nullptr}; // the instruction line above the lists
-    QString lblDNDorSNCI;      // non-civil: "DND" (search with addresses) or "SNCI"
+    QLabel *Label3{nullptr};    // "Retrieved: n"
+    QLabel *Label1_2{nullptr};  // the instruction line above the lists
+    QLabel *lblHelp{nullptr};   // "Click Here For Search Tips, Usage, and Examples"
+    QGroupBox *Frame4{nullptr}; // additional details of a row: never filled nor shown
+    QPlainTextEdit *tboxDetails{nullptr};
+    QPushButton *cmdPrintMoreInfo{nullptr};
+    QPushButton *cmdCloseMoreInfo{nullptr};
+    QString lblDNDorSNCI; // non-civil: "DND" (search with addresses) or "SNCI"
     QPushButton *cmdStopSearching{nullptr};
     // 0 retrieve, 1 close, 2 print, 3 new search.
     std::array<QPushButton *, 4> cmdSearchResults{};
@@ -100,6 +107,8 @@ public:
     void SaveResultsToFile();
     void cmdEmail_Click();
     void txtCountyList_Click();
+    void lblHelp_Click();
+    void cmdPrintMoreInfo_Click();
     void ShowSearchCriteria(int index);
 
     // --- Reading the window --------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "district/frmNCCaseDetails.h"
 
+#include <QGroupBox>
 #include <QHeaderView>
 
 namespace {
@@ -22,7 +23,7 @@ TEST_F(DistrictResultsE2ETest, CivilSearchSendsOneCourtAtATime)
     ASSERT_TRUE(runToEnd(w));
     EXPECT_EQ((*server)->receivedFrames(), (QStringList{first, second}));
     EXPECT_EQ(w->listview1->topLevelItemCount(), 6);
-    EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Search Complete:    6 Cases Retrieved."));
+    EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Search Complete: 6 Cases Retrieved."));
     EXPECT_EQ(colourOf(w->lblStatus), Blue);
     EXPECT_EQ(w->lblSearchStatus->text(),
               QStringLiteral("Search Completed Successfully. Double-Click on any Case to Retrieve Details."));
@@ -108,7 +109,7 @@ TEST_F(DistrictResultsE2ETest, ProgressLinesOfTenOrMoreCharactersShowAsTheyCame)
     poll->stop();
     EXPECT_TRUE(seen.contains(QStringLiteral("searching~Everett")));
     EXPECT_FALSE(seen.contains(QStringLiteral("SEARCHING")));
-    EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Search Complete:    0 Case Retrieved."));
+    EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Search Complete: 0 Cases Retrieved."));
 }
 
 TEST_F(DistrictResultsE2ETest, PersonsListWithItsColumnsAndTheViewSwap)
@@ -256,7 +257,7 @@ TEST_F(DistrictResultsE2ETest, AShortRowIsShownAndTheReplyIsReadToItsEnd)
     auto *next = openDistrict<frmDiscisNameResults>({discisLine(QStringLiteral("SMITH"), QStringLiteral("D03"), true)});
     ASSERT_TRUE(runToEnd(w));
     ASSERT_TRUE(runToEnd(next));
-    EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Search Complete:    3 Cases Retrieved."));
+    EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Search Complete: 3 Cases Retrieved."));
     const QTreeWidgetItem *shortRow = w->listview1->topLevelItem(1);
     EXPECT_EQ(shortRow->text(0), QStringLiteral("SHORT, ROW"));
     EXPECT_EQ(shortRow->text(1), QStringLiteral("C0000009"));
@@ -264,7 +265,7 @@ TEST_F(DistrictResultsE2ETest, AShortRowIsShownAndTheReplyIsReadToItsEnd)
     EXPECT_TRUE(folder.logLines().contains(
         QStringLiteral("Short Result Row Shown With Empty Cells (3 of 8 fields): SHORT, ROW~C0000009~")));
     EXPECT_EQ(next->listview1->topLevelItemCount(), 3);
-    EXPECT_EQ(next->lblStatus->text(), QStringLiteral("Search Complete:    3 Cases Retrieved."));
+    EXPECT_EQ(next->lblStatus->text(), QStringLiteral("Search Complete: 3 Cases Retrieved."));
 }
 
 TEST_F(DistrictResultsE2ETest, AnEmptyRequestListGivesTheTurnBackAndCloses)
@@ -359,6 +360,26 @@ TEST_F(DistrictResultsE2ETest, DistrictNameResultsAndCaseWindowsTakeTurns)
                                          QStringLiteral("IN"), QStringLiteral("NCNCC"), QString(), QString()})
                                 .join(Sep));
     EXPECT_EQ(frames.at(3), discisLine(QStringLiteral("SMITH"), QStringLiteral("D03"), false));
+}
+
+TEST_F(DistrictResultsE2ETest, HelpLabelAndAdditionalDetailsButtonsAnswerAsDesigned)
+{
+    auto *civil = openDistrict<frmDiscisNameResults>({discisLine(QStringLiteral("SMITH"), QStringLiteral("M17"), true)});
+    auto *nonCivil =
+        openDistrict<frmDiscisNCNameResults>({discisLine(QStringLiteral("SMITH"), QStringLiteral("D03"), false)});
+    civil->Timer1.stop();
+    nonCivil->Timer1.stop();
+    Prompts::answerButton(Prompts::Ok);
+    Prompts::answerButton(Prompts::Ok);
+    civil->lblHelp_Click(); // the civil window's help label does nothing
+    nonCivil->lblHelp_Click();
+    civil->cmdPrintMoreInfo->click();
+    ASSERT_EQ(Prompts::asked().size(), 2);
+    EXPECT_EQ(Prompts::asked().at(0).text, QStringLiteral("Not Implemented Yet."));
+    EXPECT_EQ(Prompts::asked().at(1).text, QStringLiteral("Coming Soon .."));
+    EXPECT_EQ(civil->cmdPrintMoreInfo->text(), QStringLiteral("Print &Add'l Details"));
+    EXPECT_EQ(civil->cmdCloseMoreInfo->text(), QStringLiteral("&Hide Add'l Details"));
+    EXPECT_TRUE(civil->Frame4->isHidden());
 }
 
 TEST_F(DistrictResultsE2ETest, StopAllSearchesDropsAWaitingKey)
