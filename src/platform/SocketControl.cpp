@@ -52,11 +52,6 @@ bool SocketControl::sendData(const QByteArray &bytes)
     return m_socket->write(bytes) == bytes.size();
 }
 
-QByteArray SocketControl::getData()
-{
-    return m_socket->readAll();
-}
-
 qint64 SocketControl::getData(char *destination, qint64 max)
 {
     return std::max<qint64>(0, m_socket->read(destination, max));

@@ -34,8 +34,6 @@ public:
     // Hands bytes to the socket; SendComplete follows once everything handed over is written.
     // Returns false when the socket is not connected (nothing is queued then).
     bool sendData(const QByteArray &bytes);
-    // Takes every byte that has arrived and not been taken yet.
-    QByteArray getData();
     // Takes up to max arrived bytes into destination; returns how many (0 when none).
     qint64 getData(char *destination, qint64 max);
     qint64 bytesAvailable() const;

@@ -13,6 +13,30 @@
 #include <QTreeWidget>
 
 #include <exception>
+#include <optional>
+
+namespace {
+
+// The path an e-mailed report is written to: name inside the report folder. Nothing, logged, when
+// the folder cannot hold it.
+std::optional<QString> emailReportPath(const QString &name)
+{
+    const std::optional<QString> path = ReportFileName::pathInFolder(ReportFolderPath, name);
+    if (!path)
+        LogAppInfo(QStringLiteral("Error sending email. Err: The report folder cannot hold the report file #: 0"));
+    return path;
+}
+
+// Opens the mail program with the report attached, addressed to the recipient placeholder.
+void composeReportMail(const QString &path)
+{
+    if (!Mail::composeWithAttachment(QStringLiteral("Enter_Recipient_Names_Here"),
+                                     QStringLiteral("Vellamor - Search Results"),
+                                     QStringLiteral(" \r\nPlease find attached a report for your review."), path))
+        LogAppInfo(QStringLiteral("Error sending email. Err: The mail program could not be started #: 0"));
+}
+
+} // namespace
 
 namespace ReportCommands {
 
@@ -54,22 +78,6 @@ bool writeTextReport(const QString &path, const std::function<QStringList()> &li
                          QStringLiteral("Unable to Save this file: ") + path + failureNote,
                          Prompts::Critical | Prompts::OkOnly, parent);
     return written;
-}
-
-std::optional<QString> emailReportPath(const QString &name)
-{
-    const std::optional<QString> path = ReportFileName::pathInFolder(ReportFolderPath, name);
-    if (!path)
-        LogAppInfo(QStringLiteral("Error sending email. Err: The report folder cannot hold the report file #: 0"));
-    return path;
-}
-
-void composeReportMail(const QString &path)
-{
-    if (!Mail::composeWithAttachment(QStringLiteral("Enter_Recipient_Names_Here"),
-                                     QStringLiteral("Vellamor - Search Results"),
-                                     QStringLiteral(" \r\nPlease find attached a report for your review."), path))
-        LogAppInfo(QStringLiteral("Error sending email. Err: The mail program could not be started #: 0"));
 }
 
 void emailReport(const QString &name, const std::function<bool(const QString &path)> &write)

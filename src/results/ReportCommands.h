@@ -4,7 +4,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 class QTreeWidget;
@@ -33,12 +32,6 @@ QString askSavePath(const QString &proposedName, QWidget *parent);
 bool writeTextReport(const QString &path, const std::function<QStringList()> &lines, QWidget *parent,
                      const QString &failureNote = QString());
 
-// The path an e-mailed report is written to: name inside the report folder. Nothing, logged, when
-// the folder cannot hold it.
-std::optional<QString> emailReportPath(const QString &name);
-// Opens the mail program with the report at path attached, addressed to the recipient
-// placeholder; a mail program that cannot be started is logged.
-void composeReportMail(const QString &path);
 // E-mails a report: writes it with write into the report folder under name, and only when it was
 // written opens the mail program with it.
 void emailReport(const QString &name, const std::function<bool(const QString &path)> &write);
