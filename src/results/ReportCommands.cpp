@@ -1,6 +1,5 @@
 #include "results/ReportCommands.h"
 
-#include "app/Program.h"
 #include "core/Globals.h"
 #include "core/Log.h"
 #include "platform/Mail.h"
@@ -9,6 +8,7 @@
 #include "platform/ReportPrinter.h"
 #include "results/ReportFileName.h"
 #include "results/ResultsTextReport.h"
+#include "search/StartSearch.h"
 
 #include <QTreeWidget>
 
@@ -44,17 +44,8 @@ bool loggedInOrOfferLogin(QWidget *parent, const std::function<void()> &beforeLo
 {
     if (LoggedIn)
         return true;
-    const int answer = Prompts::message(
-        QStringLiteral("Cannot Perform Search! Not Logged In to Vellamor"),
-        QStringLiteral("This Search Cannot be Started!\r\n\r\nThis is because you are not currently Logged-In to "
-                       "the Vellamor Server.\r\n\r\nDo you want to Login Now?"),
-        Prompts::YesNo | Prompts::Exclamation, parent);
-    if (answer != Prompts::Yes)
-        return false;
-    if (beforeLogin)
-        beforeLogin();
-    if (Program::services().showLoginDialog)
-        Program::services().showLoginDialog();
+    // The login dialog is modeless: the user logs in there and asks again.
+    OfferLoginForSearch(parent, beforeLogin);
     return false;
 }
 

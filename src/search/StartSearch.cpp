@@ -54,7 +54,7 @@ bool DisplayIdCourtDisclaimer(QWidget *parent)
     return askDisclaimer(IdDisclaimerAccepted, QStringLiteral("Idaho State Courts"), QStringLiteral("Idaho"), parent);
 }
 
-bool OfferLoginForSearch(QWidget *parent)
+bool OfferLoginForSearch(QWidget *parent, const std::function<void()> &beforeLogin)
 {
     if (LoggedIn)
         return true;
@@ -65,6 +65,8 @@ bool OfferLoginForSearch(QWidget *parent)
                          Prompts::YesNo | Prompts::Exclamation, parent);
     if (answer != Prompts::Yes)
         return false;
+    if (beforeLogin)
+        beforeLogin();
     // The dialog is modeless: the user logs in there and starts the search again.
     if (const auto &show = Program::services().showLoginDialog)
         show();

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -22,7 +23,7 @@ bool DisplayIdCourtDisclaimer(QWidget *parent = nullptr);
 
 // Not logged in: asks "Do you want to Login Now?" and opens the login dialog on Yes. Returns
 // whether a user is logged in once that is done.
-bool OfferLoginForSearch(QWidget *parent = nullptr);
+bool OfferLoginForSearch(QWidget *parent = nullptr, const std::function<void()> &beforeLogin = {});
 
 // The client accounting code of a search: the accounting prompt runs when the option
 // [Accounting] EnableAcctg is "1" or the server requires a code, and its code is used; otherwise
