@@ -17,7 +17,9 @@
 //                               without rows (its layout lines only), the summary naming all tabs
 //   Bankruptcy                  09-99404 not found, 09-55555 several matching cases, 09-60000
 //                               tabs without rows
-// Every other number gives a case with rows made from the number.
+// Every other number gives a filled case: a case a name search listed shows the person, part,
+// type and filing date of its row (MadeUpCases), its tabs dated from that filing date; a number
+// no search listed a made-up case of the type and year its number names.
 namespace CaseRecords {
 
 QList<ScriptRule> rules();

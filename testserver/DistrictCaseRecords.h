@@ -18,7 +18,8 @@
 //   SLOWDOCKET  no reply at all to the docket request
 //   PROGRESS    the summary sends progress lines only, then its end
 //   BADGRID     a names layout line that gives no column
-// Every other case number gives a filled case made from the number.
+// Every other case number gives a filled case: a case a name search listed shows the person,
+// sex, type and date of its row (MadeUpCases); a number no search listed a made-up case.
 namespace DistrictCaseRecords {
 
 QList<ScriptRule> rules();

@@ -1,8 +1,14 @@
 #include "testserver/DistrictRecords.h"
 
 #include "platform/Codepage.h"
+#include "testserver/MadeUpCases.h"
+
+#include <QDate>
 
 namespace {
+
+using MadeUpCases::Case;
+using MadeUpCases::System;
 
 const QString Sep(Codepage::FieldSeparator);
 const QString Eof = QStringLiteral("EOF~");
@@ -10,8 +16,8 @@ const QString Prefix = QStringLiteral("WADISCIS") + Sep + QStringLiteral("SEARCH
 
 const char *const FirstNames[] = {"JOHN", "MARY", "ROBERT", "LINDA", "JAMES", "SUSAN", "DAVID", "KAREN"};
 const char *const NonCivilTypes[] = {"CN", "IT", "CR", "DUI"};
-const char *const Statuses[] = {"Closed", "Open", "Warrant", "Paid"};
-const char *const Parties[] = {"DEF", "PLA", "DEF", "RES"};
+const char *const NonCivilStatuses[] = {"Closed", "Open", "Warrant", "Paid"};
+const char *const CivilStatuses[] = {"Closed", "Open", "Judgment", "Dismissed"};
 
 QString field(const QStringList &fields, int index)
 {
@@ -20,19 +26,60 @@ QString field(const QStringList &fields, int index)
 
 QString date(int i)
 {
-    return QStringLiteral("%1/%2/%3").arg(1 + i % 12).arg(1 + (i * 7) % 28).arg(1995 + (i * 3) % 30);
+    return MadeUpCases::shortDate(QDate(1995 + (i * 3) % 30, 1 + i % 12, 1 + (i * 7) % 28));
 }
 
-QString courtName(const QString &court)
+// A case row: name, number, court code, court, type, status, party, violation or filing date.
+QString caseRow(const QString &number, const QString &court, const QString &status, const Case &c)
 {
-    return court == QLatin1String("S17") ? QStringLiteral("King Superior") : court + QStringLiteral(" Court");
+    return c.name + QLatin1Char('~') + number + QLatin1Char('~') + court + QLatin1Char('~') +
+           MadeUpCases::districtCourtName(court) + QLatin1Char('~') + c.type + QLatin1Char('~') + status +
+           QLatin1Char('~') + c.role + QLatin1Char('~') + c.filed + QLatin1Char('~');
 }
 
-QString caseRow(const QString &name, const QString &number, const QString &court, const QString &type, int i)
+// Row i of a person's cases at a court; listed remembers the case. A civil case's person is a
+// defendant or a plaintiff, every other case's a defendant. In a non-civil search of three cases
+// the second is a civil case and the third one of the King County Superior Court ("S17"), whose
+// number carries the county's check digit.
+QString listedRow(const QString &lastName, const QString &court, bool civil, int n, int i, bool listed)
 {
-    return name + QLatin1Char('~') + number + QLatin1Char('~') + court + QLatin1Char('~') + courtName(court) +
-           QLatin1Char('~') + type + QLatin1Char('~') + QLatin1String(Statuses[i % 4]) + QLatin1Char('~') +
-           QLatin1String(Parties[i % 4]) + QLatin1Char('~') + date(i) + QLatin1Char('~');
+    const QString first = QLatin1String(FirstNames[i % 8]);
+    const int seed = MadeUpCases::seedOf(lastName, 90000);
+    Case c{lastName + QStringLiteral(", ") + first, QStringLiteral("DEF"), date(i), QString(),
+           MadeUpCases::sexOf(first)};
+    QString number = QStringLiteral("%1%2")
+                         .arg(civil ? QStringLiteral("V") : QStringLiteral("C"))
+                         .arg((seed * 100 + i) % 10000000, 7, 10, QLatin1Char('0'));
+    QString caseCourt = court;
+    QString status = QLatin1String(NonCivilStatuses[i % 4]);
+    if (civil || (n == 3 && i == 1)) {
+        c.type = QStringLiteral("CV");
+        c.role = i % 2 == 0 ? QStringLiteral("DEF") : QStringLiteral("PLA");
+        status = QLatin1String(CivilStatuses[i % 4]);
+    } else if (n == 3 && i == 2) {
+        caseCourt = QStringLiteral("S17");
+        c.type = QStringLiteral("CR");
+        const QString county = MadeUpCases::waCountyOfCode(caseCourt);
+        number = MadeUpCases::waCaseNumber(county, MadeUpCases::readDate(c.filed).year(), 1, 1000 + seed % 99000);
+        if (listed)
+            MadeUpCases::remember(System::WaSuperior, county, number,
+                                  {c.name, QStringLiteral("DEFENDANT"), c.filed, QStringLiteral("Criminal"), c.sex});
+        return caseRow(number, caseCourt, status, c);
+    } else {
+        c.type = QLatin1String(NonCivilTypes[i % 4]);
+    }
+    if (listed)
+        MadeUpCases::remember(System::District, caseCourt, number, c);
+    return caseRow(number, caseCourt, status, c);
+}
+
+QStringList listedRows(const QString &lastName, const QString &court, bool civil, int n)
+{
+    QStringList out;
+    out.reserve(n);
+    for (int i = 0; i < n; ++i)
+        out << listedRow(lastName, court, civil, n, i, true);
+    return out;
 }
 
 QStringList persons(const QString &last, bool addresses)
@@ -55,14 +102,14 @@ QStringList search(const QStringList &f)
     const bool addresses = field(f, 7) == QLatin1String("DND");
     QStringList out{QStringLiteral("SEARCHING~") + court};
     if (last.startsWith(QLatin1String("BULK")))
-        return out << DistrictRecords::caseRows(last, court, civil, last.mid(4).toInt()) << Eof;
+        return out << listedRows(last, court, civil, last.mid(4).toInt()) << Eof;
     if (last == QLatin1String("SLOW"))
-        return out << DistrictRecords::caseRows(last, court, civil, 40) << Eof;
+        return out << listedRows(last, court, civil, 40) << Eof;
     if (!civil && (last == QLatin1String("ADDRESS") || addresses))
         return out << persons(last, true) << Eof;
     if (!civil && last == QLatin1String("DUPES"))
         return out << persons(last, false) << Eof;
-    const QStringList rows = DistrictRecords::caseRows(last, court, civil, 3);
+    const QStringList rows = listedRows(last, court, civil, 3);
     if (!civil && last == QLatin1String("MIXED"))
         return out << persons(last, false).mid(0, 2) << rows.mid(0, 2) << Eof;
     if (last == QLatin1String("FAULTY"))
@@ -72,21 +119,36 @@ QStringList search(const QStringList &f)
         return out << rows.at(0) << QStringLiteral("SHORT, ROW~C0000009~") << rows.at(1) << Eof;
     if (last == QLatin1String("ARCHIVED"))
         return out << rows.at(0)
-                   << caseRow(last + QStringLiteral(", OLD"), QStringLiteral("*C0000077"), court,
-                              civil ? QStringLiteral("CV") : QStringLiteral("CN"), 5)
+                   << caseRow(QStringLiteral("*C0000077"), court, QStringLiteral("Closed"),
+                              {last + QStringLiteral(", OLD"), QStringLiteral("DEF"), date(5),
+                               civil ? QStringLiteral("CV") : QStringLiteral("CN"), QString()})
                    << Eof;
     return out << rows << Eof;
 }
 
-// The cases of one chosen person: …¦searched name¦person¦…¦SNCINMD¦ or …¦DNDND¦
+// The cases of one chosen person: …¦searched name¦person¦sex¦…¦SNCINMD¦ or …¦DNDND¦. The person
+// has a criminal case at the Everett Municipal Court and an infraction at the Benton County
+// District Court, listed under the person's own name and sex.
 QStringList followUp(const QStringList &f)
 {
     const QString person = field(f, 3);
+    const QString sex = field(f, 4).trimmed().toUpper();
     QStringList out{QStringLiteral("SEARCHING~") + person};
-    out << caseRow(person, QStringLiteral("C1%1").arg(person.size(), 6, 10, QLatin1Char('0')), QStringLiteral("M17"),
-                   QStringLiteral("CN"), 1)
-        << caseRow(person, QStringLiteral("C2%1").arg(person.size(), 6, 10, QLatin1Char('0')), QStringLiteral("D03"),
-                   QStringLiteral("IT"), 2);
+    const int seed = MadeUpCases::seedOf(person, 900000);
+    const struct
+    {
+        const char *court;
+        const char *type;
+        const char *status;
+        int day;
+    } cases[] = {{"M17", "CN", "Open", 1}, {"D03", "IT", "Paid", 2}};
+    for (int k = 0; k < 2; ++k) {
+        const Case c{person, QStringLiteral("DEF"), date(cases[k].day), QLatin1String(cases[k].type),
+                     sex == QLatin1String("M") || sex == QLatin1String("F") ? sex : QString()};
+        const QString number = QStringLiteral("C%1%2").arg(k + 1).arg(seed, 6, 10, QLatin1Char('0'));
+        MadeUpCases::remember(System::District, QLatin1String(cases[k].court), number, c);
+        out << caseRow(number, QLatin1String(cases[k].court), QLatin1String(cases[k].status), c);
+    }
     return out << Eof;
 }
 
@@ -98,22 +160,8 @@ QStringList caseRows(const QString &lastName, const QString &court, bool civil, 
 {
     QStringList out;
     out.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        const QString name = lastName + QStringLiteral(", ") + QLatin1String(FirstNames[i % 8]);
-        const QString number = QStringLiteral("%1%2")
-                                   .arg(civil ? QStringLiteral("V") : QStringLiteral("C"))
-                                   .arg(1000 + i * 37 % 90000, 7, 10, QLatin1Char('0'));
-        if (civil) {
-            out << caseRow(name, number, court, QStringLiteral("CV"), i);
-        } else if (n == 3 && i == 1) {
-            out << caseRow(name, number, court, QStringLiteral("CV"), i);
-        } else if (n == 3 && i == 2) {
-            out << caseRow(name, QStringLiteral("%1-1-0%2-4").arg(10 + i).arg(4321 + i), QStringLiteral("S17"),
-                           QStringLiteral("CR"), i);
-        } else {
-            out << caseRow(name, number, court, QLatin1String(NonCivilTypes[i % 4]), i);
-        }
-    }
+    for (int i = 0; i < n; ++i)
+        out << listedRow(lastName, court, civil, n, i, false);
     return out;
 }
 

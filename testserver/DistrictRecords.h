@@ -20,7 +20,9 @@
 //   SLOW        40 rows sent slowly, one frame every 20 ms
 //   BULK<n>     n case rows (BULK50000)
 // Every other name gives three cases made from the name and the court; in a non-civil search
-// the second is a civil case and the third one of the King County Superior Court ("S17").
+// the second is a civil case and the third one of the King County Superior Court ("S17"). The
+// cases a search lists are remembered (MadeUpCases), so each opens with the person, type and
+// date its row showed.
 namespace DistrictRecords {
 
 QList<ScriptRule> rules();
@@ -28,7 +30,8 @@ QList<ScriptRule> rules();
 // The reply lines for a request (what the rules answer), for tests and the benchmark.
 QStringList reply(const QString &request);
 
-// n case rows of one made-up person at a court, without the end line.
+// n case rows of one made-up person at a court, without the end line (the rows a search would
+// list, not remembered as listed).
 QStringList caseRows(const QString &lastName, const QString &court, bool civil, int n);
 
 } // namespace DistrictRecords

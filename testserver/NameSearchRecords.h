@@ -19,7 +19,9 @@
 //   BULK<n>     n rows (BULK10000)
 //   ROLETEST    an index "ERROR~… Illegal Role …" line
 //   FIRSTNAME   an index warning "WARNING~Second Name More Than 500~"
-// Every other name gives a handful of rows made from the name and the court.
+// Every other name gives a handful of rows made from the name and the court. The cases a search
+// lists are remembered (MadeUpCases): each opens afterwards by its number as its row showed it,
+// and a Washington number carries its county's check digit.
 namespace NameSearchRecords {
 
 QList<ScriptRule> rules();
@@ -30,7 +32,8 @@ int indexTotal(const QString &lastName);
 // The reply lines for a request (what the rules answer), for tests and the benchmark.
 QStringList reply(const QString &request);
 
-// n live rows of one made-up person in a county, each ended by "~", without the end line.
+// n live rows of one made-up person in a county, each ended by "~", without the end line (the
+// rows a search would list, not remembered as listed).
 QStringList liveRows(const QString &lastName, const QString &county, int n);
 
 } // namespace NameSearchRecords

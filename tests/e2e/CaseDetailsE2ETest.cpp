@@ -189,7 +189,7 @@ TEST_F(CaseDetailsE2ETest, WashingtonTabsFollowTheOptions)
         EXPECT_EQ(frames(), expected);
         EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Search Complete"));
         EXPECT_EQ(w->windowTitle(), QStringLiteral("091001234 -- King County Superior Court"));
-        EXPECT_EQ(w->lblCaseTitle->text(), QStringLiteral("STATE OF WASHINGTON VS SMITH & SONS"));
+        EXPECT_EQ(w->lblCaseTitle->text(), QStringLiteral("STATE OF WASHINGTON VS SMITH, JOHN"));
         EXPECT_EQ(w->lblCourtName->text(), QStringLiteral("King County Superior Court"));
         EXPECT_EQ(w->tab(CaseTabs::Names).OnDemand, QString::fromLatin1(c.value) != QLatin1String("1"));
         EXPECT_TRUE(folder.logLines().contains(QStringLiteral("NORMAL EXIT - from ProcessSearchReqeusts.")));
@@ -231,7 +231,7 @@ TEST_F(CaseDetailsE2ETest, OregonAndIdahoStripsComeFromTheSummary)
                      << oregon(QStringLiteral("JUDGMENTS,")) << oregon(QStringLiteral("ACCOUNTING,"))
                      << oregon(QStringLiteral("FINANCE,"));
         EXPECT_EQ(frames(), expected);
-        EXPECT_EQ(o->lblCourtName->text(), QStringLiteral("Oregon State - LAN C"));
+        EXPECT_EQ(o->lblCourtName->text(), QStringLiteral("Oregon State - Lane County Circuit Court"));
 
         (*server)->clearReceived();
         frmCaseDetails *i = openCase(QStringLiteral("ID"), idN, QStringLiteral("Ada"));
@@ -283,32 +283,34 @@ TEST_F(CaseDetailsE2ETest, HeaderAndSummaryOfEveryCourt)
          "King",
          "091001234 -- King County Superior Court",
          "King County Superior Court",
-         "STATE OF WASHINGTON VS SMITH & SONS",
+         "STATE OF WASHINGTON VS SMITH, JOHN",
          "1/5/2009",
          "Criminal",
-         {words({"Cause:", "Breach of contract"}), words({"Status", "Active"}), words({"Judge", "HON. A. MADE-UP"})}},
+         {words({"Cause:", "Theft in the third degree"}), words({"Status", "Active"}),
+          words({"Judge", "HON. A. MADE-UP"})}},
+        // An Oregon header names no case type, and its summary names none either.
         {"OR",
          "091200031",
          "Lane",
-         "Case Details (091200031) -- Oregon State - LAN C",
-         "Oregon State - LAN C",
+         "Case Details (091200031) -- Oregon State - Lane County Circuit Court",
+         "Oregon State - Lane County Circuit Court",
          "DOE, JOHN VS ACME CO",
-         "3/4/2009",
+         "1/5/2009",
          "N/A",
-         {words({"Court: ", "LAN C"}), words({"Case Number: ", "091200031"}),
-          words({"Case Title: ", "DOE, JOHN VS ACME CO"}), words({"Case Type: ", "Civil"}), words({"Status: ", "Open"}),
-          words({"Date Filed: ", "3/4/2009"})}},
+         {words({"Court: ", "Lane County Circuit Court"}), words({"Case Number: ", "091200031"}),
+          words({"Case Title: ", "DOE, JOHN VS ACME CO"}), words({"Cause: ", "Breach of contract"}),
+          words({"Status: ", "Open"}), words({"Date Filed: ", "1/5/2009"})}},
         {"ID",
          "CV-2009-0101",
          "Ada",
          "Case Details (CV-2009-0101) -- Ada County District Court",
          "Ada County District Court",
          "DOE, JOHN VS ACME CO",
-         "3/4/2009",
+         "1/5/2009",
          "Civil",
          {words({"Court: ", "Ada County District Court"}), words({"Case Number: ", "CV-2009-0101"}),
           words({"Case Title: ", "DOE, JOHN VS ACME CO"}), words({"Case Type: ", "Civil"}), words({"Status: ", "Open"}),
-          words({"Date Filed: ", "3/4/2009"})}},
+          words({"Date Filed: ", "1/5/2009"})}},
         {"WAWBK",
          "09-12345",
          "",
@@ -368,7 +370,7 @@ TEST_F(CaseDetailsE2ETest, EveryTabGridShowsItsCaptionRowAndRows)
         {"WA",
          "09-1-00123-4",
          "King",
-         {{CaseTabs::Names, names, {words({"SMITH, JOHN", "DEFENDANT", "1/2/1970"})}},
+         {{CaseTabs::Names, names, {words({"SMITH, JOHN", "DEFENDANT", "6/10/1977"})}},
           // Docket and Accounting show the last reply line first.
           {CaseTabs::Docket, docket, {QStringList{"3/3/2009", "ORD", orderRow}}},
           {CaseTabs::Judgments, amounts, {words({"1/5/2009", "Judgments entry one", "100.00"})}},
@@ -378,13 +380,13 @@ TEST_F(CaseDetailsE2ETest, EveryTabGridShowsItsCaptionRowAndRows)
           {CaseTabs::Schedule, amounts, {words({"1/5/2009", "Schedule entry one", "100.00"})}},
           {CaseTabs::Documents,
            words({"Filed", "Type", "Pages", "Description"}),
-           {words({"1/2/2009", "MOT", "2", "Document 1 of the case"}),
-            words({"2/2/2009", "MOT", "3", "Document 2 of the case"}),
+           {words({"1/5/2009", "MOT", "2", "Document 1 of the case"}),
+            words({"2/9/2009", "MOT", "3", "Document 2 of the case"}),
             words({"3/3/2009", "ORD", "1", "Order of the court (Unavail.)"})}}}},
         {"OR",
          "091200031",
          "Lane",
-         {{CaseTabs::Names, names, {words({"SMITH, JOHN", "DEFENDANT", "1/2/1970"})}},
+         {{CaseTabs::Names, names, {words({"DOE, JOHN", "PLAINTIFF", "3/27/1940"})}},
           // "<BR>" fields run down over rows of their own.
           {CaseTabs::Docket,
            docket,
@@ -398,7 +400,7 @@ TEST_F(CaseDetailsE2ETest, EveryTabGridShowsItsCaptionRowAndRows)
         {"ID",
          "CV-2009-0101",
          "Ada",
-         {{CaseTabs::Names, names, {words({"SMITH, JOHN", "DEFENDANT", "1/2/1970"})}},
+         {{CaseTabs::Names, names, {words({"DOE, JOHN", "PLAINTIFF", "3/27/1940"})}},
           {CaseTabs::Docket, docket, {words({"1/5/2009", "FIL", "Complaint filed in case CV-2009-0101"})}},
           {CaseTabs::Charges, amounts, {words({"1/5/2009", "Charges entry one", "100.00"})}}}},
         {"WAWBK",
@@ -408,7 +410,7 @@ TEST_F(CaseDetailsE2ETest, EveryTabGridShowsItsCaptionRowAndRows)
            names,
            {words({"ACME HOLDINGS LLC", "Debtor", "6/1/2009"}), words({"100 MAIN ST", "", ""}),
             words({"SEATTLE WA", "", ""}), words({"R. ROE", "Trustee", "6/2/2009"})}},
-          {CaseTabs::Docket, docket, {words({"1/5/2009", "FIL", "Complaint filed in case 09-12345"})}}}},
+          {CaseTabs::Docket, docket, {words({"6/1/2009", "FIL", "Complaint filed in case 09-12345"})}}}},
     };
     for (const Court &c : courts) {
         SCOPED_TRACE(c.state);

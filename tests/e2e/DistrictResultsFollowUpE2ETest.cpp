@@ -107,11 +107,11 @@ TEST_F(DistrictFollowUpE2ETest, RowsOpenTheirOwnKindOfCaseWindow)
     w->listview1_DblClick();
     ASSERT_EQ(openWindows<frmCaseDetails>().size(), 1);
     frmCaseDetails *sup = openWindows<frmCaseDetails>().constFirst();
-    EXPECT_EQ(sup->txtCaseNumber, QStringLiteral("12-1-04323-4"));
+    EXPECT_EQ(sup->txtCaseNumber, QStringLiteral("01-1-71384-3"));
     EXPECT_EQ(sup->txtCountyName, QStringLiteral("King"));
     EXPECT_EQ(sup->lblCourtName->text(), QStringLiteral("King County, Washington Superior Courts"));
-    EXPECT_EQ(sup->lblCaseDetailsHdr->text(), QStringLiteral("Case Details (12-1-04323-4)"));
-    EXPECT_EQ(sup->windowTitle(), QStringLiteral("12-1-04323-4 - King County Superior Courts"));
+    EXPECT_EQ(sup->lblCaseDetailsHdr->text(), QStringLiteral("Case Details (01-1-71384-3)"));
+    EXPECT_EQ(sup->windowTitle(), QStringLiteral("01-1-71384-3 - King County Superior Courts"));
     sup->Timer1.stop();
 
     const QStringList log = folder.logLines();
@@ -123,7 +123,7 @@ TEST_F(DistrictFollowUpE2ETest, RowsOpenTheirOwnKindOfCaseWindow)
                              QStringLiteral("CV") + s + QStringLiteral("M17") + s + QStringLiteral("CV") + s +
                              QStringLiteral("CIVI") + s + s));
     EXPECT_TRUE(log.contains(QStringLiteral("Summary Request: WASUP") + s + QStringLiteral("SUMMARY") + s +
-                             QStringLiteral("12-1-04323-4") + s + QStringLiteral("King") + s + s));
+                             QStringLiteral("01-1-71384-3") + s + QStringLiteral("King") + s + s));
     // Each opened window waits behind the others with a key of its own.
     EXPECT_EQ(QueueForm().FIFO.keys().size(), 3);
 }

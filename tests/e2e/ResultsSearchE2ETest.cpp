@@ -271,7 +271,7 @@ TEST_F(ResultsSearchE2ETest, IndexSearchPagesThroughAllResults)
               (QStringList{indexLine(QStringLiteral("DOE")),
                            QStringLiteral("INDEX~SEARCH~DOE~JANE~~~King,Pierce,~Civil,~1970~2026~LL=501~UL=1000~"),
                            QStringLiteral("INDEX~SEARCH~DOE~JANE~~~King,Pierce,~Civil,~1970~2026~LL=1001~UL=1234~")}));
-    EXPECT_EQ(w->rows().at(1233).at(1), QStringLiteral("34-2-01234-1"));
+    EXPECT_EQ(w->rows().at(1233).at(1), QStringLiteral("07-2-25334-9"));
 }
 
 TEST_F(ResultsSearchE2ETest, IndexWarningCountsOutOfRangeGiveNoNextPage)
