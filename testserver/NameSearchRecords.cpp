@@ -244,9 +244,10 @@ QStringList bankruptcy(const QStringList &f)
     const bool byName = byPerson || kind == QLatin1String("SEARCHBUS");
     const QString court = byPerson ? field(f, 6) : field(f, 3);
     QStringList out{QStringLiteral("SEARCHING")};
-    const QString shown = byPerson ? name + QStringLiteral(", ") + field(f, 3).toUpper()
-                          : byName ? name
-                                   : QStringLiteral("ACME HOLDINGS LLC");
+    const QString first = field(f, 3).trimmed().toUpper();
+    const QString shown = byPerson && !first.isEmpty() ? name + QStringLiteral(", ") + first
+                          : byName                     ? name
+                                                       : QStringLiteral("ACME HOLDINGS LLC");
     const int seed = MadeUpCases::seedOf(shown, 1000);
     for (int i = 0; i < 2; ++i) {
         const QDate filed = byName ? filedOn(seed + i) : QDate(2009, 6 + 3 * i, 1 + 13 * i);
