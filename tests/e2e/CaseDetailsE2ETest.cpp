@@ -12,8 +12,10 @@
 #include "casedetails/frmOnDemand.h"
 #include "support/RetryPromptAnswer.h"
 #include "core/Options.h"
+#include "search/WaSearch.h"
 #include "testserver/CaseRecords.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFontMetricsF>
@@ -1045,6 +1047,85 @@ TEST_F(CaseDetailsE2ETest, CloseRulesWithAlertsOnAndOff)
     delete dropped;
     EXPECT_FALSE(RequestTurn::isQueued(droppedKey));
     EXPECT_EQ(QueueForm().FIFO.keys(), QStringList{QStringLiteral("00000000000000000000")});
+}
+
+} // namespace
+
+namespace {
+
+using namespace results_e2e;
+
+// Every case a name search lists opens, from its row, as the row showed it: the person in the
+// title, the filing date, and the case type where the court's header names one.
+TEST_F(CaseDetailsE2ETest, EveryListedCaseOpensWithTheNameDateAndTypeOfItsRow)
+{
+    folder.copyShipped(QStringLiteral("IdCtyLst.txt"));
+    const auto fields = [](const QStringList &list) {
+        QString out;
+        for (const QString &f : list)
+            out += f + Sep;
+        return out;
+    };
+    const QString e;
+    const struct
+    {
+        const char *state;
+        QString line;
+    } searches[] = {
+        {"WA", waLine(QStringLiteral("ROE"), QStringLiteral("Pierce"))},
+        {"OR", fields({QStringLiteral("OREGON"), QStringLiteral("SEARCH"), QStringLiteral("ROE"), e, e, e,
+                       QStringLiteral("MCR C"), QStringLiteral("CV,"), e, e})},
+        {"ID", fields({QStringLiteral("IDSUP"), QStringLiteral("SEARCH"), QStringLiteral("ROE"), e, e, e,
+                       QStringLiteral("Canyon,"), QStringLiteral("CV,CR,JU,"), e, e})},
+        {"WAWBK", QStringLiteral("BKRPT~SEARCH~ROE~JANE~~~WAW~*ALL~1980~2026~")},
+    };
+    for (const auto &search : searches) {
+        const QString state = QString::fromLatin1(search.state);
+        SCOPED_TRACE(search.state);
+        BankruptcySearchMode = SummaryReply::isBankruptcyState(state);
+        frmNameSearchResults *results = open({search.line}, state);
+        ASSERT_TRUE(ResultsE2ETest::runToEnd(results));
+        BankruptcySearchMode = false;
+        // name, case number, date filed, description, location, role, …
+        const QVector<QStringList> rows = results->rows();
+        ASSERT_GE(rows.size(), 2);
+        for (int i = 0; i < rows.size(); ++i) {
+            const QStringList &row = rows.at(i);
+            SCOPED_TRACE(row.join(QLatin1Char('|')).toStdString());
+            results->listview1->setCurrentItem(results->listview1->topLevelItem(i));
+            const QList<QWidget *> before = QApplication::topLevelWidgets();
+            results->listview1_DblClick();
+            frmCaseDetails *c = nullptr;
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (auto *w = qobject_cast<frmCaseDetails *>(top); w != nullptr && !before.contains(top))
+                    c = w;
+            }
+            ASSERT_NE(c, nullptr);
+            cases.push_back(c);
+            c->Timer1.setInterval(10);
+            ASSERT_TRUE(runToEnd(c));
+            EXPECT_EQ(c->lblDateFiled->text(), row.at(2));
+            if (state == QLatin1String("WA")) {
+                EXPECT_TRUE(c->lblCaseTitle->text().contains(row.at(0))) << c->lblCaseTitle->text().toStdString();
+                EXPECT_EQ(c->lblTopFrameCaseType->text(), row.at(3));
+            } else if (state == QLatin1String("OR")) {
+                EXPECT_TRUE(c->lblCaseTitle->text().contains(row.at(0))) << c->lblCaseTitle->text().toStdString();
+                // Its header names no type, and nothing in its summary names one either.
+                EXPECT_EQ(c->lblTopFrameCaseType->text(), QStringLiteral("N/A"));
+                for (int r = 1; r < c->GridSummary->rows(); ++r)
+                    EXPECT_FALSE(c->GridSummary->textMatrix(r, 0).contains(QLatin1String("Type")));
+            } else if (state == QLatin1String("ID")) {
+                // The row's description is the case's title; the type follows the number's prefix.
+                EXPECT_EQ(c->lblCaseTitle->text(), row.at(3));
+                EXPECT_TRUE(row.at(3).contains(row.at(0)));
+                QString number = row.at(1);
+                EXPECT_EQ(c->lblTopFrameCaseType->text(), GetCaseTypeFromCaseNumber(number, QStringLiteral("ID")));
+            } else {
+                EXPECT_EQ(c->lblCaseTitle->text(), row.at(0) + QStringLiteral(" (Chapter ") +
+                                                       row.at(3).section(QLatin1Char(' '), -1) + QLatin1Char(')'));
+            }
+        }
+    }
 }
 
 } // namespace

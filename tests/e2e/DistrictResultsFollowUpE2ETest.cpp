@@ -13,6 +13,7 @@
 #include "platform/TextMetrics.h"
 #include "search/WaDiscis.h"
 #include "support/CommandRecorder.h"
+#include "testserver/CaseRecords.h"
 #include "testserver/DistrictCaseRecords.h"
 
 #include <QFile>
@@ -406,6 +407,104 @@ TEST_F(DistrictFollowUpE2ETest, SaveAndEmailWriteTheTextReportFirst)
     sent.clear();
     w->cmdEmail->click();
     EXPECT_TRUE(sent.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+using namespace district_e2e;
+
+// The window a row opened: the newest top-level window.
+QWidget *openedSince(const QList<QWidget *> &before)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (!before.contains(top) && (top->inherits("DistrictCaseWindow") || top->inherits("frmCaseDetails")))
+            return top;
+    }
+    return nullptr;
+}
+
+// Runs a case window a row opened until its requests are done.
+bool ranToEnd(QWidget *window)
+{
+    if (auto *d = qobject_cast<DistrictCaseWindow *>(window)) {
+        d->Timer1.setInterval(10);
+        return Waits::waitUntil(
+            [d] {
+                return !d->loopRunning() && !d->Timer1.isActive() && !d->TmrSearchOnDemand.isActive() &&
+                       !RequestTurn::isQueued(d->txtMasterKey) && d->cmdPrintDetails->isEnabled();
+            },
+            8000);
+    }
+    auto *c = qobject_cast<frmCaseDetails *>(window);
+    if (c == nullptr)
+        return false;
+    c->Timer1.setInterval(10);
+    return Waits::waitUntil(
+        [c] {
+            return !c->loopRunning() && !c->Timer1.isActive() && !c->TmrSearchOnDemand.isActive() &&
+                   !RequestTurn::isQueued(c->txtMasterKey);
+        },
+        8000);
+}
+
+// Every case a district search lists opens as its row showed it: the person, the date and the
+// type, in the non-civil, civil and Superior Court windows alike, and the cases of a chosen
+// person are that person's.
+TEST_F(DistrictFollowUpE2ETest, EveryListedCaseOpensWithThePersonDateAndTypeOfItsRow)
+{
+    (*server)->script().add(CaseRecords::rules());
+    (*server)->script().add(DistrictCaseRecords::rules());
+    WaDisclaimerAccepted = true;
+    const auto openRow = [](DistrictResultsWindow *w, int i) {
+        w->listview1->setCurrentItem(w->listview1->topLevelItem(i));
+        const QList<QWidget *> before = QApplication::topLevelWidgets();
+        w->listview1_DblClick();
+        return openedSince(before);
+    };
+
+    auto *w = searched<frmDiscisNCNameResults>({discisLine(QStringLiteral("SMITH"), QStringLiteral("M17"), false)});
+    ASSERT_EQ(w->listview1->topLevelItemCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const QTreeWidgetItem *row = w->listview1->topLevelItem(i);
+        const QString name = row->text(0);
+        const QString date = row->text(7);
+        SCOPED_TRACE(name.toStdString() + " " + row->text(1).toStdString());
+        QWidget *opened = openRow(w, i);
+        ASSERT_TRUE(ranToEnd(opened));
+        if (auto *nc = qobject_cast<frmNCCaseDetails *>(opened)) {
+            EXPECT_EQ(nc->lblName->text(), name);
+            EXPECT_EQ(nc->lblDateFiled->text(), date);
+            EXPECT_EQ(nc->lblSex->text(), QStringLiteral("M"));
+            EXPECT_EQ(nc->lblCaseType->text(), QStringLiteral("Criminal Non-Traffic")); // "CN"
+        } else if (auto *cv = qobject_cast<frmCivilCaseDetails *>(opened)) {
+            EXPECT_TRUE(cv->lblCaseTitle->text().contains(name)) << cv->lblCaseTitle->text().toStdString();
+            EXPECT_EQ(cv->lblDateFiled->text(), date);
+        } else {
+            auto *sup = qobject_cast<frmCaseDetails *>(opened);
+            ASSERT_NE(sup, nullptr);
+            EXPECT_TRUE(sup->lblCaseTitle->text().contains(name)) << sup->lblCaseTitle->text().toStdString();
+            EXPECT_EQ(sup->lblDateFiled->text(), date);
+            EXPECT_EQ(sup->lblTopFrameCaseType->text(), QStringLiteral("Criminal")); // "CR"
+        }
+    }
+
+    auto *dupes = searched<frmDiscisNCNameResults>(
+        {discisLine(QStringLiteral("DUPES"), QStringLiteral("*SW"), false, QStringLiteral("SNCI"))});
+    dupes->lvDupe->topLevelItem(0)->setCheckState(0, Qt::Checked); // DUPES, JOHN A, M
+    dupes->cmdSearchResults[0]->click();
+    ASSERT_TRUE(Waits::waitUntil([dupes] { return !RequestTurn::isQueued(dupes->txtMasterKey) && done(dupes); }, 8000));
+    ASSERT_EQ(dupes->listview1->topLevelItemCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const QString date = dupes->listview1->topLevelItem(i)->text(7);
+        auto *nc = qobject_cast<frmNCCaseDetails *>(openRow(dupes, i));
+        ASSERT_NE(nc, nullptr);
+        ASSERT_TRUE(ranToEnd(nc));
+        EXPECT_EQ(nc->lblName->text(), QStringLiteral("DUPES, JOHN A"));
+        EXPECT_EQ(nc->lblSex->text(), QStringLiteral("M"));
+        EXPECT_EQ(nc->lblDateFiled->text(), date);
+    }
 }
 
 } // namespace
