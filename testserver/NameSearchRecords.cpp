@@ -46,6 +46,21 @@ QString firstCounty(const QString &countyField)
     return countyField.section(QLatin1Char(','), 0, 0).trimmed();
 }
 
+// A live Washington row of a case of a county.
+QString waRowText(const QString &county, const QString &number, const Case &c)
+{
+    return c.name + QLatin1Char('~') + number + QLatin1Char('~') + c.filed + QLatin1Char('~') + c.type +
+           QStringLiteral("~WA Superior Ct ") + county + QStringLiteral(" County~") + c.role + QLatin1Char('~');
+}
+
+// A row whose fields are given, listed as a case of the county: the case is remembered, so it
+// opens by its number.
+QString listedWaRow(const QString &county, const QString &number, const Case &c)
+{
+    MadeUpCases::remember(System::WaSuperior, county, number, c);
+    return waRowText(county, number, c);
+}
+
 // Live Washington row i of a person in a county; listed remembers the case the row lists.
 QString waRow(const QString &lastName, const QString &county, int i, bool listed)
 {
@@ -55,13 +70,10 @@ QString waRow(const QString &lastName, const QString &county, int i, bool listed
     const Case c{lastName + QStringLiteral(", ") + first, QLatin1String(Roles[type]), MadeUpCases::shortDate(filed),
                  QLatin1String(WaTypes[type]), MadeUpCases::sexOf(first)};
     const QString number = MadeUpCases::waCaseNumber(county, filed.year(), type + 1, waSequence(lastName, i));
-    if (listed)
-        MadeUpCases::remember(System::WaSuperior, county, number, c);
-    return c.name + QLatin1Char('~') + number + QLatin1Char('~') + c.filed + QLatin1Char('~') + c.type +
-           QStringLiteral("~WA Superior Ct ") + county + QStringLiteral(" County~") + c.role + QLatin1Char('~');
+    return listed ? listedWaRow(county, number, c) : waRowText(county, number, c);
 }
 
-// n live rows as a search lists them: every case is remembered, so it opens by its number.
+// n live rows as a search lists them.
 QStringList listWaRows(const QString &lastName, const QString &county, int n)
 {
     QStringList out;
@@ -69,14 +81,6 @@ QStringList listWaRows(const QString &lastName, const QString &county, int n)
     for (int i = 0; i < n; ++i)
         out << waRow(lastName, county, i, true);
     return out;
-}
-
-// A row whose fields are given, listed as a case of the county.
-QString listedWaRow(const QString &county, const QString &number, const Case &c)
-{
-    MadeUpCases::remember(System::WaSuperior, county, number, c);
-    return c.name + QLatin1Char('~') + number + QLatin1Char('~') + c.filed + QLatin1Char('~') + c.type +
-           QStringLiteral("~WA Superior Ct ") + county + QStringLiteral(" County~") + c.role + QLatin1Char('~');
 }
 
 QStringList waLive(const QStringList &f)
