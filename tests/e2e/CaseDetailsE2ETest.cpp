@@ -801,7 +801,7 @@ TEST_F(CaseDetailsE2ETest, RepliesThatCannotBeReadEndIncompleteAndAreLogged)
     frmCaseDetails *s = openCase(QStringLiteral("WA"), m, QStringLiteral("King"));
     ASSERT_TRUE(runToEnd(s));
     EXPECT_TRUE(folder.logLines().contains(
-        QStringLiteral("Summary Reply Could Not Be Read: a Washington summary needs four header lines")));
+        QStringLiteral("Summary Reply Could Not Be Read: a Washington summary needs four header lines, it has 2")));
     EXPECT_TRUE(s->tab(CaseTabs::Summary).Incomplete);
     EXPECT_EQ(s->TabStrip1->count(), 1);
     EXPECT_EQ(s->lblWarning->text(), QStringLiteral("Summary Information Incomplete! Please Retry Search."));
