@@ -753,6 +753,10 @@ TEST_F(CaseDetailsE2ETest, TabsWithoutTheirReplyEndIncompleteWithTheirTexts)
     const QStringList log = folder.logLines();
     EXPECT_TRUE(log.contains(QStringLiteral("Docket Search Incomplete. Request: ") + wa(QStringLiteral("DOCKET"), n)));
     EXPECT_TRUE(log.contains(QStringLiteral("Docket Search Result Was: ") + timedOut));
+    // A reply that does not come is no lost connection.
+    EXPECT_FALSE(log.contains(QStringLiteral("Docket Search: Connection to the Vellamor Server Lost While Waiting for "
+                                             "the Reply. Request: ") +
+                              wa(QStringLiteral("DOCKET"), n)));
     EXPECT_TRUE(shown.contains(QStringLiteral("Docket Incomplete ..")));
     EXPECT_TRUE(shown.contains(QStringLiteral("Docket Information Incomplete! Click Tab to Retry.")));
     EXPECT_TRUE(w->tab(CaseTabs::Docket).Incomplete);

@@ -308,6 +308,46 @@ TEST_F(CaseWindowFaultsE2ETest, DistrictTabWhoseRequestCannotBeSentIsOfferedAgai
     }
 }
 
+TEST_F(CaseWindowFaultsE2ETest, SummaryThatCannotBeSentLeavesEveryTabOfferedForALaterSearch)
+{
+    // The connection is gone before the windows' turn: the summary is the request that fails.
+    const QString n = QStringLiteral("09-1-00123-4");
+    CloseConnection();
+    frmCaseDetails *w = openSuperior(QStringLiteral("WA"), n, QStringLiteral("King"));
+    ASSERT_TRUE(runSuperior(w));
+    EXPECT_TRUE(
+        logHas(QStringLiteral("Exiting DoSummarySearch() via PROCERR in Case Details. Error: ") + NotConnected));
+    EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Search Incomplete!"));
+    for (int t = 0; t < CaseTabs::TabCount; ++t) {
+        const auto tab = static_cast<CaseTabs::Tab>(t);
+        if (w->TabExists(QString::fromLatin1(CaseTabs::info(tab).word)))
+            EXPECT_TRUE(w->tab(tab).OnDemand) << t;
+    }
+    DistrictCaseWindow *d = openDistrict(true, QStringLiteral("C9"));
+    ASSERT_TRUE(runCase(d));
+    EXPECT_TRUE(
+        logHas(QStringLiteral("Exiting DoSummarySearch() via PROCERR in Case Details. Error: ") + NotConnected));
+    EXPECT_EQ(d->lblStatus->text(), QStringLiteral("Disconnected From Vellamor Server!"));
+    for (int t = 0; t < DistrictCase::TabCount; ++t)
+        EXPECT_TRUE(d->Tabs[static_cast<size_t>(t)].Pending) << t;
+
+    // Logged in again, Search on the Summary tab fetches the summary and every tab.
+    reconnect();
+    w->ActivateTab(QStringLiteral("Summary"));
+    EXPECT_EQ(w->shownFrame(), CaseTabs::OnDemandFrame);
+    w->cmdSearchNow->click();
+    ASSERT_TRUE(runSuperior(w));
+    EXPECT_EQ((*server)->receivedFrames().size(), w->TabStrip1->count());
+    EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Search Complete"));
+    (*server)->clearReceived();
+    d->ActivateTab(QStringLiteral("SUMMARY"));
+    EXPECT_EQ(d->shownFrame(), 8);
+    d->cmdSearchNow->click();
+    ASSERT_TRUE(runCase(d));
+    EXPECT_EQ(frames().size(), DistrictCase::TabCount);
+    EXPECT_EQ(d->lblStatus->text(), QStringLiteral("Search Complete"));
+}
+
 // --- A summary whose first line cannot be read -----------------------------------------------------
 
 TEST_F(CaseWindowFaultsE2ETest, SuperiorSummaryWhoseFirstLineCannotBeReadEndsIncomplete)
