@@ -224,7 +224,9 @@ QStringList washington(const QStringList &f)
         if (serial == QLatin1String("00777") && !arbitration)
             return out << QStringLiteral("USERQUESTION~This case is in arbitration~") << Eof;
         const QString court = declined ? QStringLiteral("Superior Court") : QStringLiteral("Arbitration Court");
-        out << QStringLiteral("Case Number~") + number + QLatin1Char('~')
+        // Case 00531: the first line comes as a frame of NUL bytes.
+        out << (serial == QLatin1String("00531") ? QString(16, QChar(0))
+                                                 : QStringLiteral("Case Number~") + number + QLatin1Char('~'))
             << QStringLiteral("Court~") + county + QStringLiteral(" County  ") +
                    (serial == QLatin1String("00777") ? court : QStringLiteral("Superior Court")) + QLatin1Char('~')
             << QStringLiteral("Case Title~") + MadeUpCases::titleOf(c.kind, c.name, c.role, c.state) + QLatin1Char('~')
@@ -258,11 +260,13 @@ QStringList washingtonDocuments(const QStringList &f)
         {QStringLiteral("Filed"), QStringLiteral("Type"), QStringLiteral("Pages"), QStringLiteral("Description")},
         {QStringLiteral("15"), QStringLiteral("15"), QStringLiteral("10"), QStringLiteral("60")},
         QStringLiteral("Documents"));
-    // Retrievable documents carry their request in field 0; the last one is not imaged.
+    // Retrievable documents carry their request in field 0; the last one is not imaged. In case
+    // 00532 the first one's request holds a control character.
+    const QString odd = serialOf(number) == QLatin1String("00532") ? QStringLiteral("\x07") : QString();
     const QString filed[] = {c.filed, MadeUpCases::daysAfter(c.filed, 35)};
     for (int i = 1; i <= 2; ++i)
         out << QStringLiteral("RETRIEVEDOC=WASUPDOC") + Sep + QStringLiteral("GETDOC") + Sep + county + Sep + number +
-                   Sep + QString::number(i) + Sep +
+                   Sep + QString::number(i) + (i == 1 ? odd : QString()) + Sep +
                    QStringLiteral("~%1~MOT~%2~Document %3 of the case~").arg(filed[i - 1]).arg(i + 1).arg(i);
     return out << MadeUpCases::daysAfter(c.filed, 57) + QStringLiteral("~ORD~1~Order of the court~") << Eof;
 }
@@ -430,6 +434,11 @@ QList<ScriptRule> rules()
     }
     for (const char *word : {"SUMMARY~", "NAMES~", "DOCKET~"})
         out << handlerRule(QStringLiteral("BKRPT~") + QLatin1String(word));
+    // Case 00533: the connection closes in the middle of the Docket reply.
+    ScriptRule dropped = handlerRule(QStringLiteral("WASUP") + Sep + QStringLiteral("DOCKET") + Sep);
+    dropped.pattern = QRegularExpression(QStringLiteral("-00533-"));
+    dropped.reply.dropAfterBytes = 80;
+    out << dropped;
     return out;
 }
 

@@ -12,7 +12,10 @@
 //   Washington (YY-T-NNNNN-C)   00404 invalid for the county, 00503 the court connection lost,
 //                               00777 the arbitration question, 00888 courts unavailable,
 //                               00505 every tab ends with an "ERROR" line and no documents,
-//                               00600 every tab and the documents list without lines
+//                               00600 every tab and the documents list without lines,
+//                               00531 the summary's first line a frame of NUL bytes,
+//                               00532 the first document's request holding a control character,
+//                               00533 the connection closed in the middle of the Docket reply
 //   Oregon and Idaho (…404)     not on file; (…888) the courts unavailable; (…600) every tab
 //                               without rows (its layout lines only), the summary naming all tabs
 //   Bankruptcy                  09-99404 not found, 09-55555 several matching cases, 09-60000

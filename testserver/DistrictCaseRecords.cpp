@@ -198,6 +198,11 @@ QStringList reply(const QString &request)
             return {QStringLiteral("CASE~Archived case, Summary information is not available"), Eof};
         if (caseNo == QLatin1String("NONJIS"))
             return {QStringLiteral("CASE~Non-JIS case. Summary information not available"), Eof};
+        if (caseNo == QLatin1String("BADSUMMARY")) {
+            QStringList lines = civil ? civilSummary(caseNo) : nonCivilSummary(caseNo);
+            lines[0] = QString(16, QChar(0));
+            return lines;
+        }
         if (caseNo == QLatin1String("SRVERROR"))
             return {QStringLiteral("ERROR~Unknown Command received"), Eof};
         if (caseNo == QLatin1String("PROGRESS")) {
@@ -238,6 +243,12 @@ QList<ScriptRule> rules()
                                 QStringLiteral("CAUSE~Small Claims"), Eof};
     dropped.dropAfterBytes = 30;
     out << caseRule(QStringLiteral("DROPPED"), dropped);
+
+    ScriptRule dropDocket = caseRule(QStringLiteral("DROPDOCKET"), Reply{});
+    dropDocket.pattern = QRegularExpression(QStringLiteral("(CVCDK|NCCDK)"));
+    dropDocket.reply.handler = reply;
+    dropDocket.reply.dropAfterBytes = 90;
+    out << dropDocket;
 
     ScriptRule slowDocket;
     slowDocket.prefix = QStringLiteral("WADISCIS") + Sep + Sep + Sep + Sep + QStringLiteral("SLOWDOCKET") + Sep;

@@ -15,6 +15,8 @@
 //   NONJIS      a non-civil summary of a non-JIS case
 //   SRVERROR    an "ERROR" line naming an unknown command in the summary
 //   DROPPED     the connection closes in the middle of the summary
+//   DROPDOCKET  the connection closes in the middle of the docket reply
+//   BADSUMMARY  a summary whose first line is a frame of NUL bytes
 //   SLOWDOCKET  no reply at all to the docket request
 //   PROGRESS    the summary sends progress lines only, then its end
 //   BADGRID     a names layout line that gives no column

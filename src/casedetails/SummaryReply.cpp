@@ -1,6 +1,7 @@
 #include "casedetails/SummaryReply.h"
 
 #include "casedetails/CaseGrid.h"
+#include "casedetails/FetchFailures.h"
 #include "results/NameReplyParser.h"
 #include "search/WaSearch.h"
 
@@ -84,20 +85,32 @@ bool messageAnswer(const QStringList &lines, const Context &c, Court court, Outc
     return false;
 }
 
+// The first of the header lines (line number, what it holds) that has no value field; marks
+// the reply malformed, quoting that line. False when every one has its value.
+bool headerLacksValue(const QStringList &lines, std::initializer_list<std::pair<int, const char *>> header, Outcome &o)
+{
+    for (const auto &[at, what] : header) {
+        if (!field(lines.at(at), 1)) {
+            malformed(o, QStringLiteral("header line %1 (%2) has no value: ").arg(at).arg(QLatin1String(what)) +
+                             FetchFailures::shownLine(lines.at(at)));
+            return true;
+        }
+    }
+    return false;
+}
+
 void washingtonHeader(const QStringList &lines, Outcome &o)
 {
     if (lines.size() < 4) {
-        malformed(o, QStringLiteral("a Washington summary needs four header lines"));
+        malformed(o, QStringLiteral("a Washington summary needs four header lines, it has %1").arg(lines.size()));
         return;
     }
+    if (headerLacksValue(lines, {{0, "case number"}, {1, "court"}, {2, "case title"}, {3, "date filed"}}, o))
+        return;
     const auto number = field(lines.at(0), 1);
     const auto courtName = field(lines.at(1), 1);
     const auto title = field(lines.at(2), 1);
     const auto filed = field(lines.at(3), 1);
-    if (!number || !courtName || !title || !filed) {
-        malformed(o, QStringLiteral("a Washington summary header line lacks its value"));
-        return;
-    }
     QString normalised = *number;
     o.header.caseType = GetCaseTypeFromCaseNumber(normalised, QStringLiteral("WA"));
     o.header.courtName = singleBlanks(*courtName);
@@ -110,17 +123,16 @@ void washingtonHeader(const QStringList &lines, Outcome &o)
 void oregonIdahoHeader(const QStringList &lines, const Context &c, Court court, Outcome &o)
 {
     if (lines.size() < 7) {
-        malformed(o, QStringLiteral("an Oregon or Idaho summary needs seven header lines"));
+        malformed(o,
+                  QStringLiteral("an Oregon or Idaho summary needs seven header lines, it has %1").arg(lines.size()));
         return;
     }
+    if (headerLacksValue(lines, {{1, "court"}, {2, "case number"}, {3, "case title"}, {6, "date filed"}}, o))
+        return;
     const auto courtField = field(lines.at(1), 1);
     const auto numberField = field(lines.at(2), 1);
     const auto title = field(lines.at(3), 1);
     const auto filed = field(lines.at(6), 1);
-    if (!courtField || !numberField || !title || !filed) {
-        malformed(o, QStringLiteral("an Oregon or Idaho summary header line lacks its value"));
-        return;
-    }
     const QString courtName = court == Court::Oregon ? QStringLiteral("Oregon State - ") + *courtField : *courtField;
     o.header.courtName = courtName;
     o.header.caseType = QStringLiteral("N/A");
@@ -145,7 +157,7 @@ void caseList(const QStringList &lines, const Context &c, Outcome &o)
         const QString line = raw.trimmed();
         const QStringList f = line.split(line.back());
         if (f.size() < 4) {
-            malformed(o, QStringLiteral("a listed case lacks its fields"));
+            malformed(o, QStringLiteral("a listed case lacks its fields: ") + FetchFailures::shownLine(line));
             continue;
         }
         o.rows << QStringList{f.at(0).trimmed(), f.at(2).trimmed(), f.at(3).trimmed()};
@@ -163,7 +175,7 @@ std::optional<QStringList> itemLine(const QString &line, Outcome &o)
 {
     QStringList f = line.trimmed().split(QLatin1Char('~'));
     if (f.size() < 2) {
-        malformed(o, QStringLiteral("a summary row lacks its description"));
+        malformed(o, QStringLiteral("a summary row has no description: ") + FetchFailures::shownLine(line));
         return std::nullopt;
     }
     return f;
@@ -346,6 +358,9 @@ Outcome parseSummary(const QStringList &allLines, const Context &context)
 
     if (court == Court::Oregon || court == Court::Idaho)
         o.tabNames = BuildTabsFromFlags(ParseCaseTabList(lines.value(0)));
+    // Whatever was read of a reply that cannot be read whole is not shown as an answer.
+    if (o.malformed)
+        o.kind = Outcome::Kind::Unreadable;
     return o;
 }
 
@@ -358,6 +373,9 @@ void fillSummaryGrid(CaseGrid &grid, const Outcome &o)
         break;
     case Outcome::Kind::NotLocated:
         grid.showCaptionMessage(o.message);
+        break;
+    case Outcome::Kind::Unreadable:
+        // The fetch's incomplete exit says what the grid shows.
         break;
     case Outcome::Kind::CaseList:
     case Outcome::Kind::Rows:

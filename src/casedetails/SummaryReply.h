@@ -77,6 +77,7 @@ struct Outcome
         NotLocated, // a short reply: "This case was not located." in the caption row
         CaseList,   // bankruptcy "MULTIPLE": the list of matching cases
         Rows,       // the Item/Description rows
+        Unreadable, // a reply that cannot be read (malformed): the fetch ends incomplete
     };
     Kind kind{Kind::Message};
 
@@ -107,7 +108,8 @@ struct Outcome
     std::optional<QStringList> tabNames;
 
     // A reply that cannot be read (a line without the field its position needs, too few lines):
-    // what was read stays, error says what is wrong; the fetch ends incomplete.
+    // the kind is Unreadable, error says which line could not be read and how, quoting it; the
+    // fetch ends incomplete.
     bool malformed{false};
     QString error;
     // More lines than one reply may hold: the first lines only were read.

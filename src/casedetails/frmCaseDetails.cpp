@@ -675,6 +675,7 @@ void frmCaseDetails::runImmediate()
             else if (!request.isEmpty() && !tab(*t).OnDemand)
                 fetch(*t, request);
             if (FetchErrorCode == 911) {
+                LogAppInfo(QStringLiteral("SEARCH ERROR EXIT - from ProcessSearchReqeusts."));
                 finish(Exit::Error);
                 return;
             }
@@ -743,6 +744,8 @@ void frmCaseDetails::finish(Exit exit)
         autoPrint = true;
         break;
     case Exit::Error:
+        if (FetchErrorCode == 911)
+            endAfterFailedSend();
         TmrFlash.start(500);
         break;
     case Exit::InvalidCase:
@@ -762,7 +765,8 @@ void frmCaseDetails::finish(Exit exit)
         break;
     }
     cmdStopSearching->setEnabled(false);
-    cmdPrintDetails->setEnabled(true);
+    for (QPushButton *b : {cmdPrintDetails, cmdSearchNow, cmdClearAll, cmdSelectAll})
+        b->setEnabled(true);
     if (autoPrint && chkAutoPrint->isChecked()) {
         cmdPrintDetails_Click();
         chkAutoPrint->setChecked(false);
@@ -837,6 +841,8 @@ void frmCaseDetails::finishOnDemand(OnDemandExit exit)
         TmrFlash.start(500);
         break;
     case OnDemandExit::Error:
+        if (FetchErrorCode == 911)
+            endAfterFailedSend();
         TmrFlash.start(500);
         break;
     case OnDemandExit::Stop:
@@ -852,6 +858,15 @@ void frmCaseDetails::finishOnDemand(OnDemandExit exit)
     // Every way out leaves the window ready for the next on-demand search.
     for (QPushButton *b : {cmdPrintDetails, cmdSearchNow, cmdClearAll, cmdSelectAll})
         b->setEnabled(true);
+}
+
+void frmCaseDetails::endAfterFailedSend()
+{
+    // A request that could not go out (the connection is gone, or the socket would not take it)
+    // ends the run: every tab not fetched is offered for a later retrieval, and the status line
+    // no longer names the tab that was about to be fetched.
+    markUnretrievedOnDemand(true);
+    setStatus(lblStatus, QStringLiteral("Search Incomplete!"), true);
 }
 
 // --- Search Now ------------------------------------------------------------------------------------

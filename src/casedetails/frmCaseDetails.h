@@ -212,6 +212,8 @@ private:
     void runOnDemand();
     void finish(Exit exit);
     void finishOnDemand(OnDemandExit exit);
+    // The end of a run whose last fetch could not send its request.
+    void endAfterFailedSend();
     bool stopCheck();
     void markUnretrievedOnDemand(bool withDocuments);
     void stopPath(const QString &logText, bool withDocuments);

@@ -5,6 +5,7 @@
 
 #include "casedetails/CaseGrid.h"
 #include "casedetails/DocumentsGrid.h"
+#include "casedetails/FetchFailures.h"
 #include "casedetails/SummaryReply.h"
 #include "casedetails/TabGrids.h"
 #include "casedetails/frmArbPrompt.h"
@@ -122,11 +123,11 @@ void frmCaseDetails::DoTabSearch(Tab t, const QString &request)
 
     const auto fill = [&] { return TabGrids::parseTabReply(gridTab(t), lboxResponses, lblState, chkBK); };
     // The incomplete exit. The Names grid is only filled by a complete reply; the others show
-    // what was stored unless the grid was filled already.
-    const auto incomplete = [&](const QString &errorText, bool filled) {
+    // what was stored unless the grid was filled already or nothing was received at all.
+    const auto incomplete = [&](const QString &errorText, bool noFill) {
         LogAppInfo(word + QStringLiteral(" Search Incomplete. Request: ") + sent);
         LogAppInfo(word + QStringLiteral(" Search Result Was: ") + errorText);
-        if (!names && !filled)
+        if (!names && !noFill)
             TabGrids::fillTabGrid(*gridOf(t), gridTab(t), fill());
         lblStatus->setVisible(true);
         showStatus(word + QStringLiteral(" Incomplete .."));
@@ -139,11 +140,15 @@ void frmCaseDetails::DoTabSearch(Tab t, const QString &request)
 
     const QString line = RequestWithClientCode(sent, names ? ClientMatter : QString()).value_or(QString());
     ClearReceiveBuffer();
-    if (line.isEmpty() || SendReq(line) != 0) {
-        LogAppInfo(QStringLiteral("Exiting ") + procedure + QStringLiteral("() via PROCERR in Case Details. Error: "));
+    const int sendResult = line.isEmpty() ? 0 : SendReq(line);
+    if (line.isEmpty() || sendResult != 0) {
+        LogAppInfo(QStringLiteral("Exiting ") + procedure + QStringLiteral("() via PROCERR in Case Details. Error: ") +
+                   (line.isEmpty() ? QStringLiteral("The Request Could Not Be Built.")
+                                   : FetchFailures::sendFailure(sendResult)));
         FetchErrorCode = 911;
-        if (names)
-            incomplete(QString(), false);
+        // Every tab whose request could not go out is left for a later retrieval, as after a
+        // reply that did not come; nothing was received, so its grid keeps what it showed.
+        incomplete(QString(), true);
         return;
     }
 
@@ -163,6 +168,8 @@ void frmCaseDetails::DoTabSearch(Tab t, const QString &request)
                       : QStringLiteral("Current Response: --> ") + reply + QString::number(rc));
         if (rc != 0) {
             LogAppInfoLines(log);
+            if (FetchFailures::connectionLost())
+                LogAppInfo(FetchFailures::connectionLostLine(word, sent));
             ReplyDrain::drainToEndOfReply();
             incomplete(TimedOut, false);
             return;
@@ -229,8 +236,11 @@ void frmCaseDetails::DoSummarySearch(const QString &request)
     layOutPageOf(GridSummary);
 
     const QString line = RequestWithClientCode(sent, ClientMatter).value_or(QString());
-    if (line.isEmpty() || SendReq(line) != 0) {
-        LogAppInfo(QStringLiteral("Exiting DoSummarySearch() via PROCERR in Case Details. Error: "));
+    const int sendResult = line.isEmpty() ? 0 : SendReq(line);
+    if (line.isEmpty() || sendResult != 0) {
+        LogAppInfo(QStringLiteral("Exiting DoSummarySearch() via PROCERR in Case Details. Error: ") +
+                   (line.isEmpty() ? QStringLiteral("The Request Could Not Be Built.")
+                                   : FetchFailures::sendFailure(sendResult)));
         FetchErrorCode = 911;
         return;
     }
@@ -253,6 +263,8 @@ void frmCaseDetails::DoSummarySearch(const QString &request)
         log << QStringLiteral("Current Response: --> ") + reply + QString::number(rc);
         if (rc != 0) {
             flush();
+            if (FetchFailures::connectionLost())
+                LogAppInfo(FetchFailures::connectionLostLine(QStringLiteral("Summary"), sent));
             ReplyDrain::drainToEndOfReply();
             summaryIncomplete(sent, TimedOut);
             return;
@@ -519,10 +531,11 @@ void frmCaseDetails::DoDocumentSearch(const QString &request)
     GridDocuments->clearGrid();
     layOutPageOf(GridDocuments);
 
-    const auto incomplete = [&](const QString &errorText) {
+    const auto incomplete = [&](const QString &errorText, bool noFill) {
         LogAppInfo(QStringLiteral("Document Search Incomplete. Request: ") + sent);
         LogAppInfo(QStringLiteral("Document Search Result Was: ") + errorText);
-        DocumentsGrid::fillDocumentsGrid(*GridDocuments, lboxResponses);
+        if (!noFill)
+            DocumentsGrid::fillDocumentsGrid(*GridDocuments, lboxResponses);
         lblStatus->setVisible(true);
         showStatus(QStringLiteral("Document Incomplete .."));
         lblWarning->setVisible(true);
@@ -532,10 +545,14 @@ void frmCaseDetails::DoDocumentSearch(const QString &request)
     };
 
     ClearReceiveBuffer();
-    if (sent.isEmpty() || SendReq(sent) != 0) {
-        LogAppInfo(QStringLiteral("Exiting frmCaseDetails:DoDocumentSearch() via PROCERR in Case Details. Error: "));
+    const int sendResult = sent.isEmpty() ? 0 : SendReq(sent);
+    if (sent.isEmpty() || sendResult != 0) {
+        LogAppInfo(QStringLiteral("Exiting frmCaseDetails:DoDocumentSearch() via PROCERR in Case Details. Error: ") +
+                   (sent.isEmpty() ? QStringLiteral("The Request Could Not Be Built.")
+                                   : FetchFailures::sendFailure(sendResult)));
         FetchErrorCode = 911;
-        state.Incomplete = true;
+        // The list is left for a later retrieval; nothing was received, so the grid stays as it is.
+        incomplete(QString(), true);
         return;
     }
     bool overflow = false;
@@ -546,8 +563,10 @@ void frmCaseDetails::DoDocumentSearch(const QString &request)
         log << QStringLiteral("Current Response: --> ") + reply;
         if (rc != 0) {
             LogAppInfoLines(log);
+            if (FetchFailures::connectionLost())
+                LogAppInfo(FetchFailures::connectionLostLine(QStringLiteral("Document"), sent));
             ReplyDrain::drainToEndOfReply();
-            incomplete(TimedOut);
+            incomplete(TimedOut, false);
             return;
         }
         if (SummaryReply::isTabReplyEnd(reply))
@@ -574,7 +593,7 @@ void frmCaseDetails::DoDocumentSearch(const QString &request)
     lblStatus->setVisible(true);
     if (overflow) {
         LogAppInfo(TabGrids::problemLogLine(QStringLiteral("Document"), true, QString()));
-        incomplete(unreadable(true, QString()));
+        incomplete(unreadable(true, QString()), false);
         return;
     }
     if (lboxResponses.size() <= 4) {

@@ -211,6 +211,8 @@ void frmCaseDetails::GridDocuments_DblClick(int row)
     if (!DocumentsGrid::documentRequest(line)) {
         LogAppInfo(QStringLiteral("Refused To Open a Document. Retrieve Command Not Accepted: ") +
                    CaseLinks::loggable(line));
+        // The user is told why the double-click opened nothing.
+        setStatus(lblStatus, QStringLiteral("Document Not Retrieved. Its Retrieve Command Was Refused."), true);
         return;
     }
     OpenDocumentDownload(line, txtCaseNumber, txtCountyName, GridDocuments->textMatrix(row, 3),

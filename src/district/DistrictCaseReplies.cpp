@@ -1,6 +1,9 @@
 #include "district/DistrictCaseReplies.h"
 
+#include "casedetails/FetchFailures.h"
 #include "casedetails/GridLayoutLines.h"
+
+#include <array>
 
 namespace DistrictCaseReplies {
 
@@ -64,6 +67,20 @@ QStringList itemCells(const QString &line)
     return cells;
 }
 
+// What is wrong with the five header lines of a summary: the first that has no value field
+// ("~"), quoted, or too few lines; empty when they can be read.
+QString headerError(const QStringList &lines, const std::array<const char *, 5> &names)
+{
+    for (int i = 0; i < 5 && i < lines.size(); ++i) {
+        if (!lines.at(i).contains(kTilde))
+            return QStringLiteral("header line %1 (%2) has no value: ").arg(i).arg(QLatin1String(names.at(i))) +
+                   FetchFailures::shownLine(lines.at(i));
+    }
+    if (lines.size() < 5)
+        return QStringLiteral("the summary holds %1 of its 5 header lines").arg(lines.size());
+    return QString();
+}
+
 GridFill itemGrid(const QStringList &lines, int first)
 {
     GridFill g;
@@ -106,8 +123,7 @@ CivilSummary parseCivilSummary(const QStringList &lines, const QString &courtNam
         title.replace(QLatin1String("  "), QLatin1String(" "));
     s.caseTitle = orNotOnFile(title.trimmed());
     s.suitAmt = orNotOnFile(header(4));
-    if (lines.size() < 5)
-        s.error = QStringLiteral("the summary holds %1 of its 5 header lines").arg(lines.size());
+    s.error = headerError(lines, {"note", "date filed", "cause", "case title", "suit amount"});
 
     if (lines.size() <= 5) {
         s.grid = messageGrid(QStringLiteral("This case was not located."));
@@ -164,8 +180,7 @@ NonCivilSummary parseNonCivilSummary(const QStringList &lines)
     s.sex = orNotOnFile(header(3));
     s.caseType = orNotOnFile(header(4));
     s.gridSet = true;
-    if (lines.size() < 5)
-        s.error = QStringLiteral("the summary holds %1 of its 5 header lines").arg(lines.size());
+    s.error = headerError(lines, {"case number", "date", "name", "sex", "case type"});
     if (lines.size() <= 5) {
         s.grid = messageGrid(QStringLiteral("No Additional Summary Details Available."));
         return s;

@@ -10,7 +10,9 @@
 // and non-civil summaries and the names, docket, judgments and violations grids. Each reader is
 // total: a field a line lacks reads as empty, a width that is not a number counts as 1 %, and
 // what cannot be read at all is reported in `error` (the window then ends the fetch incomplete
-// and logs it). Sizes taken from a reply are capped.
+// and logs it). A summary whose header lines (the first five) are too few, or one of which has
+// no value field at all, cannot be read: its error names the line and quotes it. Sizes taken
+// from a reply are capped.
 namespace DistrictCaseReplies {
 
 // The most rows one grid takes from a reply; past it the rest is dropped and the tab marked

@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "casedetails/CaseGrid.h"
+#include "casedetails/FetchFailures.h"
 #include "casedetails/OnDemandChecks.h"
 #include "casedetails/dlgPrintMgr.h"
 #include "casedetails/frmOnDemand.h"
@@ -761,6 +762,7 @@ void DistrictCaseWindow::runFirstRetrieval()
 {
     lboxResponses.clear();
     SummaryFailed = false;
+    ConnectionLost = false;
     // A failed send of an earlier run does not cut this run short.
     FetchErrorCode = 0;
     Tabs[Tab::Summary].Request = lboxTabReqQueue.value(0).trimmed();
@@ -805,7 +807,9 @@ void DistrictCaseWindow::endNormally()
 {
     m_guard->release();
     tmrBlink.stop();
-    if (AnyTabIncomplete()) {
+    if (ConnectionLost) {
+        showStatus(QStringLiteral("Disconnected From Vellamor Server!"), true);
+    } else if (AnyTabIncomplete()) {
         showStatus(QStringLiteral("Search Incomplete!"), true);
     } else {
         showStatus(QStringLiteral("Search Complete"));
@@ -825,7 +829,8 @@ void DistrictCaseWindow::finishFirstRetrieval(LoopExit exit)
         LogAppInfo(QStringLiteral("SEARCH ERROR EXIT - from ProcessSearchReqeusts."));
         tmrBlink.stop();
         m_guard->release();
-        // The status stays as the fetch left it, in view.
+        // The status stays as the fetch left it, in view, unless a request could not go out.
+        endAfterFailedSend();
         lblStatus->setVisible(true);
         break;
     case LoopExit::Logout:
@@ -841,6 +846,18 @@ void DistrictCaseWindow::finishFirstRetrieval(LoopExit exit)
     cmdStopSearching->setEnabled(false);
     cmdPrintDetails->setEnabled(true);
     startFlash();
+}
+
+void DistrictCaseWindow::endAfterFailedSend()
+{
+    if (FetchErrorCode != 911 && !ConnectionLost)
+        return;
+    // The tabs not fetched are offered for a later retrieval, and the status line no longer
+    // names the tab that was about to be fetched.
+    markUnfinishedPending();
+    showStatus(ConnectionLost ? QStringLiteral("Disconnected From Vellamor Server!")
+                              : QStringLiteral("Search Incomplete!"),
+               true);
 }
 
 void DistrictCaseWindow::ProcessOnDemandSearchReqeusts()
@@ -865,6 +882,7 @@ void DistrictCaseWindow::runOnDemand()
 {
     lboxResponses.clear();
     SummaryFailed = false;
+    ConnectionLost = false;
     FetchErrorCode = 0;
     LogAppInfo(QStringLiteral("On Demand Search Started.."));
     for (int t = 0; t < DistrictCase::TabCount; ++t) {
@@ -902,8 +920,7 @@ void DistrictCaseWindow::finishOnDemand(LoopExit exit, const QString &error)
         m_guard->release();
         tmrBlink.stop();
         cmdStopSearching->setEnabled(false);
-        if (FetchErrorCode == 911)
-            showStatus(QStringLiteral("Disconnected From Vellamor Server!"), true);
+        endAfterFailedSend();
         lblStatus->setVisible(true);
         break;
     case LoopExit::Logout:
@@ -960,8 +977,10 @@ void DistrictCaseWindow::fetchTab(Tab tab, const QString &requestArg)
         return;
     }
     ClearReceiveBuffer();
-    if (SendReq(*toSend) != 0) {
-        fetchErrorExit(tab, request, QString());
+    if (const int sent = SendReq(*toSend); sent != 0) {
+        if (sent == -1 || FetchFailures::connectionLost())
+            ConnectionLost = true;
+        fetchErrorExit(tab, request, FetchFailures::sendFailure(sent));
         return;
     }
 
@@ -983,6 +1002,10 @@ void DistrictCaseWindow::fetchTab(Tab tab, const QString &requestArg)
         if (rc != 0) {
             resultText = QStringLiteral("Search Error! Reason: ") +
                          QStringLiteral("Timed Out Waiting For Response from Server.");
+            if (FetchFailures::connectionLost()) {
+                ConnectionLost = true;
+                LogAppInfo(FetchFailures::connectionLostLine(title, request));
+            }
             ReplyDrain::drainToEndOfReply();
             fetchIncompleteExit(tab, request, resultText);
             return;
@@ -1071,13 +1094,13 @@ void DistrictCaseWindow::fetchTab(Tab tab, const QString &requestArg)
     s.Incomplete = false;
 }
 
-void DistrictCaseWindow::fetchIncompleteExit(Tab tab, const QString &request, const QString &resultText)
+void DistrictCaseWindow::fetchIncompleteExit(Tab tab, const QString &request, const QString &resultText, bool received)
 {
     TabState &s = Tabs[static_cast<size_t>(tab)];
     const QString &title = m_variant.titles[static_cast<size_t>(tab)];
     LogAppInfo(QStringLiteral("%1 Search Incomplete. Request: ").arg(title) + request);
     LogAppInfo(QStringLiteral("%1 Search Result Was: ").arg(title) + resultText);
-    if (tab == Tab::Docket || tab == Tab::Fourth)
+    if (received && (tab == Tab::Docket || tab == Tab::Fourth))
         parseReply(tab); // what arrived is shown
     if (tab == Tab::Summary) {
         showStatus(QStringLiteral("Search Warnings - See Summary"), true);
@@ -1101,8 +1124,11 @@ void DistrictCaseWindow::fetchErrorExit(Tab tab, const QString &request, const Q
                    .arg(m_variant.fetchNames[static_cast<size_t>(tab)]) +
                error);
     FetchErrorCode = 911;
-    if (tab == Tab::Names)
-        fetchIncompleteExit(tab, request, QString());
+    // Every tab whose request could not go out is left for a later retrieval, as after a reply
+    // that did not come; nothing was received, so its grid keeps what it showed. The summary
+    // keeps the window's tabs: the run ends here and offers them all.
+    if (tab != Tab::Summary)
+        fetchIncompleteExit(tab, request, QString(), false);
 }
 
 // --- Reply parsers -----------------------------------------------------------------------------

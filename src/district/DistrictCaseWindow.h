@@ -109,6 +109,7 @@ public:
     // --- State ---------------------------------------------------------------------------------
     std::array<TabState, DistrictCase::TabCount> Tabs{};
     int FetchErrorCode{0}; // 911 after a fetch could not send its request
+    bool ConnectionLost{false}; // the connection was found gone during the current run
     bool SummaryFailed{false};
     bool SearchingNow{false};
     bool TabOptionsPending{true};
@@ -190,10 +191,13 @@ private:
     void endNormally();
     void finishFirstRetrieval(LoopExit exit);
     void finishOnDemand(LoopExit exit, const QString &error = QString());
+    // The end of a run whose request could not go out or whose connection was lost.
+    void endAfterFailedSend();
     // Fetches one tab with its request line; the outcome is left in the tab's state,
     // FetchErrorCode and SummaryFailed.
     void fetchTab(Tab tab, const QString &request);
-    void fetchIncompleteExit(Tab tab, const QString &request, const QString &resultText);
+    // received: a reply was read (in part), so the Docket and fourth grids show what came.
+    void fetchIncompleteExit(Tab tab, const QString &request, const QString &resultText, bool received = true);
     void fetchErrorExit(Tab tab, const QString &request, const QString &error);
     // Runs the tab's reply parser on lboxResponses; false when the reply could not be read.
     bool parseReply(Tab tab);

@@ -123,10 +123,40 @@ TEST(SummaryReplyTest, WashingtonHeaderAndRows)
     EXPECT_EQ(four.kind, Kind::NotLocated);
     EXPECT_TRUE(four.header.caseTitle.has_value());
 
-    // Malformed: too few lines, a header line without "~", "Case Not Found" in a Washington window.
-    for (const QStringList &bad :
-         {QStringList{"a~b~", "c~d~"}, QStringList{"a~b~", "no tilde", "c~d~", "e~f~"}, QStringList{"Case Not Found"}})
-        EXPECT_TRUE(parseSummary(bad, context(QStringLiteral("WA"))).malformed);
+    // Malformed: too few lines, a header line without "~", "Case Not Found" in a Washington window,
+    // a first line of NUL bytes or without its fields before a whole reply, a row without "~".
+    // None is an answer of its own; the error names the line and quotes it.
+    QStringList nulFirst = lines;
+    nulFirst[0] = QString(3, QChar(0));
+    QStringList noFields = lines;
+    noFields[0] = QStringLiteral("Case Number 09-2-01234-1");
+    QStringList badRow = lines;
+    badRow[6] = QStringLiteral("Associated Case 08-2-00001-1");
+    const struct
+    {
+        QStringList lines;
+        QString error;
+    } bad[] = {
+        {{"a~b~", "c~d~"}, "a Washington summary needs four header lines, it has 2"},
+        {{"a~b~", "no tilde", "c~d~", "e~f~"}, "header line 1 (court) has no value: no tilde"},
+        {{"Case Not Found"}, "a Washington summary needs four header lines, it has 1"},
+        {{"Case Not Found", "b~", "c~", "d~"}, "header line 0 (case number) has no value: Case Not Found"},
+        {nulFirst, "header line 0 (case number) has no value: ???"},
+        {noFields, "header line 0 (case number) has no value: Case Number 09-2-01234-1"},
+        {badRow, "a summary row has no description: Associated Case 08-2-00001-1"},
+    };
+    for (const auto &c : bad) {
+        const Outcome o = parseSummary(c.lines, context(QStringLiteral("WA")));
+        EXPECT_TRUE(o.malformed) << c.error.toStdString();
+        EXPECT_EQ(o.kind, Kind::Unreadable) << c.error.toStdString();
+        EXPECT_EQ(o.error, c.error);
+    }
+    // A long unreadable line is quoted in part.
+    QStringList longFirst = lines;
+    longFirst[0] = QString(1000, QLatin1Char('x'));
+    EXPECT_EQ(parseSummary(longFirst, context(QStringLiteral("WA"))).error,
+              QStringLiteral("header line 0 (case number) has no value: ") + QString(80, QLatin1Char('x')) +
+                  QStringLiteral(" ... (1000 characters)"));
 }
 
 TEST(SummaryReplyTest, OregonAndIdahoRowsAreNumberedWithoutGaps)
@@ -154,6 +184,12 @@ TEST(SummaryReplyTest, OregonAndIdahoRowsAreNumberedWithoutGaps)
     EXPECT_EQ(*id.header.courtName, QStringLiteral("Marion Circuit"));
     EXPECT_EQ(*id.header.caseType, QStringLiteral("Criminal"));
     EXPECT_TRUE(parseSummary(lines.mid(0, 6), context(QStringLiteral("OR"))).malformed);
+    // Line 0 is the tab list; the court line is the first that must carry a value.
+    QStringList noCourt = lines;
+    noCourt[1] = QStringLiteral("Court Marion Circuit");
+    const Outcome unreadable = parseSummary(noCourt, context(QStringLiteral("OR")));
+    EXPECT_EQ(unreadable.kind, Kind::Unreadable);
+    EXPECT_EQ(unreadable.error, QStringLiteral("header line 1 (court) has no value: Court Marion Circuit"));
 }
 
 TEST(SummaryReplyTest, TabFlags)

@@ -87,12 +87,24 @@ TEST(DistrictCaseRepliesTest, CivilSummaryStopsAndShortReplies)
     EXPECT_EQ(other.stop, SummaryStop::None);
     EXPECT_EQ(other.note, QStringLiteral("Note: case number not associated with this court"));
     EXPECT_EQ(other.grid.message, QStringLiteral("This case was not located."));
-    // Fewer than five header lines, or lines without "~": read as far as they go, reported.
+    // Fewer than five header lines, or lines without "~": read as far as they go, reported with
+    // the first line that has no value, quoted.
     const CivilSummary shortReply = parseCivilSummary({"no tilde", "D~1"}, QString());
-    EXPECT_FALSE(shortReply.error.isEmpty());
+    EXPECT_EQ(shortReply.error, QStringLiteral("header line 0 (note) has no value: no tilde"));
     EXPECT_EQ(shortReply.dateFiled, QStringLiteral("1"));
     EXPECT_EQ(shortReply.cause, QStringLiteral("Not on File"));
     EXPECT_FALSE(shortReply.note);
+    EXPECT_EQ(parseCivilSummary({"N~", "D~1"}, QString()).error,
+              QStringLiteral("the summary holds 2 of its 5 header lines"));
+    const QStringList whole{"N~A note", "D~01/05/2023", "C~x", "T~y", "A~1", "CNAME~ACME~Plt~WA"};
+    QStringList nulFirst = whole;
+    nulFirst[0] = QString(4, QChar(0));
+    EXPECT_EQ(parseCivilSummary(nulFirst, QString()).error, QStringLiteral("header line 0 (note) has no value: ????"));
+    QStringList noAmount = whole;
+    noAmount[4] = QStringLiteral("AMOUNT");
+    EXPECT_EQ(parseCivilSummary(noAmount, QString()).error,
+              QStringLiteral("header line 4 (suit amount) has no value: AMOUNT"));
+    EXPECT_TRUE(parseCivilSummary(whole, QString()).error.isEmpty());
 }
 
 TEST(DistrictCaseRepliesTest, NonCivilSummary)
@@ -109,6 +121,10 @@ TEST(DistrictCaseRepliesTest, NonCivilSummary)
               (QList<QStringList>{{"Charge", "46.61.400", "Plea", "Not Guilty"}, {"Fine", "$136", "", ""}}));
 
     EXPECT_FALSE(parseNonCivilSummary({"CASE~", "D~1", "N~2", "S~3", "T~4"}).caseNo);
+    // A first line without its value field cannot be read.
+    const NonCivilSummary noValue = parseNonCivilSummary({"CASE C1", "D~1", "N~2", "S~3", "T~4", "a~b~c~d"});
+    EXPECT_EQ(noValue.error, QStringLiteral("header line 0 (case number) has no value: CASE C1"));
+    EXPECT_FALSE(noValue.caseNo);
     EXPECT_EQ(parseNonCivilSummary({"CASE~C1", "D~1", "N~2", "S~3", "T~4"}).grid.message,
               QStringLiteral("No Additional Summary Details Available."));
     EXPECT_EQ(parseNonCivilSummary({}).stop, SummaryStop::NotLocated);

@@ -757,6 +757,10 @@ TEST_F(CaseDetailsE2ETest, TabsWithoutTheirReplyEndIncompleteWithTheirTexts)
     const QStringList log = folder.logLines();
     EXPECT_TRUE(log.contains(QStringLiteral("Docket Search Incomplete. Request: ") + wa(QStringLiteral("DOCKET"), n)));
     EXPECT_TRUE(log.contains(QStringLiteral("Docket Search Result Was: ") + timedOut));
+    // A reply that does not come is no lost connection.
+    EXPECT_FALSE(log.contains(QStringLiteral("Docket Search: Connection to the Vellamor Server Lost While Waiting for "
+                                             "the Reply. Request: ") +
+                              wa(QStringLiteral("DOCKET"), n)));
     EXPECT_TRUE(shown.contains(QStringLiteral("Docket Incomplete ..")));
     EXPECT_TRUE(shown.contains(QStringLiteral("Docket Information Incomplete! Click Tab to Retry.")));
     EXPECT_TRUE(w->tab(CaseTabs::Docket).Incomplete);
@@ -805,7 +809,7 @@ TEST_F(CaseDetailsE2ETest, RepliesThatCannotBeReadEndIncompleteAndAreLogged)
     frmCaseDetails *s = openCase(QStringLiteral("WA"), m, QStringLiteral("King"));
     ASSERT_TRUE(runToEnd(s));
     EXPECT_TRUE(folder.logLines().contains(
-        QStringLiteral("Summary Reply Could Not Be Read: a Washington summary needs four header lines")));
+        QStringLiteral("Summary Reply Could Not Be Read: a Washington summary needs four header lines, it has 2")));
     EXPECT_TRUE(s->tab(CaseTabs::Summary).Incomplete);
     EXPECT_EQ(s->TabStrip1->count(), 1);
     EXPECT_EQ(s->lblWarning->text(), QStringLiteral("Summary Information Incomplete! Please Retry Search."));

@@ -199,8 +199,8 @@ TEST_F(DistrictCaseE2ETest, SummaryStopsAndFailuresRequestNoFurtherTab)
         {"SRVERROR", true, " - Case Details", "", "Search Warnings - See Summary",
          "Summary Information Incomplete! Please Retry Search.",
          "Invalid Case Details Response Sent to Client: ERROR~Unknown Command received"},
-        // A lost summary leaves the Summary tab alone: the run ends normally, incomplete.
-        {"DROPPED", true, " - Case Details", "", "Search Incomplete!",
+        // A lost summary leaves the Summary tab alone; the run ends saying the connection is gone.
+        {"DROPPED", true, " - Case Details", "", "Disconnected From Vellamor Server!",
          "Summary Information Incomplete! Please Retry Search.",
          "Summary Search Result Was: Search Error! Reason: Timed Out Waiting For Response from Server."},
     };
@@ -262,7 +262,8 @@ TEST_F(DistrictCaseE2ETest, FailedSendEndsTheRunAndALaterRunFetchesEveryTickedTa
     ASSERT_TRUE(runCase(w));
     EXPECT_EQ(w->FetchErrorCode, 911);
     EXPECT_TRUE(
-        folder.logLines().contains(QStringLiteral("Exiting DoNameSearch() via PROCERR in Case Details. Error: ")));
+        folder.logLines().contains(QStringLiteral("Exiting DoNameSearch() via PROCERR in Case Details. Error: Not "
+                                                  "Connected to the Vellamor Server.")));
     EXPECT_TRUE(w->cmdSearchNow->isEnabled());
     EXPECT_FALSE(w->tmrBlink.isActive());
     EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Disconnected From Vellamor Server!"));
