@@ -5,6 +5,7 @@
 #include "CaseWindowE2E.h"
 #include "ResultsE2EFixture.h"
 
+#include "app/Program.h"
 #include "casedetails/CaseGrid.h"
 #include "casedetails/SummaryReply.h"
 #include "casedetails/frmArbPrompt.h"
@@ -821,18 +822,33 @@ TEST_F(CaseDetailsE2ETest, SearchNowAsksForLoginDisclaimerAndRefusesWhileQueued)
     QueueForm().FIFO.leave(QStringLiteral("00000000000000000000"));
     ASSERT_TRUE(runToEnd(w));
 
+    // Logged out: a No leaves a tab warning where it was, a Yes empties the line before the login.
     LoggedIn = false;
+    const QString tabWarning = QStringLiteral("Names Information Incomplete! Click Tab to Review.");
+    w->lblWarning->setText(tabWarning);
+    w->lblWarning->setVisible(true);
     Prompts::answerButton(Prompts::No);
     w->cmdSearchNow_Click();
     ASSERT_EQ(Prompts::asked().size(), 1);
     EXPECT_EQ(Prompts::asked().at(0).title, QStringLiteral("Cannot Perform Search! Not Logged In to Vellamor"));
+    EXPECT_EQ(w->lblWarning->text(), tabWarning);
+    EXPECT_TRUE(w->lblWarning->isVisible());
+    EXPECT_TRUE(QueueForm().FIFO.isEmpty());
+    int logins = 0;
+    Program::services().showLoginDialog = [&logins] { ++logins; };
+    Prompts::answerButton(Prompts::Yes);
+    w->cmdSearchNow_Click();
+    Program::resetServices();
+    EXPECT_EQ(logins, 1);
+    EXPECT_TRUE(w->lblWarning->text().isEmpty());
+    EXPECT_TRUE(w->lblWarning->isVisible());
     EXPECT_TRUE(QueueForm().FIFO.isEmpty());
 
     LoggedIn = true;
     WaDisclaimerAccepted = false;
     Prompts::answerButton(Prompts::No);
     w->cmdSearchNow_Click();
-    EXPECT_EQ(Prompts::asked().at(1).title, QStringLiteral("Washington State Courts"));
+    EXPECT_EQ(Prompts::asked().at(2).title, QStringLiteral("Washington State Courts"));
     EXPECT_TRUE(QueueForm().FIFO.isEmpty());
     Prompts::answerButton(Prompts::Yes);
     w->cmdSearchNow_Click();
