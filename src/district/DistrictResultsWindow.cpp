@@ -897,6 +897,24 @@ QTreeWidgetItem *DistrictResultsWindow::selectedCase() const
     return selected.isEmpty() ? nullptr : selected.constFirst();
 }
 
+void DistrictResultsWindow::showSearchForm()
+{
+    // The main window's way of showing the form builds it again when the user has closed it.
+    const Program::SearchFormStart &start = Program::searchFormStart();
+    if (start.show) {
+        start.show();
+        if (start.focusFirstName)
+            start.focusFirstName();
+        return;
+    }
+    if (frmSearchWA *form = frmSearchWA::instance()) {
+        form->show();
+        form->activateWindow();
+        if (form->txtSearchName[0] != nullptr)
+            form->txtSearchName[0]->setFocus();
+    }
+}
+
 void DistrictResultsWindow::cmdSearchResults_Click(int Index)
 {
     switch (Index) {
@@ -914,14 +932,8 @@ void DistrictResultsWindow::cmdSearchResults_Click(int Index)
         printReport(DuplicatesShown);
         break;
     case 3:
-        if (m_nonCivil) {
-            if (frmSearchWA *form = frmSearchWA::instance()) {
-                form->show();
-                form->activateWindow();
-                if (form->txtSearchName[0] != nullptr)
-                    form->txtSearchName[0]->setFocus();
-            }
-        }
+        if (m_nonCivil)
+            showSearchForm();
         break;
     default:
         break;

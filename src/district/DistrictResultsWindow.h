@@ -141,6 +141,7 @@ private:
     void flushRows();
     void sortList(QTreeWidget *list, int column, bool persons);
     QTreeWidgetItem *selectedCase() const;
+    void showSearchForm();
     bool loginPrompt();
     QWidget *openDistrictCase(QTreeWidgetItem *row, bool civil);
     void printReport(bool persons);
