@@ -708,7 +708,20 @@ TEST_F(CaseDetailsE2ETest, AnIncompleteTabAsksToRetry)
     EXPECT_EQ(w->GridDocuments->textMatrix(1, 0),
               QStringLiteral("Document Images Are Not Available From This County."));
 
-    answerRetry(false);
+    // The question offers "Don't show me this again during this session", unticked; ticking it
+    // does not stop the next incomplete tab from asking.
+    Prompts::answerDialog([](QDialog *d) {
+        auto *prompt = static_cast<frmOnDemand *>(d);
+        EXPECT_NE(prompt->Check1, nullptr);
+        if (prompt->Check1 == nullptr)
+            return 0;
+        EXPECT_EQ(prompt->Check1->text(), QStringLiteral("Don't show me this again during this session"));
+        EXPECT_FALSE(prompt->Check1->isChecked());
+        EXPECT_TRUE(prompt->Check1->isEnabled());
+        prompt->Check1->setChecked(true);
+        prompt->Command2_Click();
+        return 0;
+    });
     w->ActivateTab(QStringLiteral("NAMES"));
     EXPECT_FALSE(w->tab(CaseTabs::Names).OnDemand);
     EXPECT_EQ(w->shownFrame(), 1);
