@@ -264,6 +264,24 @@ TEST_F(CaseDetailsE2ETest, BankruptcyTabsComeFromTheTabDefinitions)
     EXPECT_EQ(w->GridNames->textMatrix(4, 0), QStringLiteral("R. ROE"));
 }
 
+TEST_F(CaseDetailsE2ETest, TwoDocketRequestsInTheTabDefinitionsGiveOneDocketTab)
+{
+    const QString n = QStringLiteral("09-12346");
+    (*server)->script().add(QStringLiteral("BKRPT~SUMMARY~") + n + QLatin1Char('~'),
+                            {QStringLiteral("TABDEF^RETRIEVECOMMAND=BKRPT~DOCKET~09-12346~WAW~^RETRIEVECOMMAND=BKRPT~"
+                                            "NAMES~09-12346~WAW~^RETRIEVECOMMAND=BKRPT~DOCKET~09-12346~WAW~ALL~^"),
+                             QStringLiteral("Case Number~09-12346~"), QStringLiteral("Case Title~ACME TWO LLC~"),
+                             QStringLiteral("Chapter~11~"), QStringLiteral("Date Filed~6/1/2009~"),
+                             QStringLiteral("EOF~")});
+    frmCaseDetails *w = openCase(QStringLiteral("WAWBK"), n, QString());
+    ASSERT_TRUE(runToEnd(w));
+    EXPECT_EQ(captions(w), (QStringList{QStringLiteral("Summary"), QStringLiteral("Docket"), QStringLiteral("Names")}));
+    EXPECT_EQ(frames(),
+              (QStringList{QStringLiteral("BKRPT~SUMMARY~09-12346~WAW~"), QStringLiteral("BKRPT~DOCKET~09-12346~WAW~"),
+                           QStringLiteral("BKRPT~NAMES~09-12346~WAW~")}));
+    EXPECT_TRUE(w->tab(CaseTabs::Docket).Complete);
+}
+
 // --- Header, summary and tab grids ---------------------------------------------------------------
 
 TEST_F(CaseDetailsE2ETest, HeaderAndSummaryOfEveryCourt)
