@@ -371,8 +371,12 @@ void DistrictResultsWindow::ShowHeaderIconNC(int column, int image, int show)
     headerIcon(lvDupe, column, image, show);
 }
 
-void DistrictResultsWindow::AddCaseRow(const QString &line)
+bool DistrictResultsWindow::AddCaseRow(const QString &line)
 {
+    if (DistrictReplyRows::isBlankRow(line)) {
+        LogAppInfo(QStringLiteral("Malformed Result Row Skipped: ") + line);
+        return false;
+    }
     if (const std::optional<NameReplyParser::RowSpans> spans = DistrictReplyRows::caseRowSpans(line)) {
         m_pendingCases.append(new ResultRowItem(line, *spans));
     } else {
@@ -384,6 +388,7 @@ void DistrictResultsWindow::AddCaseRow(const QString &line)
     // The list is brought up to date at least ten times a second and before every wait.
     if (Timer() - m_lastCountShown >= 0.1)
         flushRows();
+    return true;
 }
 
 void DistrictResultsWindow::flushRows()
@@ -697,7 +702,8 @@ DistrictResultsWindow::ReplyEnd DistrictResultsWindow::readReply(qint64 &request
             showRetrieved(lvDupe->topLevelItemCount());
             break;
         case DistrictReplyRows::LineKind::CaseRow:
-            AddCaseRow(line);
+            if (!AddCaseRow(line))
+                continue;
             if (DuplicatesShown) {
                 ShowCasesOrDuplicates(0);
                 showRetrieved(listview1->topLevelItemCount());
