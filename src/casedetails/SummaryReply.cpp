@@ -280,15 +280,21 @@ QStringList BuildTabsFromFlags(const CaseTabFlags &flags)
 
 QStringList BuildBankruptcyTabs(const QStringList &tabRequestQueue)
 {
+    // A tab is fetched with the first request that names it, so a second request naming the same
+    // tab would only give a second tab sending that first request again: each tab comes once.
     QStringList names;
+    const auto add = [&names](const QString &name) {
+        if (!names.contains(name))
+            names << name;
+    };
     for (const QString &entry : tabRequestQueue) {
         const QString u = entry.toUpper();
         if (u.contains(QStringLiteral("SUMMARY")) && !u.contains(QStringLiteral("CLAIMS SUMMARY")))
-            names << QStringLiteral("Summary");
+            add(QStringLiteral("Summary"));
         if (u.contains(QStringLiteral("NAMES")))
-            names << QStringLiteral("Names");
+            add(QStringLiteral("Names"));
         if (u.contains(QStringLiteral("DOCKET")))
-            names << QStringLiteral("Docket");
+            add(QStringLiteral("Docket"));
     }
     return names;
 }

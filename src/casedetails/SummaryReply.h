@@ -41,7 +41,8 @@ CaseTabFlags ParseCaseTabList(const QString &tabList);
 // Sentence, each when its flag is set (Summary always).
 QStringList BuildTabsFromFlags(const CaseTabFlags &flags);
 // The tab names a bankruptcy window's request list gives: per entry, "Summary" (an entry with
-// "SUMMARY" but not "CLAIMS SUMMARY"), "Names", "Docket" (one entry may give several).
+// "SUMMARY" but not "CLAIMS SUMMARY"), "Names", "Docket" (one entry may give several); each name
+// once, in the order of the first entry that gives it.
 QStringList BuildBankruptcyTabs(const QStringList &tabRequestQueue);
 
 // The text without every exact "RETRIEVECOMMAND=" when it holds the marker in any case; empty

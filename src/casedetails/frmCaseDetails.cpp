@@ -882,9 +882,12 @@ void frmCaseDetails::cmdSearchNow_Click()
     if (!WaDisclaimerAccepted && !DisplayWaCourtDisclaimer(this))
         return;
     if (!LoggedIn) {
-        lblWarning->clear();
-        lblWarning->setVisible(true);
-        OfferLoginForSearch(this);
+        // Only a Yes clears the warning line; a No leaves a tab warning where it was.
+        OfferLoginForSearch(this, [this] {
+            lblWarning->clear();
+            lblWarning->setVisible(true);
+            lblWarning->repaint();
+        });
         return;
     }
     BlinkOn = false;

@@ -270,6 +270,13 @@ void frmCaseDetails::GridSummary_DblClick(int row)
     window->lblCaseDetailsHdr->setText(lblCaseDetailsHdr->text());
     window->chkBK = 1;
     window->setWindowTitle(windowTitle());
+    // The new window is the row's case, not this window's number: its caption, header and reports
+    // name the case the row lists.
+    if (const QString number = GridSummary->textMatrix(row, 0).trimmed(); !number.isEmpty()) {
+        window->txtCaseNumber = number;
+        window->lblCaseDetailsHdr->setText(QStringLiteral("Case Details (") + number + QLatin1Char(')'));
+        window->setWindowTitle(window->lblCaseDetailsHdr->text());
+    }
     window->txtCountyName = QStringLiteral("Bankruptcy");
     window->ClientMatter = upperCode(ClientAcctCode);
     window->lboxTabReqQueue = QStringList{*request};

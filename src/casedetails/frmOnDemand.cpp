@@ -3,6 +3,7 @@
 #include "casedetails/PromptParts.h"
 #include "platform/Prompts.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -28,6 +29,8 @@ frmOnDemand::frmOnDemand(QWidget *parent) : QDialog(parent)
                                          "and then select the \"SEARCH NOW\" button under this tab to retry the "
                                          "search."),
                           QColor(255, 0, 0), this));
+    Check1 = new QCheckBox(QStringLiteral("Don't show me this again during this session"), this);
+    main->addWidget(Check1);
     main->addWidget(label(QStringLiteral("Try Retrieval Again?"), {}, this));
     const PromptParts::YesNo answers = PromptParts::addNoYesButtons(this, main);
     Command1 = answers.yes;

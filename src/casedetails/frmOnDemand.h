@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QPushButton;
 
 // Whether the retry question may be shown, and the user's last answer to it (true = YES). Every
@@ -25,6 +26,9 @@ public:
 
     QPushButton *Command1{nullptr}; // "YES"
     QPushButton *Command2{nullptr}; // "NO"
+    // "Don't show me this again during this session": offered, but the question does not read it,
+    // so an incomplete tab still asks every time.
+    QCheckBox *Check1{nullptr};
 
     void Command1_Click();
     void Command2_Click();

@@ -261,8 +261,10 @@ void DistrictCaseWindow::buildWindow()
     const QStringList boxCaptions{m_variant.titles[0],          m_variant.titles[1],       m_variant.titles[2],
                                   m_variant.titles[3],          QStringLiteral("Charges"), QStringLiteral("Sentence"),
                                   QStringLiteral("Accounting"), QStringLiteral("Schedule")};
+    // Every box starts disabled; the Retrieve-on-Demand refresh enables those it offers.
     for (int i = 0; i < 8; ++i) {
         chkTab[static_cast<size_t>(i)] = new QCheckBox(boxCaptions.at(i), available);
+        chkTab[static_cast<size_t>(i)]->setEnabled(false);
         if (i < 4)
             boxes->addWidget(chkTab[static_cast<size_t>(i)]);
         else
@@ -314,6 +316,7 @@ void DistrictCaseWindow::buildWindow()
     cmdStopSearching->setToolTip(QStringLiteral("Stop This Search Now .."));
     cmdPrintDetails->setEnabled(false);
     cmdStopSearching->setEnabled(false);
+    setColour(lblStatus, kBlue); // "Pending .." is dark blue from the start
     for (QPushButton *b : {cmdPrintDetails, cmdSaveResultToFile, cmdEmail, cmdCloseDetails, cmdStopSearching})
         buttons->addWidget(b);
     buttons->addStretch(1);
@@ -1178,7 +1181,10 @@ bool DistrictCaseWindow::parseReply(Tab tab)
         } else {
             const NonCivilSummary s = parseNonCivilSummary(lboxResponses);
             if (s.stop != SummaryStop::None) {
+                // Unlike the civil window, the non-civil window brings its Summary tab forward
+                // to show the not-located text.
                 stop(s.stop);
+                ActivateTab(QStringLiteral("Summary"));
                 return true;
             }
             if (s.noSummaryText) {

@@ -69,6 +69,15 @@ std::optional<NameReplyParser::RowSpans> caseRowSpans(const QString &line)
     return spans;
 }
 
+bool isBlankRow(const QString &line)
+{
+    for (const QChar c : line) {
+        if (c != QLatin1Char('~') && !c.isSpace() && c.unicode() != 0)
+            return false;
+    }
+    return true;
+}
+
 QStringList caseRowCells(const QString &line, int *fields)
 {
     QStringList cells = fieldsOf(line);

@@ -31,6 +31,10 @@ constexpr int CaseFields = 8;
 // fewer than eight fields.
 std::optional<NameReplyParser::RowSpans> caseRowSpans(const QString &line);
 
+// A row none of whose fields carries text (only "~", blanks and NULs, or nothing at all): a
+// malformed row, neither shown nor counted.
+bool isBlankRow(const QString &line);
+
 // The eight cells of a case row; a row with fewer fields is padded with empty cells, and
 // *fields (when given) tells how many it had.
 QStringList caseRowCells(const QString &line, int *fields = nullptr);

@@ -371,8 +371,12 @@ void DistrictResultsWindow::ShowHeaderIconNC(int column, int image, int show)
     headerIcon(lvDupe, column, image, show);
 }
 
-void DistrictResultsWindow::AddCaseRow(const QString &line)
+bool DistrictResultsWindow::AddCaseRow(const QString &line)
 {
+    if (DistrictReplyRows::isBlankRow(line)) {
+        LogAppInfo(QStringLiteral("Malformed Result Row Skipped: ") + line);
+        return false;
+    }
     if (const std::optional<NameReplyParser::RowSpans> spans = DistrictReplyRows::caseRowSpans(line)) {
         m_pendingCases.append(new ResultRowItem(line, *spans));
     } else {
@@ -384,6 +388,7 @@ void DistrictResultsWindow::AddCaseRow(const QString &line)
     // The list is brought up to date at least ten times a second and before every wait.
     if (Timer() - m_lastCountShown >= 0.1)
         flushRows();
+    return true;
 }
 
 void DistrictResultsWindow::flushRows()
@@ -697,7 +702,8 @@ DistrictResultsWindow::ReplyEnd DistrictResultsWindow::readReply(qint64 &request
             showRetrieved(lvDupe->topLevelItemCount());
             break;
         case DistrictReplyRows::LineKind::CaseRow:
-            AddCaseRow(line);
+            if (!AddCaseRow(line))
+                continue;
             if (DuplicatesShown) {
                 ShowCasesOrDuplicates(0);
                 showRetrieved(listview1->topLevelItemCount());
@@ -897,6 +903,24 @@ QTreeWidgetItem *DistrictResultsWindow::selectedCase() const
     return selected.isEmpty() ? nullptr : selected.constFirst();
 }
 
+void DistrictResultsWindow::showSearchForm()
+{
+    // The main window's way of showing the form builds it again when the user has closed it.
+    const Program::SearchFormStart &start = Program::searchFormStart();
+    if (start.show) {
+        start.show();
+        if (start.focusFirstName)
+            start.focusFirstName();
+        return;
+    }
+    if (frmSearchWA *form = frmSearchWA::instance()) {
+        form->show();
+        form->activateWindow();
+        if (form->txtSearchName[0] != nullptr)
+            form->txtSearchName[0]->setFocus();
+    }
+}
+
 void DistrictResultsWindow::cmdSearchResults_Click(int Index)
 {
     switch (Index) {
@@ -914,14 +938,8 @@ void DistrictResultsWindow::cmdSearchResults_Click(int Index)
         printReport(DuplicatesShown);
         break;
     case 3:
-        if (m_nonCivil) {
-            if (frmSearchWA *form = frmSearchWA::instance()) {
-                form->show();
-                form->activateWindow();
-                if (form->txtSearchName[0] != nullptr)
-                    form->txtSearchName[0]->setFocus();
-            }
-        }
+        if (m_nonCivil)
+            showSearchForm();
         break;
     default:
         break;

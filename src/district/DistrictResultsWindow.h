@@ -81,8 +81,9 @@ public:
     void ShowHeaderIcon(int column, int image, int show);
     void ShowHeaderIconNC(int column, int image, int show);
     // Adds one reply row to its list; a row with fewer fields than its layout is logged and
-    // shown with empty cells.
-    void AddCaseRow(const QString &line);
+    // shown with empty cells. A case row none of whose fields carries text is malformed: logged,
+    // left out, and false.
+    bool AddCaseRow(const QString &line);
     void AddDuplicateNameRow(const QString &line);
     void ShowCasesOrDuplicates(int view);
 
@@ -141,6 +142,7 @@ private:
     void flushRows();
     void sortList(QTreeWidget *list, int column, bool persons);
     QTreeWidgetItem *selectedCase() const;
+    void showSearchForm();
     bool loginPrompt();
     QWidget *openDistrictCase(QTreeWidgetItem *row, bool civil);
     void printReport(bool persons);

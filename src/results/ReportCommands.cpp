@@ -10,6 +10,7 @@
 #include "results/ResultsTextReport.h"
 #include "search/StartSearch.h"
 
+#include <QFileInfo>
 #include <QTreeWidget>
 
 #include <exception>
@@ -51,8 +52,12 @@ bool loggedInOrOfferLogin(QWidget *parent, const std::function<void()> &beforeLo
 
 QString askSavePath(const QString &proposedName, QWidget *parent)
 {
-    return Prompts::saveFile(QStringLiteral("Save Vellamor Report"), ReportFolderPath, proposedName,
-                             QStringLiteral("Text Files (*.txt);;All Files (*.*)"), parent);
+    QString path = Prompts::saveFile(QStringLiteral("Save Vellamor Report"), ReportFolderPath, proposedName,
+                                     QStringLiteral("Text Files (*.txt);;All Files (*.*)"), parent);
+    // The dialog's default extension: a name typed without one is saved as a text file.
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".txt");
+    return path;
 }
 
 bool writeTextReport(const QString &path, const std::function<QStringList()> &lines, QWidget *parent,

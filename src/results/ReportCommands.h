@@ -23,7 +23,7 @@ namespace ReportCommands {
 bool loggedInOrOfferLogin(QWidget *parent, const std::function<void()> &beforeLogin = {});
 
 // The save dialog of a report ("Save Vellamor Report", in the report folder, text files first)
-// proposing name; empty when the user cancels.
+// proposing name; empty when the user cancels. A name chosen without an extension gets ".txt".
 QString askSavePath(const QString &proposedName, QWidget *parent);
 
 // Writes the lines of a text report to path. When that fails (building the lines included), tells

@@ -260,7 +260,10 @@ DiscisCaseFields BuildDiscisCaseFields(const DiscisCaseInput &in)
     const bool civil = in.caseClass == 0;
     const QString number = in.number.trimmed().toUpper();
     out.lblCaseType = civil ? QStringLiteral("CIVIL  CV") : QStringLiteral("NON-CIVIL");
-    out.lblCourtName = in.countyText.trimmed() + QStringLiteral(" Cty. - ") + in.currentCourtText.trimmed();
+    // The court the search asks (the ticked entry, whose code goes into the requests), not
+    // whichever entry of the list happens to be current.
+    const QString court = in.firstSelectedCourt.isEmpty() ? in.currentCourtText : in.firstSelectedCourt;
+    out.lblCourtName = in.countyText.trimmed() + QStringLiteral(" Cty. - ") + court.trimmed();
     out.caption = number + QStringLiteral(" - Case Details");
     out.txtCaseNumber = number;
     out.lblCaseNo = number;

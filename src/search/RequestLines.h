@@ -103,7 +103,7 @@ struct DiscisCaseInput
     int caseClass{-1}; // 0 civil, 1 non-civil
     QString number;    // the entry as typed
     QString countyText;
-    QString currentCourtText;  // the court list's current entry
+    QString currentCourtText;   // the court list's current entry (named only when none is chosen)
     QString firstSelectedCourt; // empty when none chosen
 };
 

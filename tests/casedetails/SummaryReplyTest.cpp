@@ -200,6 +200,10 @@ TEST(SummaryReplyTest, TabFlags)
     EXPECT_EQ(BuildBankruptcyTabs({"BKRPT~SUMMARY~1~", "BKRPT~CLAIMS SUMMARY~1~", "BKRPT~NAMES~1~", "BKRPT~DOCKET~1~"}),
               (QStringList{"Summary", "Names", "Docket"}));
     EXPECT_EQ(BuildBankruptcyTabs({"BKRPT~NAMES DOCKET~"}), (QStringList{"Names", "Docket"}));
+    // Two requests naming one tab give that tab once.
+    EXPECT_EQ(BuildBankruptcyTabs(
+                  {"BKRPT~SUMMARY~1~", "BKRPT~DOCKET~1~", "BKRPT~NAMES~1~", "BKRPT~DOCKET~1~ALL~", "BKRPT~SUMMARY~1~"}),
+              (QStringList{"Summary", "Docket", "Names"}));
     EXPECT_EQ(StripRetrieveCommand(QStringLiteral("RETRIEVECOMMAND=BKRPT~X~")), QStringLiteral("BKRPT~X~"));
     EXPECT_EQ(StripRetrieveCommand(QStringLiteral("retrievecommand=BKRPT~X~")),
               QStringLiteral("retrievecommand=BKRPT~X~"));

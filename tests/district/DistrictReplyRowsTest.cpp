@@ -57,6 +57,26 @@ TEST(DistrictReplyRowsTest, CaseRowsCutAtTildesAndPadShortRows)
     EXPECT_TRUE(caseRowSpans(QStringLiteral("A~B~C~D~E~F~G~")));
 }
 
+TEST(DistrictReplyRowsTest, RowsWithoutAnyTextAreBlank)
+{
+    const struct
+    {
+        QString line;
+        bool blank;
+    } cases[] = {
+        {QString(64, QChar(0)), true},
+        {QString(), true},
+        {QStringLiteral("~~~~~~~"), true},
+        {QStringLiteral(" ~ ~\t~~~~~ "), true},
+        {QString(QChar(0)) + QStringLiteral("~~~~~~~") + QChar(0), true},
+        {QStringLiteral("~~~~~~~x"), false},
+        {QStringLiteral("SHORT~C1~M17"), false},
+        {QString(QChar(0)) + QStringLiteral("A"), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(isBlankRow(c.line), c.blank) << c.line.toStdString();
+}
+
 TEST(DistrictReplyRowsTest, PersonRowsOfBothLayouts)
 {
     const PersonRow snci =

@@ -5,6 +5,7 @@
 #include "CaseWindowE2E.h"
 #include "ResultsE2EFixture.h"
 
+#include "app/Program.h"
 #include "casedetails/CaseGrid.h"
 #include "casedetails/SummaryReply.h"
 #include "casedetails/frmArbPrompt.h"
@@ -263,6 +264,24 @@ TEST_F(CaseDetailsE2ETest, BankruptcyTabsComeFromTheTabDefinitions)
     // The Names grid stacks the "<BR>" parts of a line and starts the next line on a row of its own.
     EXPECT_EQ(w->GridNames->textMatrix(3, 0), QStringLiteral("SEATTLE WA"));
     EXPECT_EQ(w->GridNames->textMatrix(4, 0), QStringLiteral("R. ROE"));
+}
+
+TEST_F(CaseDetailsE2ETest, TwoDocketRequestsInTheTabDefinitionsGiveOneDocketTab)
+{
+    const QString n = QStringLiteral("09-12346");
+    (*server)->script().add(QStringLiteral("BKRPT~SUMMARY~") + n + QLatin1Char('~'),
+                            {QStringLiteral("TABDEF^RETRIEVECOMMAND=BKRPT~DOCKET~09-12346~WAW~^RETRIEVECOMMAND=BKRPT~"
+                                            "NAMES~09-12346~WAW~^RETRIEVECOMMAND=BKRPT~DOCKET~09-12346~WAW~ALL~^"),
+                             QStringLiteral("Case Number~09-12346~"), QStringLiteral("Case Title~ACME TWO LLC~"),
+                             QStringLiteral("Chapter~11~"), QStringLiteral("Date Filed~6/1/2009~"),
+                             QStringLiteral("EOF~")});
+    frmCaseDetails *w = openCase(QStringLiteral("WAWBK"), n, QString());
+    ASSERT_TRUE(runToEnd(w));
+    EXPECT_EQ(captions(w), (QStringList{QStringLiteral("Summary"), QStringLiteral("Docket"), QStringLiteral("Names")}));
+    EXPECT_EQ(frames(),
+              (QStringList{QStringLiteral("BKRPT~SUMMARY~09-12346~WAW~"), QStringLiteral("BKRPT~DOCKET~09-12346~WAW~"),
+                           QStringLiteral("BKRPT~NAMES~09-12346~WAW~")}));
+    EXPECT_TRUE(w->tab(CaseTabs::Docket).Complete);
 }
 
 // --- Header, summary and tab grids ---------------------------------------------------------------
@@ -711,7 +730,20 @@ TEST_F(CaseDetailsE2ETest, AnIncompleteTabAsksToRetry)
     EXPECT_EQ(w->GridDocuments->textMatrix(1, 0),
               QStringLiteral("Document Images Are Not Available From This County."));
 
-    answerRetry(false);
+    // The question offers "Don't show me this again during this session", unticked; ticking it
+    // does not stop the next incomplete tab from asking.
+    Prompts::answerDialog([](QDialog *d) {
+        auto *prompt = static_cast<frmOnDemand *>(d);
+        EXPECT_NE(prompt->Check1, nullptr);
+        if (prompt->Check1 == nullptr)
+            return 0;
+        EXPECT_EQ(prompt->Check1->text(), QStringLiteral("Don't show me this again during this session"));
+        EXPECT_FALSE(prompt->Check1->isChecked());
+        EXPECT_TRUE(prompt->Check1->isEnabled());
+        prompt->Check1->setChecked(true);
+        prompt->Command2_Click();
+        return 0;
+    });
     w->ActivateTab(QStringLiteral("NAMES"));
     EXPECT_FALSE(w->tab(CaseTabs::Names).OnDemand);
     EXPECT_EQ(w->shownFrame(), 1);
@@ -829,18 +861,33 @@ TEST_F(CaseDetailsE2ETest, SearchNowAsksForLoginDisclaimerAndRefusesWhileQueued)
     QueueForm().FIFO.leave(QStringLiteral("00000000000000000000"));
     ASSERT_TRUE(runToEnd(w));
 
+    // Logged out: a No leaves a tab warning where it was, a Yes empties the line before the login.
     LoggedIn = false;
+    const QString tabWarning = QStringLiteral("Names Information Incomplete! Click Tab to Review.");
+    w->lblWarning->setText(tabWarning);
+    w->lblWarning->setVisible(true);
     Prompts::answerButton(Prompts::No);
     w->cmdSearchNow_Click();
     ASSERT_EQ(Prompts::asked().size(), 1);
     EXPECT_EQ(Prompts::asked().at(0).title, QStringLiteral("Cannot Perform Search! Not Logged In to Vellamor"));
+    EXPECT_EQ(w->lblWarning->text(), tabWarning);
+    EXPECT_TRUE(w->lblWarning->isVisible());
+    EXPECT_TRUE(QueueForm().FIFO.isEmpty());
+    int logins = 0;
+    Program::services().showLoginDialog = [&logins] { ++logins; };
+    Prompts::answerButton(Prompts::Yes);
+    w->cmdSearchNow_Click();
+    Program::resetServices();
+    EXPECT_EQ(logins, 1);
+    EXPECT_TRUE(w->lblWarning->text().isEmpty());
+    EXPECT_TRUE(w->lblWarning->isVisible());
     EXPECT_TRUE(QueueForm().FIFO.isEmpty());
 
     LoggedIn = true;
     WaDisclaimerAccepted = false;
     Prompts::answerButton(Prompts::No);
     w->cmdSearchNow_Click();
-    EXPECT_EQ(Prompts::asked().at(1).title, QStringLiteral("Washington State Courts"));
+    EXPECT_EQ(Prompts::asked().at(2).title, QStringLiteral("Washington State Courts"));
     EXPECT_TRUE(QueueForm().FIFO.isEmpty());
     Prompts::answerButton(Prompts::Yes);
     w->cmdSearchNow_Click();

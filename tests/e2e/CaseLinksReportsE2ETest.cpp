@@ -287,11 +287,24 @@ TEST_F(CaseLinksReportsE2ETest, BankruptcyCaseListRowOpensItsCaseWithTheListedRe
     EXPECT_EQ(n->txtCountyName, QStringLiteral("Bankruptcy"));
     EXPECT_EQ(n->chkBK, 1);
     EXPECT_EQ(n->lblState, QStringLiteral("WAWBK"));
-    EXPECT_EQ(n->windowTitle(), w->windowTitle());
+    // The new window names the row's case from the start, not this window's first case.
+    EXPECT_EQ(w->GridSummary->textMatrix(1, 0), QStringLiteral("09-55321-1"));
+    EXPECT_EQ(n->windowTitle(), QStringLiteral("Case Details (09-55321-1)"));
+    EXPECT_EQ(n->lblCaseDetailsHdr->text(), QStringLiteral("Case Details (09-55321-1)"));
+    EXPECT_EQ(n->txtCaseNumber, QStringLiteral("09-55321-1"));
     EXPECT_EQ(n->lblCourtName->text(), w->lblCourtName->text());
     EXPECT_EQ(n->ClientMatter, QStringLiteral("ACME"));
+    QStringList captions;
     n->Timer1.setInterval(10);
-    ASSERT_TRUE(Waits::waitUntil([n] { return !RequestTurn::isQueued(n->txtMasterKey) && !n->loopRunning(); }, 10000));
+    ASSERT_TRUE(Waits::waitUntil(
+        [n, &captions] {
+            if (captions.isEmpty() || captions.constLast() != n->windowTitle())
+                captions << n->windowTitle();
+            return !RequestTurn::isQueued(n->txtMasterKey) && !n->loopRunning();
+        },
+        10000));
+    for (const QString &caption : captions)
+        EXPECT_FALSE(caption.contains(QLatin1String("(09-55321)"))) << caption.toStdString();
     EXPECT_TRUE((*server)->receivedFrames().contains(QStringLiteral("BKRPT~SUMMARY~09-55321-1~WAW^^CAC:ACME^^~")) ||
                 (*server)->receivedFrames().contains(QStringLiteral("BKRPT~SUMMARY~09-55321-1~WAW~")));
 }

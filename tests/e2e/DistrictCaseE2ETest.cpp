@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <memory>
+
 namespace district_e2e {
 namespace {
 
@@ -228,6 +230,60 @@ TEST_F(DistrictCaseE2ETest, SummaryStopsAndFailuresRequestNoFurtherTab)
         EXPECT_FALSE(SearchInProgress);
         EXPECT_TRUE(w->cmdPrintDetails->isEnabled());
         delete w;
+    }
+}
+
+// A summary that ends the run while the user looks at another tab: the non-civil window brings
+// its Summary tab forward with the not-located text; the civil window's stops leave the tab shown.
+struct StopTabCase
+{
+    QString caseNo;
+    bool civil;
+    int shownFrame;
+    int currentTab;
+};
+
+TEST_F(DistrictCaseE2ETest, ANonCivilCaseNotLocatedBringsTheSummaryForward)
+{
+    const QList<StopTabCase> cases{
+        {"NOTFOUND", false, 0, 0},
+        {"NOTFOUND", true, 1, 1},
+        {"NOTASSOC", true, 1, 1},
+    };
+    for (const StopTabCase &c : cases) {
+        SCOPED_TRACE((c.caseNo + (c.civil ? " civil" : " non-civil")).toStdString());
+        // Another window holds the turn while the user opens the Names tab.
+        QueueForm().FIFO.append(QStringLiteral("00000000000000000000"));
+        DistrictCaseWindow *w = c.civil ? static_cast<DistrictCaseWindow *>(openCase<frmCivilCaseDetails>(c.caseNo))
+                                        : openCase<frmNCCaseDetails>(c.caseNo);
+        ASSERT_TRUE(Waits::waitUntil([w] { return w->TabRequestsBuilt; }, 2000));
+        w->TabStrip1->setCurrentIndex(1);
+        ASSERT_EQ(w->shownFrame(), 1);
+        QueueForm().FIFO.leave(QStringLiteral("00000000000000000000"));
+        ASSERT_TRUE(runCase(w));
+        EXPECT_TRUE(w->SummaryFailed);
+        EXPECT_EQ(w->shownFrame(), c.shownFrame);
+        EXPECT_EQ(w->TabStrip1->currentIndex(), c.currentTab);
+        delete w;
+    }
+}
+
+// As the window is created: "Pending .." in dark blue and every Retrieve-on-Demand box disabled
+// until a tab left for later offers them.
+TEST_F(DistrictCaseE2ETest, ANewWindowShowsPendingInBlueWithEveryBoxDisabled)
+{
+    for (const bool civil : {true, false}) {
+        SCOPED_TRACE(civil ? "civil" : "non-civil");
+        std::unique_ptr<DistrictCaseWindow> w;
+        if (civil)
+            w = std::make_unique<frmCivilCaseDetails>();
+        else
+            w = std::make_unique<frmNCCaseDetails>();
+        w->Timer1.stop();
+        EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Pending .."));
+        EXPECT_EQ(results_e2e::colourOf(w->lblStatus), results_e2e::Blue);
+        for (QCheckBox *box : w->chkTab)
+            EXPECT_FALSE(box->isEnabled()) << box->text().toStdString();
     }
 }
 

@@ -95,6 +95,15 @@ TEST_F(DistrictCaseReportsE2ETest, SaveDialogEmailAndFailedWrites)
     EXPECT_EQ(Prompts::asked().constLast().text, QStringLiteral("12-345-6 - Case Details.Txt"));
     EXPECT_TRUE(QFile::exists(chosen));
 
+    // A name typed without an extension gets the dialog's default one; one with an extension keeps it.
+    const QList<QPair<QString, QString>> typedNames{{"typed", "typed.txt"}, {"notes.log", "notes.log"}};
+    for (const auto &[typed, saved] : typedNames) {
+        Prompts::answerText(folder.file(typed));
+        w->cmdSaveResultToFile->click();
+        EXPECT_TRUE(QFile::exists(folder.file(saved))) << saved.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("typed"))));
+
     QList<ExternalCommand> sent;
     recordCommands(sent);
     w->cmdEmail->click();

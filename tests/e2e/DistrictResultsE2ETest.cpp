@@ -268,6 +268,29 @@ TEST_F(DistrictResultsE2ETest, AShortRowIsShownAndTheReplyIsReadToItsEnd)
     EXPECT_EQ(next->lblStatus->text(), QStringLiteral("Search Complete: 3 Cases Retrieved."));
 }
 
+// A row none of whose fields carries text (a run of NULs, tildes only) is malformed, as in the
+// name results window: logged, not shown and not counted.
+TEST_F(DistrictResultsE2ETest, RowsWithoutAnyTextAreNeitherShownNorCounted)
+{
+    const QString row1 = QStringLiteral("DOE, JOHN~C0000001~M17~Everett~CN~Open~DEF~3/4/2009~");
+    const QString row2 = QStringLiteral("DOE, JANE~C0000002~M17~Everett~CN~Closed~DEF~3/5/2009~");
+    for (const bool civil : {true, false}) {
+        SCOPED_TRACE(civil ? "civil" : "non-civil");
+        const QString request = discisLine(QStringLiteral("BLANKROWS"), QStringLiteral("M17"), civil);
+        (*server)->script().add(request,
+                                {row1, QString(64, QChar(0)), QStringLiteral("~~~~~~~"), row2, QStringLiteral("EOF~")});
+        DistrictResultsWindow *w =
+            civil ? static_cast<DistrictResultsWindow *>(openDistrict<frmDiscisNameResults>({request}))
+                  : openDistrict<frmDiscisNCNameResults>({request});
+        ASSERT_TRUE(runToEnd(w));
+        ASSERT_EQ(w->listview1->topLevelItemCount(), 2);
+        EXPECT_EQ(w->listview1->topLevelItem(1)->text(0), QStringLiteral("DOE, JANE"));
+        EXPECT_EQ(w->lblStatus->text(), civil ? QStringLiteral("Search Complete: 2 Cases Retrieved.")
+                                              : QStringLiteral("Search Complete:    2 Cases Retrieved."));
+        EXPECT_TRUE(folder.logLines().contains(QStringLiteral("Malformed Result Row Skipped: ~~~~~~~")));
+    }
+}
+
 TEST_F(DistrictResultsE2ETest, AnEmptyRequestListGivesTheTurnBackAndCloses)
 {
     Prompts::answerButton(Prompts::Ok);

@@ -243,9 +243,15 @@ TEST(RequestLines, DistrictCaseNumberFields)
     EXPECT_EQ(out.lblCourtName, QStringLiteral("King Cty. - Alpha Municipal (ZZZ)"));
     EXPECT_EQ(out.txtCourtCode.value_or(QString()), QStringLiteral("ZZZ"));
     EXPECT_EQ(out.txtCaseType, QStringLiteral("IN"));
+    // The court named is the chosen one, whichever entry of the list is current.
+    for (const QString &current : {QString(), QStringLiteral("Beta District (YYY)")}) {
+        in.currentCourtText = current;
+        EXPECT_EQ(BuildDiscisCaseFields(in).lblCourtName, QStringLiteral("King Cty. - Alpha Municipal (ZZZ)"));
+    }
     in.caseClass = 0;
     in.firstSelectedCourt.clear();
     const auto civil = BuildDiscisCaseFields(in);
+    EXPECT_EQ(civil.lblCourtName, QStringLiteral("King Cty. - Beta District (YYY)"));
     EXPECT_EQ(civil.lblCaseType, QStringLiteral("CIVIL  CV"));
     EXPECT_EQ(civil.txtCaseType, QStringLiteral("CV"));
     EXPECT_FALSE(civil.txtCourtCode.has_value());

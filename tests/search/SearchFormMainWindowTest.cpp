@@ -6,6 +6,7 @@
 #include "app/IReportWindow.h"
 #include "app/MainWindowCommands.h"
 #include "app/Program.h"
+#include "district/frmDiscisNCNameResults.h"
 #include "platform/Waits.h"
 #include "results/ReportFileName.h"
 
@@ -272,6 +273,29 @@ TEST_F(SearchFormMainWindowTest, ProgramStartShowsAndPreselectsTheSearchForm)
     EXPECT_TRUE(form->optState[3]->isChecked());
     EXPECT_EQ(form->lstJurisdictions->currentRow(), 3);
     EXPECT_EQ(CurrentCourtCode, QStringLiteral("IDSUP"));
+    Program::registerSearchFormStart({});
+}
+
+TEST_F(SearchFormMainWindowTest, NewSearchOfTheNonCivilResultsShowsTheFormClosedOrOpen)
+{
+    m_commands->registerSearchFormStart();
+    frmDiscisNCNameResults results;
+    results.Timer1.stop();
+    for (const bool closedFirst : {true, false}) {
+        SCOPED_TRACE(closedFirst ? "form closed" : "form open");
+        action("mnuCourtsWaDiscis")->trigger();
+        if (closedFirst) {
+            m_area->closeAllSubWindows();
+            ASSERT_EQ(frmSearchWA::instance(), nullptr);
+        }
+        results.cmdSearchResults[3]->click();
+        frmSearchWA *form = frmSearchWA::instance();
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(m_area->subWindowList().size(), 1);
+        ASSERT_NE(m_area->activeSubWindow(), nullptr);
+        EXPECT_EQ(m_area->activeSubWindow()->widget(), form);
+        EXPECT_TRUE(form->isVisible());
+    }
     Program::registerSearchFormStart({});
 }
 

@@ -460,10 +460,15 @@ TEST_F(StartSearchFlowTest, DistrictWindowsGetTheirFieldsAndTheDefendantsFlag)
     const int row = f.lboxDiscisCourtNames->row(seattle.first());
     ASSERT_GE(row, 0);
     Controls::setChecked(f.lboxDiscisCourtNames, row, true);
+    // The list's current entry is another court: the window names the ticked one.
+    f.lboxDiscisCourtNames->selectionModel()->setCurrentIndex(
+        f.lboxDiscisCourtNames->model()->index(row == 0 ? 1 : 0, 0), QItemSelectionModel::NoUpdate);
     windows = start();
     ASSERT_EQ(windows.size(), 1) << askedText();
     auto *caseWindow = qobject_cast<frmNCCaseDetails *>(windows.first());
     ASSERT_NE(caseWindow, nullptr);
+    EXPECT_EQ(caseWindow->lblCourtName->text(), f.cboxCountyList->currentText().trimmed() + QStringLiteral(" Cty. - ") +
+                                                    seattle.first()->text().trimmed());
     EXPECT_EQ(caseWindow->txtCourtCode, QStringLiteral("M17"));
     EXPECT_EQ(caseWindow->txtCaseType, QStringLiteral("IN"));
     EXPECT_EQ(caseWindow->lblCaseType->text(), QStringLiteral("NON-CIVIL"));
