@@ -199,7 +199,7 @@ QStringList reply(const QString &request)
         if (caseNo == QLatin1String("NONJIS"))
             return {QStringLiteral("CASE~Non-JIS case. Summary information not available"), Eof};
         if (caseNo == QLatin1String("BADSUMMARY")) {
-            QStringList lines = civil ? civilSummary(caseNo) : nonCivilSummary(caseNo);
+            QStringList lines = civil ? civilSummary(caseOf(f, true)) : nonCivilSummary(caseOf(f, false));
             lines[0] = QString(16, QChar(0));
             return lines;
         }

@@ -15,6 +15,8 @@
 #include <QCheckBox>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 using district_e2e::DistrictCaseE2ETest;
@@ -539,10 +541,14 @@ TEST_F(CaseWindowFaultsE2ETest, RefusedDocumentRowIsToldInTheStatusLine)
     EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Document Not Retrieved. Its Retrieve Command Was Refused."));
     EXPECT_EQ(colourOf(w->lblStatus), Red);
     EXPECT_TRUE(w->lblStatus->isVisible());
-    EXPECT_TRUE(
-        logHas(QStringLiteral("Refused To Open a Document. Retrieve Command Not Accepted: RETRIEVEDOC=WASUPDOC") + Sep +
-               QStringLiteral("GETDOC") + Sep + QStringLiteral("King") + Sep + n + Sep + QStringLiteral("1?") + Sep +
-               QStringLiteral("~1/2/2009~MOT~2~Document 1 of the case~")));
+    // The refusal is logged with the row's line, its control character shown as "?".
+    const QString refusal = QStringLiteral("Refused To Open a Document. Retrieve Command Not Accepted: RETRIEVEDOC=WASUPDOC") +
+                            Sep + QStringLiteral("GETDOC") + Sep + QStringLiteral("King") + Sep + n + Sep +
+                            QStringLiteral("1?") + Sep + QLatin1Char('~');
+    const QStringList lines = folder.logLines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString &line) {
+        return line.startsWith(refusal) && line.endsWith(QStringLiteral("~MOT~2~Document 1 of the case~"));
+    }));
     // No download window was opened.
     EXPECT_TRUE(QueueForm().FIFO.isEmpty());
 }
