@@ -62,7 +62,10 @@ TextSection textSection(const GridRows &grid, DistrictCase::Kind kind, const Tex
     TextSection s;
     if (grid.isEmpty())
         return s;
-    const FontSpec reportFont{QStringLiteral("Arial"), 9.0};
+    // Widths are measured as the printed report measures its headings: 9-point bold underlined Arial.
+    FontSpec reportFont{QStringLiteral("Arial"), 9.0};
+    reportFont.bold = true;
+    reportFont.underline = true;
     int columns = 0;
     for (const QStringList &row : grid)
         columns = std::max(columns, static_cast<int>(row.size()));

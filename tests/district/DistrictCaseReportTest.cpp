@@ -47,6 +47,23 @@ TEST(DistrictCaseReportTest, EachColumnHoldsItsWidestCellOnOneLine)
     }
 }
 
+TEST(DistrictCaseReportTest, TextColumnsAreMeasuredInTheHeadingsBoldFont)
+{
+    // Bold text is a fifth wider here: 20 characters of 9-point are 1800 twips, bold 2160.
+    class BoldWider final : public TextMetrics
+    {
+    public:
+        double textWidth(const QString &text, const FontSpec &font) const override
+        {
+            return static_cast<double>(text.size()) * font.size * 10.0 * (font.bold ? 1.2 : 1.0);
+        }
+        double textHeight(const FontSpec &font) const override { return font.size * 24.0; }
+    };
+    const DistrictCaseReport::GridRows grid{{"Entry"}, {"Complaint filed here"}};
+    // 2160 / 120 - 1 = 17 characters (1800 would give 14).
+    EXPECT_EQ(DistrictCaseReport::textSection(grid, DistrictCase::Kind::Civil, BoldWider()).widths, QList<int>{17});
+}
+
 // --- The page frame of both district case reports ------------------------------------------------
 // Fixed metrics: a 9-point line is 216 twips high; a letter page is 15840 twips high.
 
