@@ -42,7 +42,7 @@ private:
 
     void pageLabel()
     {
-        m_doc.placeText(QStringLiteral("Page ??"), m_doc.pageWidth() / 2 - 350, m_doc.pageBottom() - 2000);
+        m_doc.placeText(QStringLiteral("Page ??"), m_doc.pageWidth() / 2 - 350, m_doc.pageHeight() - 2000);
     }
 
     bool noRoomFor(int lines, double limit) const { return m_doc.currentY() + lines * m_doc.textHeight() > limit; }
@@ -236,7 +236,7 @@ void build(ReportDocument &document, const CaseReportData &data)
 
 double pageLimit(const ReportDocument &document)
 {
-    return document.pageBottom() - 2000;
+    return document.pageHeight() - 2000;
 }
 
 } // namespace CasePrintReport

@@ -1,5 +1,6 @@
 #include "casedetails/CaseReportLayout.h"
 
+#include "casedetails/GridLayoutLines.h"
 #include "core/TextHelpers.h"
 
 #include <cmath>
@@ -13,22 +14,14 @@ QString cellOf(const QStringList &row, int column)
     return column < row.size() ? row.at(column) : QString();
 }
 
-// The lines a cell takes in its column.
+// The lines a cell takes in its column: the text unchanged when it fits, else its fitted lines.
 QStringList fitCell(const QString &text, int width, Mode mode, const TextMetrics &metrics)
 {
-    QStringList lines;
-    if (mode == Mode::Text) {
-        if (text.size() <= width)
-            return {text};
-        WrapTextToLength(text, width, lines);
-    } else {
-        const FontSpec font = rowFont();
-        if (metrics.textWidth(text, font) <= width)
-            return {text};
-        WrapTextToWidth(text, width, lines, metrics, font);
-    }
-    for (QString &line : lines)
-        line = line.trimmed();
+    const bool fits = mode == Mode::Text ? text.size() <= width
+                                         : GridLayoutLines::roundHalfEven(metrics.textWidth(text, rowFont())) <= width;
+    if (fits)
+        return {text};
+    QStringList lines = fitTextToColumn(text, width, mode, metrics);
     if (lines.isEmpty())
         lines << QString();
     return lines;
@@ -90,7 +83,38 @@ QStringList columnSpecs(const QList<int> &widths)
 
 int textColumnWidth(int twips)
 {
-    return std::max(6, static_cast<int>(std::lround(twips / 120.0 - 1.0)));
+    return std::max(6, static_cast<int>(GridLayoutLines::roundHalfEven(twips / 120.0 - 1.0)));
+}
+
+QStringList fitTextToColumn(const QString &text, int width, Mode mode, const TextMetrics &metrics)
+{
+    // The line so far joined directly to the next word: its printed width, or in the text report
+    // its width in Courier New 10-point characters (120 twips each) less one.
+    const auto measure = [mode, &metrics](const QString &candidate) {
+        return mode == Mode::Text ? static_cast<double>(candidate.size()) - 1.0
+                                  : metrics.textWidth(candidate, rowFont());
+    };
+    const QStringList words = text.split(QLatin1Char(' '));
+    QStringList lines;
+    QString line = words.first();
+    if (words.size() == 1) {
+        lines << line.trimmed();
+        return lines;
+    }
+    // A word joins the line before the next one is measured, so the first line always holds the
+    // first two words.
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        line += QLatin1Char(' ') + words.at(i);
+        if (i == words.size() - 1) {
+            lines << line.trimmed();
+            break;
+        }
+        if (measure(line + words.at(i + 1)) > width) {
+            lines << line.trimmed();
+            line.clear();
+        }
+    }
+    return lines;
 }
 
 QList<QStringList> layoutRows(const QList<QStringList> &rows, const QList<int> &widths, Mode mode,

@@ -28,17 +28,24 @@ int columnCount(const QList<QStringList> &rows);
 QList<int> columnWidths(const QList<QStringList> &rows, const TextMetrics &metrics);
 // The printed column specifications: "l <width>;350", the last one "l <width>".
 QStringList columnSpecs(const QList<int> &widths);
-// A column's width in characters in the text report: twips / 120 - 1, rounded, at least 6.
+// A column's width in characters in the text report: twips / 120 - 1, rounded to the nearest
+// whole number (a half to the even one), at least 6.
 int textColumnWidth(int twips);
 
 enum class Mode { Print, Text };
 
+// The lines of a cell text too wide for its column (twips for print, characters for text), split
+// at single blanks: a word joins the line, then the line joined directly to the next word is
+// measured (its printed width in 9-point Arial, or in text its length less one) and the line
+// ends when that measure passes the width. The first line thus always holds the first two
+// words, a word wider than the column stays whole, and every line is trimmed.
+QStringList fitTextToColumn(const QString &text, int width, Mode mode, const TextMetrics &metrics);
+
 // The rows a section prints, each with one text per column: an empty row first (a blank line
 // under the headings), then the grid's rows from row 1 (print; row 0 when the grid has only its
 // caption row) or from row 0 followed by a blank row (text). Every row of the grid starts on a
-// fresh row with all its cells; a cell wider than its column goes on over the rows below,
-// broken between words (a word wider than the column stays whole). widths: twips for print,
-// characters for text.
+// fresh row with all its cells; a cell wider than its column goes on over the rows below, as
+// fitTextToColumn breaks it. widths: twips for print, characters for text.
 QList<QStringList> layoutRows(const QList<QStringList> &rows, const QList<int> &widths, Mode mode,
                               const TextMetrics &metrics);
 

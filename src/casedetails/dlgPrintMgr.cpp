@@ -105,15 +105,21 @@ void dlgPrintMgr::setBoxEnabled(int box, bool enabled)
     if (box < 0 || box >= BoxCount)
         return;
     chkTab[box]->setEnabled(enabled);
-    if (!enabled)
+    if (!enabled && !m_keptWhenDisabled[box])
         chkTab[box]->setChecked(false);
+}
+
+void dlgPrintMgr::keepCheckedWhenDisabled(int box)
+{
+    if (box >= 0 && box < BoxCount)
+        m_keptWhenDisabled[box] = true;
 }
 
 QList<int> dlgPrintMgr::checkedBoxes() const
 {
     QList<int> out;
     for (int i = 0; i < BoxCount; ++i) {
-        if (chkTab[i]->isEnabled() && chkTab[i]->isChecked())
+        if ((chkTab[i]->isEnabled() || m_keptWhenDisabled[i]) && chkTab[i]->isChecked())
             out << i;
     }
     return out;
@@ -161,12 +167,14 @@ QString sectionName(int box)
 }
 
 QList<int> choose(const std::array<bool, dlgPrintMgr::BoxCount> &offered, bool autoPrint, bool saveMode,
-                  QWidget *parent, const QHash<int, QString> &titles)
+                  QWidget *parent, const QHash<int, QString> &titles, const QList<int> &keptBoxes, bool *okWithNothing)
 {
+    if (okWithNothing != nullptr)
+        *okWithNothing = false;
     QList<int> chosen;
     if (autoPrint) {
         for (int i = 0; i < dlgPrintMgr::BoxCount; ++i) {
-            if (offered[i])
+            if (offered[i] || keptBoxes.contains(i))
                 chosen << i;
         }
     } else {
@@ -178,11 +186,15 @@ QList<int> choose(const std::array<bool, dlgPrintMgr::BoxCount> &offered, bool a
             if (it.key() >= 0 && it.key() < dlgPrintMgr::BoxCount)
                 dialog.chkTab[it.key()]->setText(it.value());
         }
+        for (int box : keptBoxes)
+            dialog.keepCheckedWhenDisabled(box);
         for (int i = 0; i < dlgPrintMgr::BoxCount; ++i)
             dialog.setBoxEnabled(i, offered[i]);
         Prompts::exec(&dialog);
         if (dialog.Tag == QLatin1String("true"))
             chosen = dialog.checkedBoxes();
+        else if (dialog.Tag == QLatin1String("false") && okWithNothing != nullptr)
+            *okWithNothing = true;
     }
     QList<int> ordered;
     for (int box : sectionOrder()) {

@@ -30,9 +30,12 @@ public:
 
     // Titles the dialog for saving the report to a file.
     void setSaveMode();
-    // Enables a box; a disabled box is cleared, so that what is checked is what is reported.
+    // Enables a box; a disabled box is cleared, so that what is checked is what is reported,
+    // unless it is one kept checked while disabled.
     void setBoxEnabled(int box, bool enabled);
-    // The enabled boxes that are checked, in index order.
+    // A box whose tab is reported whether it can be chosen or not: disabling it keeps its check.
+    void keepCheckedWhenDisabled(int box);
+    // The checked boxes that count (enabled, or kept checked while disabled), in index order.
     QList<int> checkedBoxes() const;
 
     void Form_Load();
@@ -51,6 +54,9 @@ public:
     QPushButton *OKButton{nullptr};
     QPushButton *CancelButton{nullptr};
     QString Tag;
+
+private:
+    std::array<bool, BoxCount> m_keptWhenDisabled{};
 };
 
 // Asking which tabs a case report holds.
@@ -65,8 +71,11 @@ QString sectionName(int box);
 // otherwise the ones the user checks in the print manager (titled for saving in saveMode).
 // Empty when the user cancels or checks no box. offered: the boxes that may be chosen (the
 // Summary and the retrieved tabs). titles: boxes whose caption differs for the window asking
-// (a district case's fourth tab is Violations rather than Judgments).
+// (a district case's fourth tab is Violations rather than Judgments). keptBoxes: boxes reported
+// while checked even when they are not offered (shown checked and disabled; always reported with
+// autoPrint). okWithNothing, when given, tells whether the user pressed OK with no box checked.
 QList<int> choose(const std::array<bool, dlgPrintMgr::BoxCount> &offered, bool autoPrint, bool saveMode,
-                  QWidget *parent = nullptr, const QHash<int, QString> &titles = {});
+                  QWidget *parent = nullptr, const QHash<int, QString> &titles = {}, const QList<int> &keptBoxes = {},
+                  bool *okWithNothing = nullptr);
 
 } // namespace PrintManager

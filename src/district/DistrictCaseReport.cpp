@@ -62,7 +62,10 @@ TextSection textSection(const GridRows &grid, DistrictCase::Kind kind, const Tex
     TextSection s;
     if (grid.isEmpty())
         return s;
-    const FontSpec reportFont{QStringLiteral("Arial"), 9.0};
+    // Widths are measured as the printed report measures its headings: 9-point bold underlined Arial.
+    FontSpec reportFont{QStringLiteral("Arial"), 9.0};
+    reportFont.bold = true;
+    reportFont.underline = true;
     int columns = 0;
     for (const QStringList &row : grid)
         columns = std::max(columns, static_cast<int>(row.size()));
@@ -189,16 +192,36 @@ QStringList textReport(const TextReportData &d)
 void buildPrinted(ReportDocument &doc, const PrintData &d)
 {
     const bool civil = d.kind == DistrictCase::Kind::Civil;
-    // The window never marks a case archived, so the titles carry no "*" of their own; a case
-    // number that begins with "*" shows it as it is.
+    // The pages after the first always name the product; the civil report's first title takes the
+    // report title word, the non-civil report's the product name too. The window never marks a case
+    // archived, so the titles carry no "*" of their own; a case number that begins with "*" shows it.
     const QString title = QStringLiteral("Vellamor Case Details for: ") + d.caseNumber;
+    const QString firstTitle =
+        (civil ? d.titleWord : QStringLiteral("Vellamor")) + QStringLiteral(" Case Details for: ") + d.caseNumber;
+    const QString stoppedWarning =
+        QStringLiteral("WARNING:  This Search was Stopped by the User. Some results may not have been retrieved.");
     const auto pageSetUp = [&doc] {
         doc.setOrientation(ReportDocument::Orientation::Portrait);
         doc.setMargins(720, 720, 1000, 1000);
     };
-    const auto pageLabel = [&doc] {
-        doc.placeText(QStringLiteral("Page ??"), doc.pageWidth() / 2 - 350, doc.pageBottom() - 1900 + 1000);
+    // The page test of a section: the civil report keeps one line above 2700 twips over the page's
+    // bottom edge, the non-civil report twelve lines above that edge.
+    const auto sectionPageFull = [&doc, civil] {
+        return civil ? doc.currentY() + doc.textHeight() > doc.pageHeight() - 2700
+                     : doc.currentY() + 12 * doc.textHeight() > doc.pageHeight();
     };
+    // The label of a page a section ends: civil 1900 twips over the page's bottom edge, non-civil
+    // on the line after the page's last row.
+    const auto sectionPageLabel = [&doc, civil] {
+        if (civil)
+            doc.placeText(QStringLiteral("Page ??"), doc.pageWidth() / 2 - 350, doc.pageHeight() - 1900);
+        else
+            doc.placeText(QStringLiteral("Page ??"), doc.pageWidth() / 2 - 350);
+    };
+    // The last page's label stands 2000 twips over the page's bottom edge; the footer's twelve
+    // lines must fit above it, so that the footer never runs into the label.
+    const auto lastLabelY = [&doc] { return doc.pageHeight() - 2000; };
+
     doc.beginReport();
     pageSetUp();
     if (d.withHeader) {
@@ -206,7 +229,7 @@ void buildPrinted(ReportDocument &doc, const PrintData &d)
         doc.setFontSize(14);
         doc.setFontBold(true);
         doc.setFontAccent(true);
-        doc.printLine(d.titleWord + QStringLiteral(" Case Details for: ") + d.caseNumber);
+        doc.printLine(firstTitle);
         doc.setFontAccent(false);
         doc.printLine(QString());
         doc.setFontSize(9);
@@ -218,8 +241,7 @@ void buildPrinted(ReportDocument &doc, const PrintData &d)
         }
         doc.setFontSize(9);
         if (d.searchStopped) {
-            doc.printLine(QStringLiteral(
-                "WARNING:  This Search was Stopped by the User. Some results may not have been retrieved."));
+            doc.printLine(stoppedWarning);
             doc.printLine(QString());
         }
         if (d.summaryIncomplete) {
@@ -233,19 +255,21 @@ void buildPrinted(ReportDocument &doc, const PrintData &d)
     for (const PrintData::Section &section : d.sections) {
         const QString key = section.name.toUpper();
         const bool fourth = key == QLatin1String("JUDGMENTS") || key == QLatin1String("VIOLATIONS");
+        pageSetUp();
         doc.setFontName(QStringLiteral("Arial"));
         doc.setFontSize(10);
         doc.setFontBold(true);
         doc.setFontAccent(true);
-        doc.setCurrentY(doc.currentY() + 360);
+        // Each section begins a quarter of an inch below the block before it.
+        doc.setCurrentY(doc.currentY() + std::round(ReportDocument::inchesToTwips(0.25)));
         doc.printLine(section.name);
-        doc.setFontAccent(false);
         if (!fourth)
             doc.printLine(QString());
         doc.setFontSize(9);
         int columns = 0;
         for (const QStringList &row : section.grid)
             columns = std::max(columns, static_cast<int>(row.size()));
+        // Widths measured in the headings' font (9-point, bold, underlined).
         QStringList specs;
         for (int c = 0; c < columns; ++c) {
             double widest = 0;
@@ -256,45 +280,68 @@ void buildPrinted(ReportDocument &doc, const PrintData &d)
             specs << (c + 1 < columns ? QStringLiteral("l %1;350").arg(std::max(w, 1))
                                       : QStringLiteral("l %1").arg(std::max(w, 1)));
         }
-        const QStringList captions = section.grid.value(0);
-        const auto headingRow = [&] {
-            if (fourth || captions.isEmpty())
-                return;
-            doc.setFontBold(columns >= 2);
-            doc.printTableRow(captions, specs, true);
+        // A one-column grid has plain headings.
+        if (columns < 2) {
+            doc.setFontAccent(false);
             doc.setFontBold(false);
+        } else {
+            doc.setFontBold(true);
+        }
+        QStringList captions;
+        if (!fourth) {
+            for (const QString &caption : section.grid.value(0))
+                captions << caption.trimmed();
+        }
+        const auto headingRow = [&] {
+            if (!fourth && !captions.isEmpty())
+                doc.printTableRow(captions, specs, true);
         };
-        const auto breakPage = [&] {
-            pageLabel();
+        // A new page inside the section: the page title, the warnings that apply and the column
+        // headings, then an empty line (before the first row, not in the fourth tab's section).
+        const auto breakPage = [&](bool beforeFirstRow) {
+            pageSetUp();
+            sectionPageLabel();
             doc.newPage();
             pageSetUp();
+            doc.setFontName(QStringLiteral("Arial"));
             doc.setFontSize(10);
             doc.setFontBold(true);
+            doc.setFontAccent(true);
             doc.printLine(title);
             doc.setFontSize(9);
             doc.printLine(QString());
-            if (d.searchStopped)
-                doc.printLine(QStringLiteral(
-                    "WARNING:  This Search was Stopped by the User. Some results may not have been retrieved."));
-            if (section.incomplete)
+            if (d.searchStopped) {
+                doc.printLine(stoppedWarning);
+                doc.printLine(QString());
+            }
+            if (section.incomplete) {
                 doc.printLine(QStringLiteral(
                     "WARNING:  This Search was NOT completed. Some details may not have been retrieved."));
+                doc.printLine(QString());
+            }
             // A section's new page of an archived case repeats the archived note.
             if (d.archived) {
+                doc.setFontAccent(false);
                 doc.printLine(ResultsPrintReport::ArchivedNote);
+                doc.setFontAccent(true);
                 doc.printLine(QString());
             }
             headingRow();
+            doc.setFontAccent(false);
+            if (!beforeFirstRow || !fourth)
+                doc.printLine(QString());
             doc.setFontBold(false);
         };
-        const double limit = doc.pageBottom() - 2700 + 1000;
-        if (doc.currentY() + doc.textHeight() > limit)
-            breakPage();
+        if (sectionPageFull())
+            breakPage(true);
         else
             headingRow();
+        doc.setFontAccent(false);
+        doc.setFontBold(false);
         for (int r = 1; r < section.grid.size(); ++r) {
-            if (doc.currentY() + doc.textHeight() > limit)
-                breakPage();
+            doc.setFontBold(false);
+            if (sectionPageFull())
+                breakPage(false);
             QStringList cells;
             for (const QString &cell : section.grid.at(r))
                 cells << cell.trimmed();
@@ -308,18 +355,34 @@ void buildPrinted(ReportDocument &doc, const PrintData &d)
             doc.printLine(QStringLiteral("End of Docket"));
         }
     }
-    if (doc.currentY() + 12 * doc.textHeight() > doc.pageBottom()) {
-        pageLabel();
+
+    // The footer: bold with its heading underlined when it follows on the same page; on a page of
+    // its own, after the page title, plain.
+    doc.setFontBold(true);
+    if (doc.currentY() + 12 * doc.textHeight() > lastLabelY()) {
+        pageSetUp();
+        doc.placeText(QStringLiteral("Page ??"), doc.pageWidth() / 2 - 350);
         doc.newPage();
         pageSetUp();
+        doc.setCurrentY(doc.pageTop());
+        doc.setFontName(QStringLiteral("Arial"));
         doc.setFontSize(10);
+        doc.setFontBold(true);
+        doc.setFontAccent(true);
         doc.printLine(title);
+        doc.setFontAccent(false);
         doc.setFontSize(9);
+        doc.setFontBold(false);
+        doc.printLine(QString());
+        doc.printLine(ResultsPrintReport::DisclaimerHeading, std::nullopt, doc.currentY());
+        doc.setFontAccent(false);
+        doc.printLine(QString());
+    } else {
+        doc.printLine(QString());
+        doc.setFontAccent(true);
+        doc.printLine(ResultsPrintReport::DisclaimerHeading);
+        doc.setFontAccent(false);
     }
-    doc.setFontBold(true);
-    doc.printLine(QString());
-    doc.printLine(QStringLiteral(
-        "This output may contain results from the Federal, Idaho, Oregon or Washington State Courts. Please Note:"));
     doc.printTableRow(
         {QStringLiteral("Neither the court nor clerk makes any representation as to the accuracy and completeness ")},
         {QStringLiteral("l 6000;25")});
@@ -328,9 +391,7 @@ void buildPrinted(ReportDocument &doc, const PrintData &d)
         {QStringLiteral("l 5999;25")});
     doc.printLine(QString());
     doc.printLine(QStringLiteral("<------ End of Report ------>"));
-    doc.setFontBold(false);
-    doc.placeText(QStringLiteral("Page ??"), doc.pageWidth() / 2 - 350, doc.pageBottom() - 2000 + 1000);
-    Q_UNUSED(civil);
+    doc.placeText(QStringLiteral("Page ??"), doc.pageWidth() / 2 - 350, lastLabelY());
 }
 
 } // namespace DistrictCaseReport

@@ -1273,11 +1273,20 @@ void DistrictCaseWindow::cmdPrintDetails_Click()
         offered[static_cast<size_t>(t)] =
             TabExists(m_variant.names[static_cast<size_t>(t)]) && (s.Complete || s.Incomplete);
     }
-    // With alerts off every retrieved tab is reported without asking.
-    const QList<int> boxes =
-        PrintManager::choose(offered, !ShowAlerts, PrintingToFile, this, {{3, m_variant.titles[3]}});
-    if (boxes.isEmpty())
+    // With alerts off every retrieved tab is reported without asking. The Summary, which carries
+    // the report's title and case particulars, is reported whenever its box is checked, retrieved
+    // or not: with alerts off always.
+    bool nothingChecked = false;
+    const QList<int> boxes = PrintManager::choose(offered, !ShowAlerts, PrintingToFile, this,
+                                                  {{3, m_variant.titles[3]}}, {Tab::Summary}, &nothingChecked);
+    if (boxes.isEmpty()) {
+        // OK with no box checked: say so rather than leave the Print command without a result.
+        if (nothingChecked && !PrintingToFile)
+            Prompts::message(QStringLiteral("Vellamor - Print Report"),
+                             QStringLiteral("No Case Details were selected, so there is nothing to print."),
+                             Prompts::Information | Prompts::OkOnly, this);
         return;
+    }
     QList<Tab> chosen;
     for (const int box : boxes)
         chosen << static_cast<Tab>(box);

@@ -60,7 +60,7 @@ public:
         ResultsPrintReport::pageSetup(m_doc);
         m_doc.printLine(QString());
         m_doc.printLine(m_data.stopRequested ? EndStopped : EndNormal);
-        m_doc.placeText(QStringLiteral("Page ??"), m_doc.pageWidth() / 2 - 350, m_doc.pageBottom() - 2000);
+        ResultsPrintReport::placeLastPageLabel(m_doc);
     }
 
 private:
@@ -130,10 +130,12 @@ private:
     }
 
     // The physical-description column is as wide as its longest text (the first of the longest)
-    // plus 100 twips; 1000 twips when every row's description is empty.
+    // plus 100 twips; 1000 twips when every row's description is empty; never narrower than a
+    // word of its heading.
     QString physicalDescriptionSpec(int column) const
     {
-        return ResultsPrintReport::longestCellSpec(m_doc, m_data.rows, column, 1000, true);
+        return ResultsPrintReport::longestCellSpec(m_doc, m_data.rows, column, 1000, true,
+                                                   QStringLiteral("Physical Desc."));
     }
 
     void rowBreak()

@@ -175,18 +175,18 @@ void ReportDocument::makeRoomFor(double height)
         startPage();
 }
 
-QStringList ReportDocument::wrap(const QString &text, double width) const
+QStringList ReportDocument::wrap(const QString &text, double width, bool breakWords) const
 {
     // A line break in the text (server text may hold CR LF) starts a new line.
     QString plain = text;
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList lines;
     for (const QString &paragraph : plain.split(QLatin1Char('\n')))
-        lines << wrapParagraph(paragraph, width);
+        lines << wrapParagraph(paragraph, width, breakWords);
     return lines;
 }
 
-QStringList ReportDocument::wrapParagraph(const QString &text, double width) const
+QStringList ReportDocument::wrapParagraph(const QString &text, double width, bool breakWords) const
 {
     const auto fits = [this, width](const QString &piece) {
         return m_metrics->textWidth(piece, m_font) <= width + Epsilon;
@@ -216,8 +216,13 @@ QStringList ReportDocument::wrapParagraph(const QString &text, double width) con
         qsizetype blank = rest.lastIndexOf(QLatin1Char(' '), low);
         while (blank > 0 && rest.at(blank - 1) == QLatin1Char(' '))
             --blank;
-        if (blank > 0 && !isBlank(rest.left(blank)))
+        if (blank > 0 && !isBlank(rest.left(blank))) {
             cut = blank;
+        } else if (!breakWords) {
+            // A word wider than the whole width stays whole on its line.
+            const qsizetype end = rest.indexOf(QLatin1Char(' '), low);
+            cut = end < 0 ? rest.size() : end;
+        }
         lines << rest.left(cut);
         while (cut < rest.size() && rest.at(cut) == QLatin1Char(' '))
             ++cut;
@@ -267,7 +272,8 @@ bool ReportDocument::printTableRow(const QStringList &cells, const QStringList &
     qsizetype rowLines = 1;
     for (qsizetype i = 0; i < columns.size(); ++i) {
         const QString cell = i < cells.size() ? cells.at(i) : QString();
-        cellLines << (isBlank(cell) ? QStringList{} : wrap(cell, columns.at(i).width));
+        // Column headings break only at blanks; a data cell's long word is broken to stay in its column.
+        cellLines << (isBlank(cell) ? QStringList{} : wrap(cell, columns.at(i).width, !headerRow));
         rowLines = std::max(rowLines, cellLines.last().size());
     }
     makeRoomFor(height * static_cast<double>(rowLines));

@@ -27,8 +27,13 @@ class QWidget;
 //
 // Output never leaves the page: a line or a row that does not fit above the page's lowest
 // position starts a new page by itself, and text wider than its line or column is broken at
-// blanks (a word longer than the whole width is broken between characters). A text placed with
-// placeText() that holds "??" is a page label: "??" becomes "n of m" (page n of m pages).
+// blanks (a word longer than the whole width is broken between characters, except in a row of
+// column headings, where it stays whole). A text placed with placeText() that holds "??" is a
+// page label: "??" becomes "n of m" (page n of m pages).
+//
+// The page frame the reports share: Letter paper, margins of 720 twips left and right and 1000
+// top and bottom; the reports measure their page tests and place their "Page n of m" labels
+// from the page's bottom edge (pageHeight), keeping both above the bottom margin.
 class ReportDocument final
 {
 public:
@@ -85,7 +90,8 @@ public:
     // (see ReportColumn) lays it out, wrapped within the column's width; the current position
     // moves below the row's tallest cell. Cells beyond the specifications are not printed, a
     // missing cell is empty. Returns false, printing nothing, when a specification is not one.
-    // headerRow marks a row of column headings in the record.
+    // headerRow marks a row of column headings: in the record, and in that its cells break only
+    // at blanks.
     bool printTableRow(const QStringList &cells, const QStringList &specs, bool headerRow = false);
     // Places a text at x and y (the current position when left out) without moving the current
     // position; used for page labels such as "Page ??".
@@ -101,7 +107,7 @@ public:
     double pageHeight() const;
     // The top of the printable area: where output starts on a fresh page.
     double pageTop() const { return m_margins.top(); }
-    // The lowest position output may reach on a page.
+    // The lowest position output may reach on a page: the paper's height less its bottom margin.
     double pageBottom() const;
     // Width of a text, and height of its lines (of one line for an empty text), in the current font.
     double textWidth(const QString &text) const;
@@ -129,8 +135,8 @@ private:
     // Starts a new page when something of the given height no longer fits below the current
     // position and the page is not fresh.
     void makeRoomFor(double height);
-    QStringList wrap(const QString &text, double width) const;
-    QStringList wrapParagraph(const QString &text, double width) const;
+    QStringList wrap(const QString &text, double width, bool breakWords = true) const;
+    QStringList wrapParagraph(const QString &text, double width, bool breakWords) const;
     double lineHeight() const;
 
     std::shared_ptr<const TextMetrics> m_metrics;

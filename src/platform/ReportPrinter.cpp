@@ -5,10 +5,13 @@
 #include "platform/ReportDocument.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 
 namespace {
 
@@ -106,6 +109,16 @@ void showPreview(const ReportDocument &document, QWidget *parent)
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Print Preview"));
     dialog.setObjectName(QStringLiteral("ReportPreview"));
+    // Large enough to read a page: most of the screen the window is on, pages as wide as the view.
+    const QScreen *screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        const QRect area = screen->availableGeometry();
+        const QSize size(area.width() * 9 / 10, area.height() * 9 / 10);
+        dialog.resize(size);
+        dialog.move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    }
+    if (auto *view = dialog.findChild<QPrintPreviewWidget *>())
+        view->setZoomMode(QPrintPreviewWidget::FitToWidth);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&document](QPrinter *target) { paint(document, target); });
     Prompts::exec(&dialog);

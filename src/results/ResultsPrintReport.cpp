@@ -4,6 +4,9 @@
 #include "platform/ReportDocument.h"
 #include "results/ResultColumns.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 using ResultsPrintReport::ArchivedNote;
@@ -38,13 +41,15 @@ public:
         ResultsPrintReport::printOpening(m_doc, m_title, m_data, m_data.printHdrText.trimmed());
         ResultsPrintReport::printOpeningWarnings(m_doc, m_data.searchIncomplete, m_data.stopRequested, m_archived);
 
-        m_specs = QStringList{
-            QStringLiteral("l 3000;50"),
-            m_data.state == QLatin1String("ID") ? QStringLiteral("l 1800;50") : QStringLiteral("l 1400;50"),
-            QStringLiteral("l 1250;25"),
-            ResultsPrintReport::longestCellSpec(m_doc, m_data.rows, ResultColumns::Description, 2001, false),
-            ResultsPrintReport::longestCellSpec(m_doc, m_data.rows, ResultColumns::location(m_data.kind), 2000, false),
-            QStringLiteral("l 1500;50")};
+        m_specs =
+            QStringList{QStringLiteral("l 3000;50"),
+                        m_data.state == QLatin1String("ID") ? QStringLiteral("l 1800;50") : QStringLiteral("l 1400;50"),
+                        QStringLiteral("l 1250;25"),
+                        ResultsPrintReport::longestCellSpec(m_doc, m_data.rows, ResultColumns::Description, 2001, false,
+                                                            m_headings.at(3)),
+                        ResultsPrintReport::longestCellSpec(m_doc, m_data.rows, ResultColumns::location(m_data.kind),
+                                                            2000, false, m_headings.at(4)),
+                        QStringLiteral("l 1500;50")};
         m_doc.setFontBold(true);
         m_doc.setFontAccent(true);
         m_doc.printTableRow(m_headings, m_specs, true);
@@ -63,7 +68,7 @@ public:
         m_doc.printLine(m_data.stopRequested ? ResultsPrintReport::EndOfReportStopped
                                              : ResultsPrintReport::EndOfReport);
         m_doc.setFontBold(false);
-        m_doc.placeText(QStringLiteral("Page ??"), m_doc.pageWidth() / 2 - 350, m_doc.pageBottom() - 2000);
+        ResultsPrintReport::placeLastPageLabel(m_doc);
         ResultsPrintReport::pageSetup(m_doc);
     }
 
@@ -194,7 +199,14 @@ void printOpening(ReportDocument &doc, const QString &title, const ResultsReport
 
 bool pageFull(const ReportDocument &doc)
 {
-    return doc.currentY() + 12 * doc.textHeight() > doc.pageBottom();
+    return doc.currentY() + 12 * doc.textHeight() > doc.pageHeight();
+}
+
+void placeLastPageLabel(ReportDocument &doc)
+{
+    // Never over the closing lines: when they reach down to its place, it goes on the line below.
+    doc.placeText(QStringLiteral("Page ??"), doc.pageWidth() / 2 - 350,
+                  std::max(doc.pageHeight() - 2000, doc.currentY()));
 }
 
 void breakPage(ReportDocument &doc, const QString &title)
@@ -252,7 +264,21 @@ QString countLine(qsizetype rows, bool incomplete)
 void printDisclaimer(ReportDocument &doc, const QString &title)
 {
     const QStringList spec{QStringLiteral("l 5000;25")};
-    const bool full = pageFull(doc);
+    // Besides the twelve lines, the disclaimer and the end line after it must end above the
+    // bottom margin, or the page would run over by itself and leave them without the report's
+    // page title and label: tried on a copy of the document.
+    const auto closingFits = [&doc, &spec] {
+        ReportDocument probe = doc;
+        const int pages = probe.pageCount();
+        probe.printLine(QString());
+        probe.printLine(DisclaimerHeading);
+        probe.printTableRow({DisclaimerText}, spec);
+        probe.printLine(QString());
+        probe.printLine(EndOfReportStopped);
+        probe.printLine(QStringLiteral("Page 000 of 000")); // the label may go on the line below
+        return probe.pageCount() == pages;
+    };
+    const bool full = pageFull(doc) || !closingFits();
     if (full) {
         breakPage(doc, title);
         doc.setFontAccent(false);
@@ -270,7 +296,7 @@ void printDisclaimer(ReportDocument &doc, const QString &title)
 }
 
 QString longestCellSpec(const ReportDocument &doc, const QList<QStringList> &rows, int column, int fallback,
-                        bool trimmed)
+                        bool trimmed, const QString &heading)
 {
     QString longest;
     for (const QStringList &row : rows) {
@@ -278,9 +304,15 @@ QString longestCellSpec(const ReportDocument &doc, const QList<QStringList> &row
         if (cell.size() > longest.size())
             longest = cell;
     }
-    if (longest.isEmpty())
-        return QStringLiteral("l %1;50").arg(fallback);
-    return QStringLiteral("l %1;50").arg(qRound(doc.textWidth(trimmed ? longest.trimmed() : longest) + 100));
+    int width = longest.isEmpty() ? fallback : qRound(doc.textWidth(trimmed ? longest.trimmed() : longest) + 100);
+    // Headings break only at blanks: a column narrower than a word of its heading would have
+    // that word run into the next column's heading.
+    FontSpec headingFont = doc.font();
+    headingFont.bold = true;
+    headingFont.underline = true;
+    for (const QString &word : heading.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        width = std::max(width, static_cast<int>(std::ceil(doc.metrics().textWidth(word, headingFont))) + 100);
+    return QStringLiteral("l %1;50").arg(width);
 }
 
 void printReportTitle(ReportDocument &document, const QString &title)

@@ -41,8 +41,12 @@ void printOpening(ReportDocument &doc, const QString &title, const ResultsReport
 // The warnings under the particulars, each after an empty line: the incomplete search, the
 // stopped search (when stopped is set), the archived note; then an empty line.
 void printOpeningWarnings(ReportDocument &doc, bool incomplete, bool stopped, bool archived);
-// Whether the page has no room left: twelve printer lines are kept free at its bottom.
+// Whether the page has no room left: twelve printer lines are kept free above the page's bottom
+// edge.
 bool pageFull(const ReportDocument &doc);
+// The last page's "Page n of m", 2000 twips above the page's bottom edge (below the last rows that
+// pageFull lets the page hold), or on the line below the closing lines when they reach down to it.
+void placeLastPageLabel(ReportDocument &doc);
 // Ends the page with its "Page n of m" label and heads the next one with the title (Arial 10 pt,
 // bold, underlined).
 void breakPage(ReportDocument &doc, const QString &title);
@@ -56,9 +60,10 @@ QString countLine(qsizetype rows, bool incomplete);
 // The courts' disclaimer, on a new page headed by title when this one is full.
 void printDisclaimer(ReportDocument &doc, const QString &title);
 // The column specification of a column as wide as its longest cell (the first of the longest, its
-// blanks trimmed when trimmed is set) plus 100 twips; fallback twips when every cell is empty.
+// blanks trimmed when trimmed is set) plus 100 twips; fallback twips when every cell is empty. The
+// column is at least as wide as each word of its heading (bold, underlined) plus 100 twips.
 QString longestCellSpec(const ReportDocument &doc, const QList<QStringList> &rows, int column, int fallback,
-                        bool trimmed);
+                        bool trimmed, const QString &heading = QString());
 // The title line a report opens with: 14-point bold underlined Arial, an empty line after it,
 // and the following output in plain 9-point.
 void printReportTitle(ReportDocument &document, const QString &title);

@@ -8,6 +8,7 @@
 #include "platform/ReportDocument.h"
 #include "platform/ReportPrinter.h"
 #include "results/ResultsTextReport.h"
+#include "support/ReportPageFrame.h"
 
 #include <QFile>
 #include <QProcess>
@@ -84,7 +85,8 @@ TEST(CaseReportLayoutTest, TextColumnWidthsInCharacters)
     {
         int twips;
         int chars;
-    } cases[] = {{3800, 31}, {0, 6}, {840, 6}, {960, 7}, {1320, 10}, {1380, 11}};
+    } cases[] = {{3800, 31}, {0, 6},   {840, 6},  {960, 7},  {1320, 10}, {1380, 10},
+                 {900, 6},   {901, 7}, {1020, 8}, {1140, 8}, {1141, 9}}; // 6.5 -> 6, 7.5 -> 8, 8.5 -> 8, 10.5 -> 10
     for (const auto &c : cases)
         EXPECT_EQ(CaseReportLayout::textColumnWidth(c.twips), c.chars) << c.twips;
 }
@@ -93,13 +95,43 @@ TEST(CaseReportLayoutTest, TextRowsAreABlankLineCaptionsABlankLineAndWrappedData
 {
     const QList<QStringList> rows{{"Item", "Description"}, {"A", "one two three four"}, {"B", "five"}};
     const QList<QStringList> out = CaseReportLayout::layoutRows(rows, {6, 9}, CaseReportLayout::Mode::Text, Fixed);
-    const QList<QStringList> expected{
-        {"", ""}, {"Item", "Description"}, {"", ""}, {"A", "one two"}, {"", "three"}, {"", "four"}, {"B", "five"}};
+    // "three four" is 10 characters, but its measure (the length less one) does not pass 9.
+    const QList<QStringList> expected{{"", ""},         {"Item", "Description"}, {"", ""},
+                                      {"A", "one two"}, {"", "three four"},      {"B", "five"}};
     EXPECT_EQ(out, expected);
     EXPECT_EQ(CaseReportLayout::textLine(out.at(3), {6, 9}), QStringLiteral("A       one two  "));
     // A word wider than its column stays whole.
     EXPECT_EQ(CaseReportLayout::layoutRows({{"H"}, {"abcdefghij"}}, {6}, CaseReportLayout::Mode::Text, Fixed).last(),
               QStringList{QStringLiteral("abcdefghij")});
+}
+
+TEST(CaseReportLayoutTest, FitTextToColumnKeepsTheFirstTwoWordsTogetherAndMeasuresTheLineWithTheNextWord)
+{
+    using CaseReportLayout::Mode;
+    struct Case
+    {
+        const char *text;
+        int width;
+        Mode mode;
+        QStringList expected;
+    };
+    // Text widths are characters; print widths are twips, 108 a 9-point character here.
+    const QList<Case> cases = {
+        {"one two three four", 9, Mode::Text, {"one two", "three four"}},
+        {"alpha beta", 3, Mode::Text, {"alpha beta"}}, // two words are never split
+        {"alpha beta gamma", 5, Mode::Text, {"alpha beta", "gamma"}},
+        {"ab cd ef", 6, Mode::Text, {"ab cd ef"}}, // "ab cdef" less one is 6: not past the width
+        {"ab cd ef", 5, Mode::Text, {"ab cd", "ef"}},
+        {"averyveryverylongword", 6, Mode::Text, {"averyveryverylongword"}},
+        {"one  two three", 5, Mode::Text, {"one", "two", "three"}}, // two blanks give an empty word
+        {" lead trail ", 20, Mode::Text, {"lead trail"}},
+        {"one two three", 700, Mode::Print, {"one two", "three"}}, // "one twothree" is 1296 twips
+        {"one two three", 1296, Mode::Print, {"one two three"}},   // equal is not past
+        {"one two three four", 1295, Mode::Print, {"one two", "three four"}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CaseReportLayout::fitTextToColumn(QString::fromLatin1(c.text), c.width, c.mode, Fixed), c.expected)
+            << c.text << " " << c.width;
 }
 
 TEST(CaseReportLayoutTest, PrintRowsStartAtRowOneUnlessTheGridHasOnlyItsCaptions)
@@ -110,10 +142,10 @@ TEST(CaseReportLayoutTest, PrintRowsStartAtRowOneUnlessTheGridHasOnlyItsCaptions
     const QList<QStringList> captionsOnly{{"Date", "Code"}};
     EXPECT_EQ(CaseReportLayout::layoutRows(captionsOnly, {1000, 1000}, CaseReportLayout::Mode::Print, Fixed),
               (QList<QStringList>{{"", ""}, {"Date", "Code"}, {"", ""}}));
-    // A cell wider than its column goes on over the rows below, within the column's width.
+    // A cell wider than its column goes on over the rows below; its first two words share a line.
     const QList<QStringList> wide =
         CaseReportLayout::layoutRows({{"D"}, {"aaaa bbbb cccc"}}, {900}, CaseReportLayout::Mode::Print, Fixed);
-    EXPECT_EQ(wide, (QList<QStringList>{{""}, {"aaaa"}, {"bbbb"}, {"cccc"}}));
+    EXPECT_EQ(wide, (QList<QStringList>{{""}, {"aaaa bbbb"}, {"cccc"}}));
     EXPECT_TRUE(CaseReportLayout::textLines({}, Fixed).isEmpty());
 }
 
@@ -235,9 +267,11 @@ TEST(CasePrintReportTest, APageBreakRepeatsTitleWarningsAndHeadingsAndPagesAreNu
     const QList<ReportPage> pages = doc.pages();
     // No Summary section: no header, the report starts with the Docket section.
     EXPECT_EQ(pages.first().texts().at(0), QStringLiteral("Docket"));
-    // Every page after a break inside the section (the last page holds the footer alone).
-    for (int p = 1; p + 1 < pages.size(); ++p) {
+    // Every page after a break inside the section.
+    for (int p = 1; p < pages.size(); ++p) {
         const QStringList texts = pages.at(p).texts();
+        if (!texts.contains(QStringLiteral("ORD")))
+            continue;
         EXPECT_EQ(texts.first(), QStringLiteral("Vellamor Case Details for: 04-2-01234-5")) << p;
         EXPECT_TRUE(texts.contains(QStringLiteral(
             "WARNING:  This Search was Stopped by the User. Some results may not have been retrieved.")));
@@ -254,21 +288,27 @@ TEST(CasePrintReportTest, APageBreakRepeatsTitleWarningsAndHeadingsAndPagesAreNu
                 EXPECT_LE(item.box.bottom(), CasePrintReport::pageLimit(doc) + 1) << item.text.toStdString();
         }
     }
-    const QStringList last = pages.at(pages.size() - 2).texts();
-    EXPECT_TRUE(last.contains(QStringLiteral("< WARNING:  Information Incomplete > ")));
-    EXPECT_FALSE(last.contains(QStringLiteral("End of Docket")));
+    QStringList all;
+    for (const ReportPage &page : pages)
+        all << page.texts();
+    EXPECT_TRUE(all.contains(QStringLiteral("< WARNING:  Information Incomplete > ")));
+    EXPECT_FALSE(all.contains(QStringLiteral("End of Docket")));
     EXPECT_TRUE(pages.last().texts().contains(QStringLiteral("<------ End of Report ------>")));
 }
 
-TEST(CasePrintReportTest, NoPageEndsWithASectionTitle)
+TEST(CasePrintReportTest, NoPageEndsWithASectionTitleAndEveryPageKeepsItsLabelClear)
 {
-    for (int count = 30; count <= 60; ++count) {
+    for (int count = 30; count <= 70; ++count) {
         ReportDocument doc(fixedMetrics());
         CaseReportData data = sample();
         data.sections = {{QStringLiteral("Docket"), docketRows(count)},
                          {QStringLiteral("Names"), {{"Name", "Role"}, {"DOE, JANE", "PLA"}}},
                          {QStringLiteral("Schedule"), {{"Date", "Event"}, {"1/2/2009", "Hearing"}}}};
         CasePrintReport::build(doc, data);
+        ReportPageFrame::expectFrame(doc, std::to_string(count) + " docket rows");
+        // Labels stand 2000 twips above the page's bottom edge.
+        for (const ReportPage &page : doc.pages())
+            EXPECT_EQ(ReportPageFrame::labelOf(page).value_or(ReportItem{}).box.top(), 15840 - 2000);
         for (const ReportPage &page : doc.pages()) {
             QStringList texts = page.texts();
             texts.removeIf([](const QString &t) { return t.startsWith(QLatin1String("Page ")); });

@@ -112,6 +112,33 @@ TEST_F(PrintManagerTest, AutoPrintChoosesEveryOfferedTabWithoutADialog)
     EXPECT_TRUE(Prompts::asked().isEmpty());
 }
 
+TEST_F(PrintManagerTest, AKeptBoxIsReportedWhileCheckedEvenWhenItCannotBeChosen)
+{
+    const Offer namesOnly{false, true, false, false, false, false, false, false, false, false};
+    EXPECT_EQ(PrintManager::choose(namesOnly, true, false, nullptr, {}, {0}), (QList<int>{0, 1}));
+
+    bool okWithNothing = true;
+    answer([](dlgPrintMgr *mgr) {
+        mgr->cmdClearAll->click(); // clears only what can be chosen
+        mgr->OKButton->click();
+    });
+    EXPECT_EQ(PrintManager::choose(namesOnly, false, false, nullptr, {}, {0}, &okWithNothing), QList<int>{0});
+    EXPECT_FALSE(enabled[0]);
+    EXPECT_TRUE(checked[0]);
+    EXPECT_FALSE(okWithNothing);
+
+    // OK with nothing checked is told apart from Cancel.
+    answer([](dlgPrintMgr *mgr) {
+        mgr->cmdClearAll->click();
+        mgr->OKButton->click();
+    });
+    EXPECT_TRUE(PrintManager::choose(namesOnly, false, false, nullptr, {}, {}, &okWithNothing).isEmpty());
+    EXPECT_TRUE(okWithNothing);
+    answer([](dlgPrintMgr *mgr) { mgr->CancelButton->click(); });
+    EXPECT_TRUE(PrintManager::choose(namesOnly, false, false, nullptr, {}, {}, &okWithNothing).isEmpty());
+    EXPECT_FALSE(okWithNothing);
+}
+
 TEST(PrintManagerNames, SectionNamesByBox)
 {
     QStringList names;

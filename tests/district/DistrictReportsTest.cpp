@@ -5,6 +5,7 @@
 #include "platform/ReportDocument.h"
 #include "platform/TextMetrics.h"
 #include "results/ResultsTextReport.h"
+#include "support/ReportPageFrame.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -139,6 +140,27 @@ TEST_F(DistrictPrintedReportTest, PersonsReportOfBothLayouts)
     EXPECT_TRUE(found);
 }
 
+TEST_F(DistrictPrintedReportTest, EveryPageCarriesItsLabelClearOfEveryText)
+{
+    for (const auto table : {DistrictReportData::Table::CivilCases, DistrictReportData::Table::NonCivilCases,
+                             DistrictReportData::Table::Persons}) {
+        for (int count = 0; count <= 70; count += 3) {
+            DistrictReportData data = sample(table);
+            data.stopRequested = count % 2 == 1;
+            for (int i = 0; i < count; ++i)
+                data.rows << (table == DistrictReportData::Table::Persons
+                                  ? QStringList{QStringLiteral("SMITH, JOHN %1").arg(i), "M", "1/2/1970", "W", "5-10",
+                                                "180", "TATTOO LEFT ARM", "NONE"}
+                                  : QStringList{QStringLiteral("SMITH, JOHN %1").arg(i), QStringLiteral("V%1").arg(i),
+                                                "M17", "Everett Municipal Court", "CV", "Open", "DEF", "3/4/2009"});
+            ReportDocument doc;
+            DistrictReports::buildPrinted(doc, data);
+            ReportPageFrame::expectFrame(doc, std::to_string(static_cast<int>(table)) + " with " +
+                                                  std::to_string(count) + " rows");
+        }
+    }
+}
+
 TEST_F(DistrictPrintedReportTest, CaseReportsPageBreaksAndArchivedNote)
 {
     DistrictReportData data = sample(DistrictReportData::Table::CivilCases);
@@ -153,7 +175,9 @@ TEST_F(DistrictPrintedReportTest, CaseReportsPageBreaksAndArchivedNote)
     for (int i = 0; i < pages.size(); ++i) {
         const QStringList texts = pages.at(i).texts();
         EXPECT_EQ(texts.constFirst(), QStringLiteral("Vellamor Search Results for: PE\u00d1A, MAR\u00cdA")) << i;
-        EXPECT_TRUE(texts.contains(QStringLiteral("Court Code"))) << i;
+        // A page of rows repeats the column headings (a page of the closing lines has none).
+        if (texts.contains(QStringLiteral("M17")))
+            EXPECT_TRUE(texts.contains(QStringLiteral("Court Code"))) << i;
         EXPECT_TRUE(texts.contains(QStringLiteral("Page %1 of %2").arg(i + 1).arg(pages.size()))) << i;
     }
     EXPECT_TRUE(pages.constLast().texts().contains(QStringLiteral(

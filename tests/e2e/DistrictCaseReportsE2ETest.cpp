@@ -184,5 +184,67 @@ TEST_F(DistrictCaseReportsE2ETest, PrintManagerCancelPrintsNothing)
     ShowAlerts = false;
 }
 
+TEST_F(DistrictCaseReportsE2ETest, TheSummaryIsPrintedWheneverItsBoxIsCheckedRetrievedOrNot)
+{
+    // A window whose summary was never retrieved (its turn never comes), printed through the main
+    // window's Print command.
+    auto *w = openCase<frmCivilCaseDetails>(QStringLiteral("C23"));
+    w->Timer1.stop();
+    ASSERT_FALSE(w->Tabs[DistrictCase::Summary].Complete || w->Tabs[DistrictCase::Summary].Incomplete);
+    QStringList printed;
+    ReportPrinter::setPreviewRecorder([&printed](const ReportDocument &document) {
+        for (const ReportPage &page : document.pages())
+            printed << page.texts();
+    });
+
+    // Alerts off: the title, the particulars and the Summary section, without asking.
+    w->PrintDirect();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Vellamor Case Details for: C23")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Summary")));
+    EXPECT_TRUE(Prompts::asked().isEmpty());
+
+    // Alerts on: the Summary box cannot be chosen but stays checked, and OK prints it.
+    ShowAlerts = true;
+    printed.clear();
+    bool summaryEnabled = true;
+    bool summaryChecked = false;
+    Prompts::answerDialog([&](QDialog *dialog) {
+        auto *manager = static_cast<dlgPrintMgr *>(dialog);
+        summaryEnabled = manager->chkTab[0]->isEnabled();
+        summaryChecked = manager->chkTab[0]->isChecked();
+        manager->cmdClearAll->click();
+        manager->OKButton->click();
+        return manager->result();
+    });
+    w->PrintDirect();
+    EXPECT_FALSE(summaryEnabled);
+    EXPECT_TRUE(summaryChecked);
+    EXPECT_TRUE(printed.contains(QStringLiteral("Summary")));
+    ShowAlerts = false;
+}
+
+TEST_F(DistrictCaseReportsE2ETest, OkWithNothingCheckedSaysThereIsNothingToPrint)
+{
+    ShowAlerts = true;
+    auto *w = openCase<frmNCCaseDetails>(QStringLiteral("N22"));
+    ASSERT_TRUE(runCase(w));
+    bool shown = false;
+    ReportPrinter::setPreviewRecorder([&shown](const ReportDocument &) { shown = true; });
+    Prompts::answerDialog([](QDialog *dialog) {
+        auto *manager = static_cast<dlgPrintMgr *>(dialog);
+        manager->cmdClearAll->click();
+        manager->OKButton->click();
+        return manager->result();
+    });
+    Prompts::answerButton(Prompts::Ok);
+    w->cmdPrintDetails->click();
+    EXPECT_FALSE(shown);
+    ASSERT_FALSE(Prompts::asked().isEmpty());
+    EXPECT_EQ(Prompts::asked().constLast().kind, QStringLiteral("message"));
+    EXPECT_EQ(Prompts::asked().constLast().text,
+              QStringLiteral("No Case Details were selected, so there is nothing to print."));
+    ShowAlerts = false;
+}
+
 } // namespace
 } // namespace district_e2e

@@ -345,7 +345,9 @@ TEST_F(DistrictFollowUpE2ETest, PrintedReportsOfBothListsAsPdf)
     EXPECT_TRUE(first.contains(QStringLiteral("L.E.A.")));
     EXPECT_TRUE(first.contains(QStringLiteral("ACME")));
     for (int i = 0; i < pages.size(); ++i) {
-        EXPECT_TRUE(pages.at(i).texts().contains(QStringLiteral("Participant Name"))) << i;
+        // A page of rows repeats the column headings (a page of the closing lines has none).
+        if (i + 1 < pages.size())
+            EXPECT_TRUE(pages.at(i).texts().contains(QStringLiteral("Participant Name"))) << i;
         EXPECT_TRUE(pages.at(i).texts().contains(QStringLiteral("Page %1 of %2").arg(i + 1).arg(pages.size()))) << i;
     }
     QStringList all;

@@ -118,6 +118,12 @@ TEST(ReportDocument, TableRowsLayCellsOutByTheirSpecifications)
     doc.printTableRow({QStringLiteral("ABCDEFGHIJ")}, {QStringLiteral("l 600")});
     EXPECT_NE(findItem(doc.pages().constFirst(), QStringLiteral("ABCDE")), nullptr);
     EXPECT_NE(findItem(doc.pages().constFirst(), QStringLiteral("FGHIJ")), nullptr);
+    // Column headings break only at blanks: a heading word wider than its column stays whole.
+    doc.printTableRow({QStringLiteral("Description"), QStringLiteral("Participant Name")},
+                      {QStringLiteral("l 600;50"), QStringLiteral("l 1200;50")}, true);
+    EXPECT_NE(findItem(doc.pages().constFirst(), QStringLiteral("Description")), nullptr);
+    EXPECT_NE(findItem(doc.pages().constFirst(), QStringLiteral("Participant")), nullptr);
+    EXPECT_NE(findItem(doc.pages().constFirst(), QStringLiteral("Name")), nullptr);
     const double y = doc.currentY();
     EXPECT_FALSE(doc.printTableRow({QStringLiteral("x")}, {QStringLiteral("c 100;5")}));
     EXPECT_DOUBLE_EQ(doc.currentY(), y);

@@ -3,9 +3,12 @@
 #include "platform/ReportDocument.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -216,6 +219,20 @@ TEST(ReportPrinter, PreviewGoesToTheRecorderOrThroughThePromptsNeverHangingATest
     doc.show();
     EXPECT_TRUE(isPreview);
     EXPECT_EQ(Prompts::unexpected().size(), 1);
+
+    // The preview opens over most of the screen, its pages as wide as the view.
+    QSize size;
+    QPrintPreviewWidget::ZoomMode zoom{QPrintPreviewWidget::FitInView};
+    Prompts::answerDialog([&size, &zoom](QDialog *dialog) {
+        size = dialog->size();
+        if (const auto *view = dialog->findChild<QPrintPreviewWidget *>())
+            zoom = view->zoomMode();
+        return 0;
+    });
+    doc.show();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(size, QSize(screen.width() * 9 / 10, screen.height() * 9 / 10));
+    EXPECT_EQ(zoom, QPrintPreviewWidget::FitToWidth);
 
     // Printing asks for the printer first; cancelled, nothing is printed.
     Prompts::answerAccept(false);

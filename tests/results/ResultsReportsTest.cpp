@@ -4,8 +4,10 @@
 #include "platform/ReportDocument.h"
 #include "results/IdNumberMask.h"
 #include "results/ReportFileName.h"
+#include "results/ResultColumns.h"
 #include "results/ResultsPrintReport.h"
 #include "results/ResultsTextReport.h"
+#include "support/ReportPageFrame.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
@@ -171,6 +173,66 @@ TEST_F(ResultsPrintReportTest, IdahoBankruptcyAndLongNames)
     ReportDocument bk;
     ResultsPrintReport::build(bk, bankruptcy);
     EXPECT_TRUE(bk.pages().constFirst().texts().contains(QStringLiteral("Role/Parties")));
+}
+
+TEST_F(ResultsPrintReportTest, EveryPageCarriesItsLabelBelowItsRowsAndClearOfEveryText)
+{
+    for (const ResultKind kind : {ResultKind::Live, ResultKind::Index, ResultKind::Bankruptcy}) {
+        for (int count = 0; count <= 70; ++count) {
+            ResultsReportData data = sample(kind);
+            data.stopRequested = count % 2 == 1;
+            for (int i = 0; i < count; ++i) {
+                QStringList row(12);
+                row[ResultColumns::ParticipantName] =
+                    i % 9 == 4 ? QStringLiteral("SMITH, JOHN ALEXANDER BARTHOLOMEW THE THIRD")
+                               : QStringLiteral("SMITH, JOHN %1").arg(i);
+                row[ResultColumns::CaseNumber] = i % 5 == 0 ? QStringLiteral("*09-2-%1-1").arg(10000 + i)
+                                                            : QStringLiteral("09-2-%1-1").arg(10000 + i);
+                row[ResultColumns::DateFiled] = QStringLiteral("1/5/2009");
+                row[ResultColumns::Description] = QStringLiteral("Civil");
+                row[ResultColumns::location(kind)] = QStringLiteral("WA Superior Ct King County");
+                row[ResultColumns::role(kind)] = QStringLiteral("DEFENDANT");
+                if (kind == ResultKind::Index) {
+                    row[ResultColumns::IndexCaseTitle] = QStringLiteral("SMITH VS JONES");
+                    row[ResultColumns::IndexEffectiveDate] = QStringLiteral("1/5/2009");
+                }
+                data.rows << row;
+            }
+            ReportDocument doc;
+            ResultsPrintReport::build(doc, data);
+            ReportPageFrame::expectFrame(doc, std::to_string(static_cast<int>(kind)) + " with " +
+                                                  std::to_string(count) + " rows");
+            // The last page's label stands 2000 twips above the page's bottom edge, or below the
+            // end line when that reaches down to it.
+            const ReportPage last = doc.pages().constLast();
+            const std::optional<ReportItem> label = ReportPageFrame::labelOf(last);
+            ASSERT_TRUE(label);
+            double end = 0;
+            for (const ReportItem &item : last.items) {
+                if (item.text.startsWith(QLatin1String("<------ End of Report")))
+                    end = item.box.bottom();
+            }
+            EXPECT_EQ(label->box.top(), std::max(12240.0 - 2000, end));
+        }
+    }
+}
+
+TEST_F(ResultsPrintReportTest, ColumnsAreAtLeastAsWideAsTheWordsOfTheirHeadings)
+{
+    ResultsReportData data = sample(ResultKind::Live);
+    data.rows = {{QStringLiteral("DOE, JANE"), QStringLiteral("09-2-1-1"), QStringLiteral("1/5/2009"),
+                  QStringLiteral("Civil"), QStringLiteral("Ada"), QStringLiteral("DEF")}};
+    ReportDocument doc;
+    ResultsPrintReport::build(doc, data);
+    // "Description" and "Location" are 11 and 8 nine-point characters (108 twips each), plus 100.
+    const QStringList specs = tableSpecs(doc);
+    ASSERT_EQ(specs.size(), 6);
+    EXPECT_EQ(specs.at(3), QStringLiteral("l %1;50").arg(11 * 108 + 100));
+    EXPECT_EQ(specs.at(4), QStringLiteral("l %1;50").arg(8 * 108 + 100));
+    // The headings stand whole on their line.
+    const QStringList texts = doc.pages().constFirst().texts();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Description")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Participant Name")));
 }
 
 TEST(ReportFileNameTest, SafeNamesInsideTheFolder)

@@ -1,0 +1,68 @@
+#pragma once
+
+// Checks of a printed report's page frame that hold for every report: each page carries one
+// "Page n of m" label, no other text on the page is drawn over it, and nothing runs into the
+// page's bottom margin (where the report engine would start a page of its own).
+
+#include "platform/ReportDocument.h"
+
+#include <QRectF>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+namespace ReportPageFrame {
+
+// The part of an item's box that its text covers.
+inline QRectF inkOf(const ReportItem &item, const TextMetrics &metrics)
+{
+    const double width = std::min(item.box.width(), metrics.textWidth(item.text, item.font));
+    const double left = item.alignRight ? item.box.right() - width : item.box.left();
+    return QRectF{left, item.box.top(), width, item.box.height()};
+}
+
+// The label of a page, or nothing when the page has none or more than one.
+inline std::optional<ReportItem> labelOf(const ReportPage &page)
+{
+    static const QRegularExpression label(QStringLiteral("^Page \\d+ of \\d+$"));
+    std::optional<ReportItem> found;
+    for (const ReportItem &item : page.items) {
+        if (!label.match(item.text).hasMatch())
+            continue;
+        if (found)
+            return std::nullopt;
+        found = item;
+    }
+    return found;
+}
+
+// Every page of the document keeps the frame; where describes the document in a failure.
+inline void expectFrame(const ReportDocument &doc, const std::string &where)
+{
+    const QList<ReportPage> pages = doc.pages();
+    for (qsizetype n = 0; n < pages.size(); ++n) {
+        const ReportPage &page = pages.at(n);
+        const std::optional<ReportItem> label = labelOf(page);
+        EXPECT_TRUE(label) << where << ": page " << n + 1 << " has no label of its own";
+        if (!label)
+            continue;
+        EXPECT_EQ(label->text, QStringLiteral("Page %1 of %2").arg(n + 1).arg(pages.size())) << where;
+        const QRectF labelInk = inkOf(*label, doc.metrics()).adjusted(0.5, 0.5, -0.5, -0.5);
+        const double bottom = page.size.height() - doc.margins().bottom();
+        for (const ReportItem &item : page.items) {
+            if (item.pageLabel)
+                continue;
+            const QRectF ink = inkOf(item, doc.metrics());
+            EXPECT_FALSE(ink.intersects(labelInk))
+                << where << ": \"" << item.text.toStdString() << "\" runs into the label of page " << n + 1;
+            EXPECT_LE(ink.bottom(), bottom + 0.5)
+                << where << ": \"" << item.text.toStdString() << "\" reaches the bottom margin of page " << n + 1;
+        }
+    }
+}
+
+} // namespace ReportPageFrame
