@@ -117,9 +117,12 @@ void DocumentTransfer::setStatus(const QString &text)
 
 void DocumentTransfer::animate()
 {
-    if (!m_status.contains(QLatin1String("Contact")))
+    // The line as the user reads it: after Stop it holds the window's stopped text, which the
+    // animation leaves alone.
+    const QString shown = m_view != nullptr ? m_view->statusText() : m_status;
+    if (!shown.contains(QLatin1String("Contact")))
         return;
-    QString text = m_status + QStringLiteral(" *");
+    QString text = shown + QStringLiteral(" *");
     if (text.size() > 150)
         text = ContactingStatus + QLatin1Char(' ');
     setStatus(text);
