@@ -162,6 +162,8 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 
     // The socket window's idle tick warns through this window once the idle limit is reached.
     SetAutologoutHandler([this] { autologout(); });
+    // A lost connection shows at once, as the connection check would show it.
+    SetConnectionLostHandler([this] { tmrConnectStatus_Timer(); });
     // A successful login writes "Connected" into the connection status.
     frmLogin::setConnectStatusWriter([this](const QString &text) { setTxtConnectStatus(text); });
     Form_Load();
@@ -181,6 +183,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 frmMain::~frmMain()
 {
     SetAutologoutHandler({});
+    SetConnectionLostHandler({});
     frmLogin::setConnectStatusWriter({});
     frmLogin::setSearchFormHooks({});
     if (MainForm == this)
@@ -892,6 +895,7 @@ void frmMain::MDIForm_Unload()
     tmrConnectStatus.stop();
     m_clock.stop();
     SetAutologoutHandler({});
+    SetConnectionLostHandler({});
     Program::unloadRequestQueue();
     if (Program::services().endProgram)
         Program::services().endProgram();

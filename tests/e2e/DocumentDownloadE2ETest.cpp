@@ -26,6 +26,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
@@ -296,6 +297,42 @@ TEST_F(DocumentDownloadE2ETest, FailuresEndInTheErrorBoxAndLeaveNothing)
         else
             EXPECT_EQ(frames.size(), 1);
     }
+}
+
+TEST_F(DocumentDownloadE2ETest, ReplyThatGoesOnAfterTheStopEndsWithinTheDrainAndTheConnectionIsMadeAfresh)
+{
+    // Searching frames without end (a 30 s stream, one frame every 40 ms): beyond the searching
+    // limit the stop goes out, and the server takes no notice of it.
+    ScriptRule endless;
+    endless.pattern = QRegularExpression(QStringLiteral("GETDOC.*ENDLESS"));
+    for (int i = 0; i < 750; ++i)
+        endless.reply.lines << QStringLiteral("Searching~King County For Documents~");
+    endless.reply.chunks = {static_cast<int>(frameLine(endless.reply.lines.first()).size())};
+    endless.reply.chunkDelayMs = 40;
+    (*server)->script().add(endless);
+    Prompts::answerButton(Prompts::Ok);
+    QElapsedTimer clock;
+    clock.start();
+    open(lineFor(QStringLiteral("ENDLESS")));
+    // The drain ends within its total (0.75 s here), not when the server stops sending.
+    ASSERT_TRUE(runToClose(8000));
+    EXPECT_LT(clock.elapsed(), 8000);
+    expectFailedWithBox();
+    // The connection is given up, and the session with it: the next request offers the login.
+    EXPECT_TRUE(SocketRef == nullptr || SocketRef->state() != SocketControl::Connected);
+    EXPECT_FALSE(LoggedIn);
+    EXPECT_TRUE(folder.logLines().contains(QStringLiteral(
+        "The reply of an ended request is still arriving. Closing the connection to the Vellamor Server.")));
+
+    // After logging in again (a new connection) the next document comes as usual.
+    ASSERT_TRUE(ConnectToRouter(QStringLiteral("127.0.0.1")));
+    LoggedIn = true;
+    statuses.clear();
+    open(lineFor(QStringLiteral("P7")));
+    ASSERT_TRUE(runToClose());
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(reportFiles().size(), 2);
+    expectTurnGivenBack();
 }
 
 TEST_F(DocumentDownloadE2ETest, StopWhileWaitingRemovesOnlyTheKey)
