@@ -261,6 +261,11 @@ int DocumentTransfer::ReadDocument()
             }
             LogAppInfo(QStringLiteral("ERROR *** Document Server reply not read to its end: ") +
                        failureText(reader.failure()) + QStringLiteral(". In ReadDocument()"));
+            // The rest of a reply that could not be read (all but one that ended at its "EOF~")
+            // may still be arriving: it is read and dropped, so that the next request does not
+            // take it for its own reply.
+            if (reader.failure() != DocumentReplyReader::Failure::NoDocument && connected())
+                ReplyDrain::drainToEndOfReply(DrainGraceSeconds);
             return endRead(1);
         }
 
