@@ -1,8 +1,10 @@
 #pragma once
 
 // The floor the reading path is measured against: one memchr pass that splits received bytes
-// at "|" and a table-driven Windows-1252 decode that copies ASCII runs wholesale. Written here
-// on its own, so that the floor does not move when the program's decoder changes.
+// at "|" and a Windows-1252 decode that widens sixteen bytes at a time, as QString::fromLatin1
+// does, and puts the characters of the bytes 80 to 9F (where Windows-1252 differs from Latin-1)
+// in from a table in the blocks that hold such bytes. Written here on its own, so that the floor
+// does not move when the program's decoder changes.
 
 #include <QByteArray>
 #include <QString>
@@ -10,21 +12,21 @@
 #include <array>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace baseline {
 
-inline const std::array<char16_t, 256> &table()
+// The characters of the bytes 80 to 9F.
+inline constexpr std::array<char16_t, 32> High = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                  0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+inline char16_t character(unsigned char b)
 {
-    static const std::array<char16_t, 256> t = [] {
-        static const char16_t high[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                          0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                          0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                          0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-        std::array<char16_t, 256> out{};
-        for (int b = 0; b < 256; ++b)
-            out[static_cast<size_t>(b)] = (b >= 0x80 && b < 0xA0) ? high[b - 0x80] : static_cast<char16_t>(b);
-        return out;
-    }();
-    return t;
+    return (b >= 0x80 && b < 0xA0) ? High[b - 0x80] : static_cast<char16_t>(b);
 }
 
 inline QString decode(const char *data, qsizetype size)
@@ -32,22 +34,21 @@ inline QString decode(const char *data, qsizetype size)
     QString out(size, Qt::Uninitialized);
     auto *dst = reinterpret_cast<char16_t *>(out.data());
     const auto *src = reinterpret_cast<const unsigned char *>(data);
-    const std::array<char16_t, 256> &t = table();
     qsizetype i = 0;
-    while (i < size) {
-        while (i + 8 <= size) {
-            quint64 word;
-            std::memcpy(&word, src + i, sizeof word);
-            if ((word & 0x8080808080808080ULL) != 0)
-                break;
-            for (int k = 0; k < 8; ++k)
-                dst[i + k] = src[i + k];
-            i += 8;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= size; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i + 8), _mm_unpackhi_epi8(bytes, zero));
+        if (_mm_movemask_epi8(bytes) != 0) {
+            for (qsizetype k = i; k < i + 16; ++k)
+                dst[k] = character(src[k]);
         }
-        const qsizetype stop = std::min(size, i + 8);
-        for (; i < stop; ++i)
-            dst[i] = t[src[i]];
     }
+#endif
+    for (; i < size; ++i)
+        dst[i] = character(src[i]);
     return out;
 }
 

@@ -32,6 +32,8 @@ struct Reply
     QByteArray probe{"|DIAG001|"};
     // The connection is closed once this many bytes of the reply have been written (-1: never).
     qint64 dropAfterBytes{-1};
+    // With dropAfterBytes: the connection is reset (RST) instead of closed in order.
+    bool reset{false};
     // Nothing is sent at all.
     bool silent{false};
 

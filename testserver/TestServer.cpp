@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <sys/socket.h>
 #include <vector>
 
 namespace {
@@ -24,6 +25,7 @@ struct Piece
     QByteArray bytes;
     int delayMs{0};
     bool closeAfter{false};
+    bool resetAfter{false};
 };
 
 QList<Piece> cut(const Reply &reply, const QByteArray &bytes)
@@ -44,8 +46,10 @@ QList<Piece> cut(const Reply &reply, const QByteArray &bytes)
     const bool drop = reply.dropAfterBytes >= 0;
     if (pieces.isEmpty() && (drop || reply.delayMs > 0))
         pieces.append({QByteArray(), reply.delayMs, false});
-    if (drop && !pieces.isEmpty())
+    if (drop && !pieces.isEmpty()) {
         pieces.last().closeAfter = true;
+        pieces.last().resetAfter = reply.reset;
+    }
     return pieces;
 }
 
@@ -246,6 +250,13 @@ private:
             if (piece.closeAfter) {
                 c->pending.clear();
                 c->sending = false;
+                if (piece.resetAfter) {
+                    // Closing with a zero linger time resets the connection.
+                    const linger now{1, 0};
+                    ::setsockopt(static_cast<int>(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+                    socket->abort();
+                    return;
+                }
                 socket->disconnectFromHost();
                 return;
             }

@@ -46,6 +46,8 @@
 #include <QTime>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace {
 
 const QString kSettings = QStringLiteral("Settings");
@@ -156,9 +158,12 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     tmrConnectStatus.start();
     TimerExit.setInterval(Program::timings().exitTimerMs);
     connect(&TimerExit, &QTimer::timeout, this, &frmMain::TimerExit_Timer);
+    connect(&m_autologoutWait, &QTimer::timeout, this, &frmMain::autologoutWait_Tick);
 
     // The socket window's idle tick warns through this window once the idle limit is reached.
     SetAutologoutHandler([this] { autologout(); });
+    // A lost connection shows at once, as the connection check would show it.
+    SetConnectionLostHandler([this] { tmrConnectStatus_Timer(); });
     // A successful login writes "Connected" into the connection status.
     frmLogin::setConnectStatusWriter([this](const QString &text) { setTxtConnectStatus(text); });
     Form_Load();
@@ -178,6 +183,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 frmMain::~frmMain()
 {
     SetAutologoutHandler({});
+    SetConnectionLostHandler({});
     frmLogin::setConnectStatusWriter({});
     frmLogin::setSearchFormHooks({});
     if (MainForm == this)
@@ -733,15 +739,30 @@ void frmMain::autologout()
             m_inactivity->close();
         m_inactivity = new frmInactivity(this);
         m_inactivity->show();
+        // The wait for the outcome is this window's timer, not a loop here: the idle tick comes
+        // inside whatever wait runs at the time, and a loop would keep that wait from acting
+        // on its own limit until the countdown is over.
+        m_autologoutStart = Timer();
+        m_autologoutWait.setInterval(std::clamp(Program::timings().countdownTickMs / 4, 1, 50));
+        m_autologoutWait.start();
+    } catch (...) {
+        m_autologoutWait.stop();
+    }
+}
+
+void frmMain::autologoutWait_Tick()
+{
+    try {
         const double limit = Program::timings().autologoutWaitMs / 1000.0;
-        const double start = Timer();
-        Waits::waitUntil([&] { return AutoLogoutConfirmed || ElapsedSeconds(start) >= limit; },
-                         Program::timings().autologoutWaitMs + 1000);
+        if (!AutoLogoutConfirmed && ElapsedSeconds(m_autologoutStart) < limit)
+            return;
+        m_autologoutWait.stop();
         if (!AutoLogoutConfirmed)
             return;
-        if (SearchInProgress && !ShowAlerts) {
-            // The search's wait is below this one on the stack: a box nobody answers would keep
-            // it from ever reaching its own time-out. The stop is requested without one.
+        if (SearchInProgress) {
+            // The search's wait runs beneath this tick, and nobody is at the screen: a box here
+            // would keep the search from reaching its own end or time-out until someone
+            // answered it. The stop is requested without one.
             StopAllSearches = true;
             AutoLogoutConfirmed = false;
             LogAppInfo(QStringLiteral("Auto Logout Deferred - a search is running .."));
@@ -753,12 +774,14 @@ void frmMain::autologout()
         if (loggedOut) {
             LogAppInfo(QStringLiteral("Auto Logout Complete .."));
         } else if (LoggedIn) {
-            // A search was running: the stop has been requested and the user is still logged in.
-            // Count the idle minutes again so that the warning returns once the search is over.
+            // A search started meanwhile: the stop has been requested and the user is still
+            // logged in. Count the idle minutes again so that the warning returns once the
+            // search is over.
             LogAppInfo(QStringLiteral("Auto Logout Deferred - a search is running .."));
             Program::restartIdleCount();
         }
     } catch (...) {
+        m_autologoutWait.stop();
     }
 }
 
@@ -872,6 +895,7 @@ void frmMain::MDIForm_Unload()
     tmrConnectStatus.stop();
     m_clock.stop();
     SetAutologoutHandler({});
+    SetConnectionLostHandler({});
     Program::unloadRequestQueue();
     if (Program::services().endProgram)
         Program::services().endProgram();

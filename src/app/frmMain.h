@@ -71,6 +71,8 @@ public:
 
     // The countdown window while the inactivity warning is up, or nullptr.
     frmInactivity *inactivityWindow() const { return m_inactivity.data(); }
+    // Whether an inactivity warning waits for its outcome (the countdown's end or 18 seconds).
+    bool autologoutPending() const { return m_autologoutWait.isActive(); }
 
     // Shows a child window of the given caption in the previous (0), next (1) or first (any
     // other direction) entry of lstActiveWindows after the entry equal to caption.
@@ -78,6 +80,10 @@ public:
 
 public slots:
     void MDIForm_Activate();
+    // Beeps, shows the countdown and returns at once; the outcome is acted on when the countdown
+    // has decided or 18 seconds have passed, from a timer of this window. The warning thus never
+    // holds up a wait beneath it (a search reading its reply, a document transfer): their time
+    // limits go on counting and acting while the warning is up.
     void autologout();
 
     void tbToolBar_ButtonClick(const QString &key);
@@ -118,6 +124,8 @@ private:
     void MDIForm_Unload();
     // The Disconnect command; returns whether it logged the user out.
     bool disconnectCommand();
+    // The inactivity warning's outcome, once the countdown has decided or its wait has run out.
+    void autologoutWait_Tick();
     // Panel 4 and the connection menu items in the connected or not-connected look.
     void showConnected(bool connected);
     void setIndicatorImage(const QString &fileName);
@@ -136,6 +144,9 @@ private:
     QString m_connectStatus;
     QString m_indicatorImage;
     QPointer<frmInactivity> m_inactivity;
+    // Looks for the inactivity warning's outcome while it is up.
+    QTimer m_autologoutWait;
+    double m_autologoutStart{0};
     int m_nextCloseReason{FormControlMenu};
     bool m_unloaded{false};
 };

@@ -12,6 +12,7 @@
 #include "platform/Shell.h"
 #include "platform/SocketControl.h"
 #include "platform/Waits.h"
+#include "results/ReplyDrain.h"
 
 #include <QElapsedTimer>
 
@@ -23,8 +24,10 @@ namespace {
 // The waiting animation adds " *" to the status line at this pace while the server is contacted.
 constexpr int AnimationIntervalMs = 500;
 // Silence after which a reply that is only being read to its end (a cancel, the searching
-// limit) is given up; scaled like every connection limit.
-constexpr double DrainGraceSeconds = 5.0;
+// limit) is given up, and the longest such a read goes on in all; scaled like every connection
+// limit. The same as the other windows' drains.
+constexpr double DrainGraceSeconds = ReplyDrain::GraceSeconds;
+constexpr double DrainTotalSeconds = ReplyDrain::TotalSeconds;
 // The longest slice one wait sleeps before the loop looks at its clocks again.
 constexpr qint64 WaitSliceMs = 250;
 
@@ -117,9 +120,12 @@ void DocumentTransfer::setStatus(const QString &text)
 
 void DocumentTransfer::animate()
 {
-    if (!m_status.contains(QLatin1String("Contact")))
+    // The line as the user reads it: after Stop it holds the window's stopped text, which the
+    // animation leaves alone.
+    const QString shown = m_view != nullptr ? m_view->statusText() : m_status;
+    if (!shown.contains(QLatin1String("Contact")))
         return;
-    QString text = m_status + QStringLiteral(" *");
+    QString text = shown + QStringLiteral(" *");
     if (text.size() > 150)
         text = ContactingStatus + QLatin1Char(' ');
     setStatus(text);
@@ -161,6 +167,7 @@ int DocumentTransfer::ReadDocument()
     // In 32 bits and more: any time-out the options allow fits.
     const qint64 silenceLimitMs = static_cast<qint64>(static_cast<double>(SearchTimeoutMins) * 60.0 * 1000.0 * scale);
     const qint64 graceMs = static_cast<qint64>(DrainGraceSeconds * 1000.0 * scale);
+    const qint64 drainTotalMs = static_cast<qint64>(DrainTotalSeconds * 1000.0 * scale);
 
     // The folder first: the temporary file lives in it.
     EnsureFolder(ReportsFolder());
@@ -178,6 +185,10 @@ int DocumentTransfer::ReadDocument()
         [](const QString &type) { return DocumentNames::IsDocumentType(type); }, MaxSearchingMsgs);
     QElapsedTimer silence;
     silence.start();
+    // Runs from the moment the rest of the reply is only read and dropped (the stop request
+    // sent for the searching limit or a cancel): that drain lasts a fixed time in all, however
+    // often arriving bytes restart its silence.
+    QElapsedTimer drain;
     qint64 received = 0;
     quint64 seen = ReceiveBuffer.totalReceived();
 
@@ -231,6 +242,7 @@ int DocumentTransfer::ReadDocument()
                 return endRead(1);
             abandoning = true;
             silence.restart();
+            drain.start();
         }
 
         if (reader.finished()) {
@@ -249,6 +261,11 @@ int DocumentTransfer::ReadDocument()
             }
             LogAppInfo(QStringLiteral("ERROR *** Document Server reply not read to its end: ") +
                        failureText(reader.failure()) + QStringLiteral(". In ReadDocument()"));
+            // The rest of a reply that could not be read (all but one that ended at its "EOF~")
+            // may still be arriving: it is read and dropped, so that the next request does not
+            // take it for its own reply.
+            if (reader.failure() != DocumentReplyReader::Failure::NoDocument && connected())
+                ReplyDrain::drainToEndOfReply(DrainGraceSeconds);
             return endRead(1);
         }
 
@@ -259,7 +276,19 @@ int DocumentTransfer::ReadDocument()
                     return endRead(-1);
                 abandoning = true;
                 silence.restart();
+                drain.start();
             }
+        }
+
+        // Frames before a document's header (searching frames, say) can go on for as long as the
+        // server sends them: the drain reads them for its total at most, and the connection they
+        // came on is given up so that none of them reaches a later request. A document whose
+        // header has come is bounded by its declared length and read to its end.
+        if (abandoning && !reader.headerSeen() && drain.elapsed() >= drainTotalMs) {
+            m_spool.discard();
+            AbandonConnection(ReplyDrain::abandonedText());
+            ClearReceiveBuffer();
+            return endRead(-1);
         }
 
         if (!connected()) {
@@ -278,7 +307,9 @@ int DocumentTransfer::ReadDocument()
             return endRead(1);
         }
 
-        const qint64 wait = std::clamp<qint64>(limit - silence.elapsed() + 1, 1, WaitSliceMs);
+        qint64 wait = std::clamp<qint64>(limit - silence.elapsed() + 1, 1, WaitSliceMs);
+        if (abandoning && !reader.headerSeen())
+            wait = std::clamp<qint64>(drainTotalMs - drain.elapsed() + 1, 1, wait);
         Waits::waitUntil(
             [&seen, this] {
                 return ReceiveBuffer.totalReceived() != seen || !connected() || (m_stopWanted && !m_stopSent);

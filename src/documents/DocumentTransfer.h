@@ -17,6 +17,9 @@ public:
     virtual ~DocumentTransferView() = default;
     // The status line (also made visible).
     virtual void showStatus(const QString &text) = 0;
+    // What the status line reads now: the transfer's last status, or a text the window put there
+    // itself (its stopped text).
+    virtual QString statusText() const = 0;
     // "File Type: " and the type in capitals.
     virtual void showFileType(const QString &text) = 0;
     // The progress bar's value (1 to 100) and its label.

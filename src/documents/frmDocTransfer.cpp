@@ -326,6 +326,11 @@ void frmDocTransfer::showStatus(const QString &text)
     setStatusText(text);
 }
 
+QString frmDocTransfer::statusText() const
+{
+    return lblStatus->text();
+}
+
 void frmDocTransfer::showFileType(const QString &text)
 {
     lblFileType->setText(text);
@@ -364,6 +369,10 @@ frmDocTransfer *OpenDocumentDownload(const QString &retrievalString, const QStri
     window->lblPageCount->setText(QStringLiteral("Page Count: ") + window->txtPageQty.trimmed());
     window->txtMasterKey = MakeRequestKey();
     RequestTurn::join(window->txtMasterKey);
+    // A new request undoes an earlier stop of all searches (a deferred inactivity logout leaves
+    // it set), as every other window opened for a search does: else this window would drop its
+    // key at its first tick.
+    StopAllSearches = false;
     window->showWindow();
     return window;
 }

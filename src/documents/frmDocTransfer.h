@@ -90,6 +90,7 @@ private:
 
     // DocumentTransferView
     void showStatus(const QString &text) override;
+    QString statusText() const override;
     void showFileType(const QString &text) override;
     void showProgress(int percent) override;
     void showLargeDocumentNote() override;
@@ -104,7 +105,8 @@ private:
 // Opens the download window for one retrievable row of a case window's Documents tab, as the
 // case window's double-click does: the line (whole, "RETRIEVEDOC=" included), the case number,
 // the county name, the row's description and its page count (the grid column
-// DocumentNames::PageCountColumn gives). The window's key joins the request queue, the window is
-// shown without waiting, and it takes its turn on its own. No client accounting code is passed.
+// DocumentNames::PageCountColumn gives). The window's key joins the request queue, an earlier
+// stop of all searches is undone, the window is shown without waiting, and it takes its turn on
+// its own. No client accounting code is passed.
 frmDocTransfer *OpenDocumentDownload(const QString &retrievalString, const QString &caseNumber,
                                      const QString &countyName, const QString &description, const QString &pageCount);

@@ -35,6 +35,7 @@ constexpr qint64 kWaitSliceMs = 50;
 frmWinsock *g_window{nullptr};
 double g_timeScale{1.0};
 std::function<void()> g_autologout;
+std::function<void()> g_connectionLost;
 
 double scaled(double seconds)
 {
@@ -186,6 +187,27 @@ bool HasNetworkConnection()
 void SetAutologoutHandler(std::function<void()> handler)
 {
     g_autologout = std::move(handler);
+}
+
+void ConnectionLost()
+{
+    LoggedIn = false;
+    LoginInProgress = false;
+    ServerConnected = false;
+    if (g_connectionLost)
+        g_connectionLost();
+}
+
+void SetConnectionLostHandler(std::function<void()> handler)
+{
+    g_connectionLost = std::move(handler);
+}
+
+void AbandonConnection(const QString &why)
+{
+    LogAppInfo(why);
+    CloseConnection();
+    ConnectionLost();
 }
 
 // --- Framing, sending and reading ------------------------------------------------------------

@@ -64,6 +64,17 @@ bool HasNetworkConnectionWith(const QStringList &serverAddresses, const QList<Ne
 // reach the InactivityTimeOut limit. Pass an empty function to remove it.
 void SetAutologoutHandler(std::function<void()> handler);
 
+// The connection is lost (the server closed or reset it, or the program gave it up): the
+// session it carried is over at once. LoggedIn, LoginInProgress and ServerConnected are cleared
+// (what the main window's connection check would do at its next tick), so that the next search
+// offers the login, which connects afresh; then the handler runs (the main window shows the
+// not-connected look). Pass an empty function to remove it.
+void ConnectionLost();
+void SetConnectionLostHandler(std::function<void()> handler);
+// Gives the connection up (a reply that goes on arriving after a stop): logs why, closes it and
+// reports it lost. Nothing more of that reply can reach a later request.
+void AbandonConnection(const QString &why);
+
 // --- Framing, sending and reading ------------------------------------------------------------
 QString WrapFrame(const QString &text, const QString &delimiter);
 // The text of the first complete frame of buffer, removed from it together with any text

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -23,16 +26,73 @@ char lower(char c)
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// "DIAG001": the digits have no case, so a search for them first keeps the scan fast.
-bool containsProbe(const char *data, qsizetype size)
+// The ASCII case bit: letters compare alike with it set on both sides. Other bytes may then
+// compare alike too (0x10 and "0"), so a place found with it is only a candidate.
+constexpr char kCaseBit = 0x20;
+
+// Where three bytes that equal a, b and c with the case bit set on both sides begin in
+// [p, end), or nullptr. Sixteen places are looked at in one step, so that a search through
+// reply rows stops only where the three bytes stand together, not at each byte of one kind.
+const char *findFolded3(const char *p, const char *end, char a, char b, char c)
 {
-    const std::string_view text(data, static_cast<size_t>(size));
-    for (size_t at = text.find("001"); at != std::string_view::npos; at = text.find("001", at + 1)) {
-        if (at >= 4 && lower(text[at - 4]) == 'd' && lower(text[at - 3]) == 'i' && lower(text[at - 2]) == 'a' &&
-            lower(text[at - 1]) == 'g')
+#if defined(__SSE2__)
+    const __m128i fold = _mm_set1_epi8(kCaseBit);
+    const __m128i va = _mm_set1_epi8(static_cast<char>(a | kCaseBit));
+    const __m128i vb = _mm_set1_epi8(static_cast<char>(b | kCaseBit));
+    const __m128i vc = _mm_set1_epi8(static_cast<char>(c | kCaseBit));
+    for (; end - p >= 18; p += 16) {
+        const __m128i x0 = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)), fold);
+        const __m128i x1 = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 1)), fold);
+        const __m128i x2 = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 2)), fold);
+        const __m128i hit =
+            _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(x0, va), _mm_cmpeq_epi8(x1, vb)), _mm_cmpeq_epi8(x2, vc));
+        if (const int mask = _mm_movemask_epi8(hit); mask != 0)
+            return p + __builtin_ctz(static_cast<unsigned>(mask));
+    }
+#endif
+    for (; end - p >= 3; ++p) {
+        if ((p[0] | kCaseBit) == (a | kCaseBit) && (p[1] | kCaseBit) == (b | kCaseBit) &&
+            (p[2] | kCaseBit) == (c | kCaseBit))
+            return p;
+    }
+    return nullptr;
+}
+
+bool equalNoCase(const char *p, const char *needle, qsizetype n)
+{
+    for (qsizetype k = 0; k < n; ++k) {
+        if (lower(p[k]) != lower(needle[k]))
+            return false;
+    }
+    return true;
+}
+
+// Whether the ASCII needle (at least three characters) stands in [data, data + size), letters
+// compared without regard to case. Candidates are found by three of its characters from
+// anchor on: characters that seldom stand together in reply rows make the search fast.
+bool containsMarker(const char *data, qsizetype size, const char *needle, qsizetype n, qsizetype anchor)
+{
+    if (size < n)
+        return false;
+    // A candidate leaves room for the needle on both sides of its anchor.
+    const char *limit = data + size - (n - anchor - 3);
+    for (const char *p = data + anchor;; ++p) {
+        p = findFolded3(p, limit, needle[anchor], needle[anchor + 1], needle[anchor + 2]);
+        if (p == nullptr)
+            return false;
+        if (equalNoCase(p - anchor, needle, n))
             return true;
     }
-    return false;
+}
+
+// "DIAG001", found by "AG0": letters next to digits seldom stand together in rows, where "0"
+// and "001" (dates, case numbers) are common.
+constexpr char kProbe[] = "DIAG001";
+constexpr qsizetype kProbeSize = sizeof kProbe - 1;
+
+bool containsProbe(const char *data, qsizetype size)
+{
+    return containsMarker(data, size, kProbe, kProbeSize, 2);
 }
 
 } // namespace
@@ -42,29 +102,10 @@ bool containsNoCase(const char *data, qsizetype size, const char *needle)
     const auto n = static_cast<qsizetype>(std::strlen(needle));
     if (n == 0)
         return true;
-    const char first = needle[0];
-    if (lower(first) == first && !(first >= 'a' && first <= 'z')) {
-        // A first character without case ("|" of a marker): jump from one to the next, so that
-        // a look through megabytes of a document body costs little.
-        const char *end = data + size - n + 1;
-        for (const char *p = data; p < end;) {
-            p = static_cast<const char *>(std::memchr(p, first, static_cast<size_t>(end - p)));
-            if (p == nullptr)
-                return false;
-            qsizetype k = 1;
-            while (k < n && lower(p[k]) == lower(needle[k]))
-                ++k;
-            if (k == n)
-                return true;
-            ++p;
-        }
-        return false;
-    }
+    if (n >= 3)
+        return containsMarker(data, size, needle, n, 0);
     for (qsizetype i = 0; i + n <= size; ++i) {
-        qsizetype k = 0;
-        while (k < n && lower(data[i + k]) == lower(needle[k]))
-            ++k;
-        if (k == n)
+        if (equalNoCase(data + i, needle, n))
             return true;
     }
     return false;
@@ -143,31 +184,42 @@ bool FrameBuffer::hasCompleteFrame() const
 
 int FrameBuffer::removeProbeFrames()
 {
+    const char *base = m_data.constData();
+    const char *end = base + m_data.size();
+    // Only the bytes that arrived since the last scan are looked at, with the probe's length
+    // less one before them (a probe split between two arrivals). The frames are paired only
+    // where the probe's text stands, or while a frame that holds it waits for its end.
+    const qsizetype from = std::max(m_head, m_scan - (kProbeSize - 1));
+    const bool probeText = m_probeWaiting || (from < m_data.size() && containsProbe(base + from, end - (base + from)));
+    m_scan = m_data.size();
+    if (!probeText)
+        return 0;
+    m_probeWaiting = false;
+    // The frames pair up from the front as takeFrame takes them.
     int removed = 0;
-    if (m_scan < m_head)
-        m_scan = m_head;
-    while (m_scan < m_data.size()) {
-        const char *base = m_data.constData();
-        const char *end = base + m_data.size();
-        const char *open = findDelimiter(base + m_scan, end);
-        if (open == nullptr) {
-            m_scan = m_data.size();
+    qsizetype at = m_head;
+    while (at < m_data.size()) {
+        base = m_data.constData();
+        end = base + m_data.size();
+        const char *open = findDelimiter(base + at, end);
+        if (open == nullptr)
             break;
-        }
         const char *close = findDelimiter(open + 1, end);
         if (close == nullptr) {
-            m_scan = open - base; // the frame is not complete yet
+            // A probe whose closing delimiter is still to come is removed once it has come.
+            m_probeWaiting = containsProbe(open + 1, end - open - 1);
             break;
         }
         const qsizetype openAt = open - base;
         if (containsProbe(open + 1, close - open - 1)) {
             m_data.remove(openAt, close - open + 1);
-            m_scan = openAt;
             ++removed;
+            at = openAt;
         } else {
-            m_scan = close - base + 1;
+            at = close - base + 1;
         }
     }
+    m_scan = m_data.size();
     return removed;
 }
 
@@ -176,6 +228,7 @@ void FrameBuffer::clear()
     m_data.truncate(0);
     m_head = 0;
     m_scan = 0;
+    m_probeWaiting = false;
 }
 
 QByteArray FrameBuffer::takeAll()

@@ -12,7 +12,8 @@
 // The delimiters pair up from the front: the first "|" opens a frame, the next one closes it,
 // and text between a closing and the next opening delimiter is dropped when the frame after it
 // is taken. The keep-alive scan follows the same pairing, so it sees exactly the frames that
-// takeFrame will return.
+// takeFrame will return; it pairs them only where the probe's text has arrived, so that the
+// bytes of an ordinary reply are paired once, by takeFrame.
 class FrameBuffer final
 {
 public:
@@ -33,10 +34,11 @@ public:
     // empty); false when no complete frame is buffered (nothing changes then).
     bool takeFrame(QString &text);
 
-    // Looks at the complete frames that arrived since the last scan and removes each one whose
-    // text contains "DIAG001" in any letter case (the server's keep-alive probe), leaving every
-    // other byte in place. Returns the number of probes removed. A probe still incomplete is
-    // found by a later scan, once its closing delimiter has arrived.
+    // Looks at the bytes that arrived since the last scan for "DIAG001" in any letter case (the
+    // server's keep-alive probe, also split between two arrivals); where it stands, removes each
+    // complete frame whose text contains it, leaving every other byte in place. Returns the
+    // number of probes removed. A probe still incomplete is removed by a later scan, once its
+    // closing delimiter has arrived.
     int removeProbeFrames();
     // Marks everything buffered as scanned: bytes of a document body pass through unscanned.
     void skipScan() { m_scan = m_data.size(); }
@@ -58,8 +60,9 @@ private:
     void compact();
 
     QByteArray m_data;
-    qsizetype m_head{0}; // first unread byte
-    qsizetype m_scan{0}; // where the keep-alive scan goes on
+    qsizetype m_head{0};        // first unread byte
+    qsizetype m_scan{0};        // where the keep-alive scan goes on
+    bool m_probeWaiting{false}; // an incomplete frame holds the probe's text
     quint64 m_received{0};
 };
 

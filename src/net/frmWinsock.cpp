@@ -91,6 +91,9 @@ void frmWinsock::CSock_Close()
     LogAppInfo(QStringLiteral("Client Connection was Closed"));
     SocketClosed = true;
     SendBusy = false;
+    // The session ends with its connection now, not at the main window's next check: a search
+    // started right after this offers the login instead of failing to send.
+    ConnectionLost();
 }
 
 void frmWinsock::CSock_Error(int /*number*/, const QString &description)
@@ -99,6 +102,9 @@ void frmWinsock::CSock_Error(int /*number*/, const QString &description)
     SendBusy = false;
     if (description.contains(QStringLiteral("forcefully rejected")))
         SocketState = 2;
+    // An error that ends an open connection ends its session, as a close does.
+    if (SocketState == 10 && CSock->state() != SocketControl::Connected)
+        ConnectionLost();
 }
 
 void frmWinsock::CSock_DataArrival(qint64 bytesTotal)

@@ -6,6 +6,10 @@
 #include "platform/Waits.h"
 #include "results/NameReplyParser.h"
 
+#include <QElapsedTimer>
+
+#include <algorithm>
+
 namespace {
 
 bool connected()
@@ -17,9 +21,18 @@ bool connected()
 
 namespace ReplyDrain {
 
+QString abandonedText()
+{
+    return QStringLiteral("The reply of an ended request is still arriving. Closing the connection to the Vellamor "
+                          "Server.");
+}
+
 bool drainToEndOfReply(double graceSeconds)
 {
     const qint64 graceMs = static_cast<qint64>(graceSeconds * ConnectionTimeScale() * 1000.0);
+    const qint64 totalMs = static_cast<qint64>(TotalSeconds * ConnectionTimeScale() * 1000.0);
+    QElapsedTimer total;
+    total.start();
     QString frame;
     int dropped = 0;
     while (true) {
@@ -34,8 +47,15 @@ bool drainToEndOfReply(double graceSeconds)
         }
         if (!connected())
             return false;
+        if (total.elapsed() >= totalMs) {
+            AbandonConnection(abandonedText());
+            ClearReceiveBuffer();
+            return false;
+        }
         const quint64 seen = ReceiveBuffer.totalReceived();
-        if (!Waits::waitUntil([seen] { return ReceiveBuffer.totalReceived() != seen || !connected(); }, graceMs))
+        const qint64 wait = std::min(graceMs, totalMs - total.elapsed());
+        if (!Waits::waitUntil([seen] { return ReceiveBuffer.totalReceived() != seen || !connected(); }, wait) &&
+            total.elapsed() < totalMs)
             return false;
     }
 }

@@ -47,6 +47,20 @@ TEST_F(ConnectionStatus, LoginWritesConnectedAndTheCheckTurnsALostSocketRed)
     EXPECT_FALSE(item("mnuConnectionDisConnect")->isEnabled());
 }
 
+TEST_F(ConnectionStatus, ALostConnectionTurnsRedAtOnce)
+{
+    frmMain &mw = open();
+    SocketState = 10;
+    LoggedIn = true;
+    mw.setTxtConnectStatus(QStringLiteral("Connected"));
+    SocketClosed = true;
+    ConnectionLost(); // the socket window reports the server's close
+    EXPECT_FALSE(LoggedIn);
+    EXPECT_EQ(mw.txtConnectStatus(), QStringLiteral("NOT CONNECTED"));
+    EXPECT_EQ(mw.indicatorImage(), QStringLiteral("redlt.bmp"));
+    EXPECT_TRUE(item("mnuConnnectionConnect")->isEnabled());
+}
+
 TEST_F(ConnectionStatus, NeverConnectedSocketKeepsLoggedInClear)
 {
     frmMain &mw = open();

@@ -10,6 +10,17 @@
 
 using InactivityLogout = MainWindowFixture;
 
+namespace {
+
+// Runs the warning and waits for its outcome, which comes from the main window's own timer.
+bool warnAndWaitForTheOutcome(frmMain &mw)
+{
+    mw.autologout();
+    return Waits::waitUntil([&mw] { return !mw.autologoutPending(); }, 10000);
+}
+
+} // namespace
+
 TEST_F(InactivityLogout, CountdownRunsFifteenTicksAndConfirmsTheLogout)
 {
     frmInactivity countdown;
@@ -53,6 +64,10 @@ TEST_F(InactivityLogout, UnansweredWarningLogsOutWithoutTheQuestion)
     const int beeps = Desktop::beepCount();
     mw.autologout();
     EXPECT_EQ(Desktop::beepCount(), beeps + 2);
+    // The warning returns at once; the user is still logged in while the countdown runs.
+    EXPECT_TRUE(LoggedIn);
+    EXPECT_TRUE(mw.autologoutPending());
+    ASSERT_TRUE(Waits::waitUntil([&mw] { return !mw.autologoutPending(); }, 10000));
     EXPECT_FALSE(LoggedIn);
     EXPECT_FALSE(AutoLogoutConfirmed);
     EXPECT_TRUE(Prompts::asked().isEmpty());
@@ -73,13 +88,13 @@ TEST_F(InactivityLogout, StayLoggedInKeepsTheUserAndWaitsOutTheLimit)
         mw.inactivityWindow()->cmdCancel->click();
     });
     const double start = Timer();
-    mw.autologout();
-    EXPECT_GE(ElapsedSeconds(start), 0.29); // returns only when the wait has run out
+    ASSERT_TRUE(warnAndWaitForTheOutcome(mw));
+    EXPECT_GE(ElapsedSeconds(start), 0.29); // decided only when the wait has run out
     EXPECT_TRUE(LoggedIn);
     EXPECT_FALSE(folder.logLines().contains(QStringLiteral("Auto Logout Complete ..")));
 }
 
-TEST_F(InactivityLogout, ConfirmedLogoutDuringASearchIsDeferredAndShowsABoxOnlyWithAlertsOn)
+TEST_F(InactivityLogout, ConfirmedLogoutDuringASearchIsDeferredWithoutABox)
 {
     for (const bool alerts : {false, true}) {
         SCOPED_TRACE(alerts ? "alerts on" : "alerts off");
@@ -90,17 +105,13 @@ TEST_F(InactivityLogout, ConfirmedLogoutDuringASearchIsDeferredAndShowsABoxOnlyW
         ShowAlerts = alerts;
         Prompts::beginScript();
         QTimer::singleShot(20, [&] { mw.inactivityWindow()->cmdLogOut->click(); });
-        if (alerts)
-            Prompts::answerButton(Prompts::Ok);
-        mw.autologout();
+        ASSERT_TRUE(warnAndWaitForTheOutcome(mw));
         EXPECT_TRUE(LoggedIn);
         EXPECT_TRUE(StopAllSearches);
         EXPECT_FALSE(AutoLogoutConfirmed);
-        // Without alerts nobody need be at the screen: the search below is not held up by a box.
-        ASSERT_EQ(Prompts::asked().size(), alerts ? 1 : 0);
-        if (alerts)
-            EXPECT_TRUE(Prompts::asked()[0].text.startsWith(
-                QStringLiteral("You must wait for the current search to complete before disconnecting.")));
+        // Nobody need be at the screen: the search's wait, beneath the warning, is not held up
+        // by a box that waits for an answer.
+        EXPECT_TRUE(Prompts::asked().isEmpty());
         const QStringList log = folder.logLines();
         EXPECT_FALSE(log.contains(QStringLiteral("Auto Logout Complete ..")));
         EXPECT_EQ(log.constLast(), QStringLiteral("Auto Logout Deferred - a search is running .."));

@@ -197,6 +197,21 @@ TEST_F(CaseLinksReportsE2ETest, DoubleClickOpensTheDownloadWindowForItsOwnLineOn
     EXPECT_TRUE(launched.constFirst().arguments.constLast().endsWith(QStringLiteral(".pdf")));
 }
 
+TEST_F(CaseLinksReportsE2ETest, AfterTheServerDropsTheConnectionTheFirstRetryOffersTheLogin)
+{
+    frmCaseDetails *w = retrieved(QStringLiteral("WA"), Linked, QStringLiteral("King"));
+    (*server)->dropClients();
+    ASSERT_TRUE(Waits::waitUntil([] { return SocketClosed; }, 3000));
+    // At once, not at the main window's next connection check.
+    EXPECT_FALSE(LoggedIn);
+    Prompts::answerButton(Prompts::No);
+    w->GridDocuments_DblClick(5);
+    ASSERT_EQ(Prompts::asked().size(), 1);
+    EXPECT_EQ(Prompts::asked().at(0).title, QStringLiteral("Cannot Perform Search! Not Logged In to Vellamor"));
+    EXPECT_TRUE(Prompts::asked().at(0).text.endsWith(QStringLiteral("Do you want to Login Now?")));
+    EXPECT_TRUE(windowsOf<frmDocTransfer>().isEmpty());
+}
+
 TEST_F(CaseLinksReportsE2ETest, PierceDocumentsTakeThePageCountFromColumnOne)
 {
     frmCaseDetails *w = retrieved(QStringLiteral("WA"), QStringLiteral("09-2-00400-1"), QStringLiteral("Pierce"));

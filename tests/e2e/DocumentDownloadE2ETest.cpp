@@ -3,13 +3,17 @@
 // is cut; and every way a retrieval fails (refused type, silence, dropped connection, too many
 // searching frames), stops and closes, each leaving the queue, the flags and the folder clean.
 
+#include "app/Program.h"
+#include "app/frmMain.h"
 #include "core/Globals.h"
 #include "core/frmQueue.h"
 #include "documents/DocumentNames.h"
 #include "documents/frmDocTransfer.h"
 #include "net/Connection.h"
+#include "net/frmWinsock.h"
 #include "platform/Codepage.h"
 #include "platform/ExternalCommand.h"
+#include "platform/IniFile.h"
 #include "platform/Prompts.h"
 #include "platform/SocketControl.h"
 #include "platform/Waits.h"
@@ -22,11 +26,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -292,6 +299,42 @@ TEST_F(DocumentDownloadE2ETest, FailuresEndInTheErrorBoxAndLeaveNothing)
     }
 }
 
+TEST_F(DocumentDownloadE2ETest, ReplyThatGoesOnAfterTheStopEndsWithinTheDrainAndTheConnectionIsMadeAfresh)
+{
+    // Searching frames without end (a 30 s stream, one frame every 40 ms): beyond the searching
+    // limit the stop goes out, and the server takes no notice of it.
+    ScriptRule endless;
+    endless.pattern = QRegularExpression(QStringLiteral("GETDOC.*ENDLESS"));
+    for (int i = 0; i < 750; ++i)
+        endless.reply.lines << QStringLiteral("Searching~King County For Documents~");
+    endless.reply.chunks = {static_cast<int>(frameLine(endless.reply.lines.first()).size())};
+    endless.reply.chunkDelayMs = 40;
+    (*server)->script().add(endless);
+    Prompts::answerButton(Prompts::Ok);
+    QElapsedTimer clock;
+    clock.start();
+    open(lineFor(QStringLiteral("ENDLESS")));
+    // The drain ends within its total (0.75 s here), not when the server stops sending.
+    ASSERT_TRUE(runToClose(8000));
+    EXPECT_LT(clock.elapsed(), 8000);
+    expectFailedWithBox();
+    // The connection is given up, and the session with it: the next request offers the login.
+    EXPECT_TRUE(SocketRef == nullptr || SocketRef->state() != SocketControl::Connected);
+    EXPECT_FALSE(LoggedIn);
+    EXPECT_TRUE(folder.logLines().contains(QStringLiteral(
+        "The reply of an ended request is still arriving. Closing the connection to the Vellamor Server.")));
+
+    // After logging in again (a new connection) the next document comes as usual.
+    ASSERT_TRUE(ConnectToRouter(QStringLiteral("127.0.0.1")));
+    LoggedIn = true;
+    statuses.clear();
+    open(lineFor(QStringLiteral("P7")));
+    ASSERT_TRUE(runToClose());
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(reportFiles().size(), 2);
+    expectTurnGivenBack();
+}
+
 TEST_F(DocumentDownloadE2ETest, StopWhileWaitingRemovesOnlyTheKey)
 {
     QueueForm().FIFO.append(QStringLiteral("11111111111111111111"));
@@ -313,13 +356,61 @@ TEST_F(DocumentDownloadE2ETest, StopWhileWaitingRemovesOnlyTheKey)
 
 TEST_F(DocumentDownloadE2ETest, StopAllSearchesDropsAWaitingWindow)
 {
-    StopAllSearches = true;
     frmDocTransfer *w = open(lineFor(QStringLiteral("P7")));
+    StopAllSearches = true;
     ASSERT_TRUE(Waits::waitUntil([] { return QueueForm().FIFO.isEmpty(); }, 2000));
     EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Search Stopped By User .. "));
     EXPECT_TRUE(w->tmrBlink.isActive());
     EXPECT_FALSE(w->closed());
     EXPECT_TRUE(folder.logLines().contains(QStringLiteral("INCOMPLETE EXIT - from Timer1 - Case Details.")));
+}
+
+TEST_F(DocumentDownloadE2ETest, DownloadOpenedAfterAStopOfAllSearchesRunsNormally)
+{
+    // An inactivity logout deferred while a search ran leaves the stop of all searches set; a
+    // document asked for afterwards is a new request and is fetched.
+    StopAllSearches = true;
+    open(lineFor(QStringLiteral("P7")));
+    EXPECT_FALSE(StopAllSearches);
+    ASSERT_TRUE(runToClose());
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(reportFiles().size(), 2);
+    EXPECT_FALSE(statuses.contains(QStringLiteral("Search Stopped By User .. ")));
+    expectTurnGivenBack();
+}
+
+TEST_F(DocumentDownloadE2ETest, StopWhileTheServerIsContactedKeepsTheStoppedText)
+{
+    // The server answers only after a pause, within the silence limit; the waiting animation
+    // runs meanwhile, and Stop is pressed at its first turn.
+    ScriptRule late;
+    late.pattern = QRegularExpression(QStringLiteral("GETDOC.*LATE"));
+    late.reply.rawHandler = DocumentRecords::replyFor;
+    late.reply.delayMs = 2500;
+    (*server)->script().add(late);
+    frmDocTransfer *w = open(lineFor(QStringLiteral("LATE")));
+    qsizetype stoppedAt = -1;
+    QObject::connect(w, &frmDocTransfer::statusShown, w, [&](const QString &text) {
+        if (stoppedAt < 0 && text.endsWith(QLatin1String(" *")))
+            QTimer::singleShot(0, w, [&] {
+                stoppedAt = statuses.size();
+                w->cmdStop->click();
+            });
+    });
+    ASSERT_TRUE(runToClose());
+    ASSERT_GT(stoppedAt, 0);
+    EXPECT_TRUE(statuses.at(stoppedAt - 1).startsWith(QLatin1String("Status: Contacting Vellamor Document Server. *")));
+    // The stopped text stands through the animation's later turns until the reply arrives.
+    const QStringList after = statuses.mid(stoppedAt);
+    ASSERT_GE(after.size(), 2);
+    EXPECT_EQ(after.at(0), QStringLiteral("Search Stopped By User.. "));
+    EXPECT_EQ(after.at(1), QStringLiteral("Status: Saving Document."));
+    for (const QString &text : after)
+        EXPECT_FALSE(text.contains(QLatin1String("Contact"))) << text.toStdString();
+    // The reply still comes whole and is saved.
+    EXPECT_EQ((*server)->receivedFrames().mid(1), QStringList{QStringLiteral("STOP") + Sep});
+    EXPECT_EQ(opened.size(), 1);
+    expectTurnGivenBack();
 }
 
 TEST_F(DocumentDownloadE2ETest, StopDuringTheTransferStillSavesAWholeDocument)
@@ -356,6 +447,49 @@ TEST_F(DocumentDownloadE2ETest, CloseBoxDuringTheTransferCancelsItAndTheWindowGo
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(reportFiles(), QStringList{QStringLiteral("earlier.pdf")});
     expectTurnGivenBack();
+}
+
+TEST_F(DocumentDownloadE2ETest, SilenceLimitHoldsWhileTheInactivityWarningIsUp)
+{
+    // The header declares more bytes than the body brings, then the server says nothing more.
+    ScriptRule shortBody;
+    shortBody.pattern = QRegularExpression(QStringLiteral("GETDOC.*SHORT"));
+    shortBody.reply.raw = QByteArray("|FILELEN=1000~TYPE=pdf~|") + QByteArray(500, 'x') + "|EOD~||EOF~|";
+    (*server)->script().add(shortBody);
+    // An idle limit of 0: the warning comes at the first idle tick, soon after the request, and
+    // its countdown (6 s here) outlasts the transfer's silence limit (3 s).
+    folder.copyShipped(QStringLiteral("greenlt.bmp"));
+    folder.copyShipped(QStringLiteral("redlt.bmp"));
+    IniFile(folder.file(QStringLiteral("options.ini")))
+        .writeString(QStringLiteral("General"), QStringLiteral("InactivityTimeOut"), QStringLiteral("0"));
+    Program::services().installMainWindowCommands = {};
+    Program::services().showSessionReport = [](bool) {};
+    Program::timings().countdownTickMs = 400;
+    Program::timings().autologoutWaitMs = 8000;
+    auto mainWindow = std::make_unique<frmMain>();
+    SocketWindow()->TmrInactivity->setInterval(500);
+    Prompts::answerButton(Prompts::Ok);
+
+    frmDocTransfer *w = open(lineFor(QStringLiteral("SHORT")));
+    bool warningUpAtTheFailure = false;
+    QObject::connect(w, &frmDocTransfer::statusShown, w, [&](const QString &text) {
+        if (text.startsWith(QLatin1String("Status: Document Retrieval Failed")))
+            warningUpAtTheFailure = mainWindow->inactivityWindow() != nullptr;
+    });
+    ASSERT_TRUE(runToClose(20000));
+    expectFailedWithBox();
+    // The transfer gave up at its own limit while the countdown still ran beneath it.
+    EXPECT_TRUE(warningUpAtTheFailure);
+    const QStringList log = folder.logLines();
+    const qsizetype timedOut =
+        log.indexOf(QStringLiteral("Timed Out waiting for response from Document Server. In ReadDocument()"));
+    ASSERT_GE(timedOut, 0);
+    for (const QString &line : log.mid(0, timedOut))
+        EXPECT_FALSE(line.startsWith(QLatin1String("Auto Logout"))) << line.toStdString();
+
+    mainWindow.reset();
+    Program::resetServices();
+    Program::timings() = Program::Timings{};
 }
 
 TEST_F(DocumentDownloadE2ETest, SilenceLimitIsComputedWithoutOverflow)

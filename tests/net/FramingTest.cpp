@@ -84,6 +84,29 @@ TEST(FrameBuffer, RemovesOnlyTheProbeFrameWhereverTheChunksSplitIt)
     }
 }
 
+TEST(FrameBuffer, RowsThatLookLikeTheProbeInPartsAreLeftWhole)
+{
+    // Dates, case numbers and names hold "001", "0", "DIA" and "AG0", never "DIAG001".
+    const QByteArray wire("|DIAZ~MAGDA~12/01/2001~01-2-00100-1~|DIAG 001|DIA-G001|AG001~diag00|1~|xdiag001");
+    for (int step = 1; step <= wire.size(); ++step) {
+        FrameBuffer buffer;
+        int probes = 0;
+        for (int at = 0; at < wire.size(); at += step) {
+            buffer.append(wire.mid(at, step));
+            probes += buffer.removeProbeFrames();
+        }
+        EXPECT_EQ(probes, 0) << "chunks of " << step;
+        EXPECT_EQ(buffer.bytes(), wire) << "chunks of " << step;
+    }
+    // A probe frame still open goes once its end arrives.
+    FrameBuffer buffer;
+    buffer.append(wire + "|diag001");
+    EXPECT_EQ(buffer.removeProbeFrames(), 0);
+    buffer.append(QByteArray("|"));
+    EXPECT_EQ(buffer.removeProbeFrames(), 1);
+    EXPECT_EQ(drain(buffer), (QStringList{"DIAZ~MAGDA~12/01/2001~01-2-00100-1~", "DIA-G001", "1~"}));
+}
+
 TEST(FrameBuffer, ProbeScanFollowsTheFramePairingAfterFramesAreTaken)
 {
     FrameBuffer buffer;

@@ -1,0 +1,74 @@
+// Reading the rest of an ended request's reply against the test server: it stops at the reply's
+// end, and a reply that goes on arriving is read for a fixed time in all, after which the
+// connection is given up with the session it carried.
+
+#include "core/Globals.h"
+#include "net/Connection.h"
+#include "platform/SocketControl.h"
+#include "platform/Waits.h"
+#include "results/ReplyDrain.h"
+#include "support/LoopbackServer.h"
+#include "support/LoopbackSession.h"
+#include "support/TempProgramFolder.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class ReplyDrainE2ETest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetConnectionTimeScale(0.05); // a 15-second total becomes 0.75 s
+        LoggedIn = true;
+        ClearReceiveBuffer();
+        Prompts::beginScript();
+        server = std::make_unique<LoopbackServer>(folder);
+        ASSERT_TRUE(server->started());
+        ASSERT_TRUE(ConnectToRouter(QStringLiteral("127.0.0.1")));
+        ASSERT_TRUE(Waits::waitUntil([this] { return (*server)->connectionCount() == 1; }, 2000));
+    }
+
+    void TearDown() override { endLoopbackSession(server); }
+
+    TempProgramFolder folder;
+    std::unique_ptr<LoopbackServer> server;
+};
+
+TEST_F(ReplyDrainE2ETest, StopsAtTheEndOfTheReply)
+{
+    Reply rest;
+    rest.lines = QStringList{QStringLiteral("A~"), QStringLiteral("B~"), QStringLiteral("EOF~")};
+    (*server)->push(rest);
+    EXPECT_TRUE(ReplyDrain::drainToEndOfReply());
+    EXPECT_TRUE(folder.logLines().contains(QStringLiteral("Dropped 2 late reply lines of an ended request.")));
+    EXPECT_TRUE(LoggedIn);
+    EXPECT_TRUE(ConnectionIsOpen());
+}
+
+TEST_F(ReplyDrainE2ETest, AReplyThatGoesOnIsReadForAFixedTimeAndTheConnectionGivenUp)
+{
+    // A frame every 40 ms for 20 s: each one comes well within the silence the drain waits for.
+    Reply endless;
+    for (int i = 0; i < 500; ++i)
+        endless.lines << QStringLiteral("SEARCHING~King County~");
+    endless.chunks = {static_cast<int>(frameLine(endless.lines.first()).size())};
+    endless.chunkDelayMs = 40;
+    (*server)->push(endless);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(ReplyDrain::drainToEndOfReply());
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_FALSE(ConnectionIsOpen());
+    EXPECT_TRUE(ReceiveBuffer.isEmpty());
+    EXPECT_FALSE(LoggedIn);
+    EXPECT_TRUE(folder.logLines().contains(QStringLiteral(
+        "The reply of an ended request is still arriving. Closing the connection to the Vellamor Server.")));
+}
+
+} // namespace
