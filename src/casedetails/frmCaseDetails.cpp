@@ -422,6 +422,21 @@ bool frmCaseDetails::IsAnyTabIncomplete() const
     return false;
 }
 
+void frmCaseDetails::clearWarningOfCompleteRun()
+{
+    // An incomplete Documents tab does not make the run incomplete, but its list was not read
+    // whole (a lost connection, a time-out): its warning stays so the window does not report a
+    // lost list as a success.
+    if (tab(CaseTabs::Documents).Incomplete && TabExists(QString::fromLatin1(CaseTabs::info(CaseTabs::Documents).word))) {
+        lblWarning->setText(QStringLiteral("Document Info Incomplete! Click Tab to Retry."));
+        lblWarning->setVisible(true);
+        lblWarning->repaint();
+        return;
+    }
+    lblWarning->clear();
+    lblWarning->hide();
+}
+
 void frmCaseDetails::SelectTabByCaption(const QString &name)
 {
     const QString key = name.toUpper();
@@ -737,8 +752,7 @@ void frmCaseDetails::finish(Exit exit)
             setStatus(lblStatus, QStringLiteral("Search Incomplete!"), true);
         } else {
             lblStatus->setText(QStringLiteral("Search Complete"));
-            lblWarning->clear();
-            lblWarning->hide();
+            clearWarningOfCompleteRun();
         }
         TmrFlash.start(500);
         autoPrint = true;
@@ -835,8 +849,7 @@ void frmCaseDetails::finishOnDemand(OnDemandExit exit)
             setStatus(lblStatus, QStringLiteral("Search Incomplete!"), true);
         } else {
             setStatus(lblStatus, QStringLiteral("Search Complete"), false);
-            lblWarning->clear();
-            lblWarning->hide();
+            clearWarningOfCompleteRun();
         }
         TmrFlash.start(500);
         break;

@@ -185,6 +185,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The warning line at a run's complete end: emptied and hidden, unless the Documents list
+    // could not be read whole.
+    void clearWarningOfCompleteRun();
     // Reports and the windows opened from the grids.
     void connectReportsAndLinks();
     bool writeTextReport(const QString &path);

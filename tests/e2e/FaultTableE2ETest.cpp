@@ -327,8 +327,15 @@ protected:
             return static_cast<frmNameSearchResults *>(w)->lblStatus->text();
         case Kind::CaseSummary:
         case Kind::CaseTab:
-        case Kind::DocumentsTab:
             return static_cast<frmCaseDetails *>(w)->lblStatus->text();
+        case Kind::DocumentsTab: {
+            // An incomplete Documents tab leaves the run's status as it is ("Search Complete")
+            // and says so in the warning line.
+            const auto *c = static_cast<frmCaseDetails *>(w);
+            if (c->lblWarning->isHidden() || c->lblWarning->text().isEmpty())
+                return c->lblStatus->text();
+            return c->lblStatus->text() + QStringLiteral(" / ") + c->lblWarning->text();
+        }
         case Kind::Download:
             return opened.isEmpty() ? QStringLiteral("failed") : QStringLiteral("saved");
         case Kind::DistrictResults:
@@ -388,9 +395,6 @@ protected:
 TEST_P(FaultTable, WindowEndsSaysSoAndTheNextOneWorks)
 {
     const Row row = GetParam();
-    if (row.kind == Kind::DocumentsTab && losesTheReply(row.fault))
-        GTEST_SKIP() << "a case window whose Documents reply is lost still shows \"Search Complete\" (lost-connection "
-                        "texts of the case windows)";
     if (row.kind == Kind::DistrictResults && row.fault == Fault::MegabyteFrame)
         GTEST_SKIP() << "a district results row of a megabyte holds the event loop for seconds";
     for (int i = 0; i < 4; ++i)
