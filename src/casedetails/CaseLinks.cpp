@@ -50,4 +50,12 @@ QString loggable(const QString &text)
     return out;
 }
 
+QString shownLine(const QString &line)
+{
+    constexpr int Shown = 80;
+    if (line.size() <= Shown)
+        return loggable(line);
+    return loggable(line.left(Shown)) + QStringLiteral(" ... (%1 characters)").arg(line.size());
+}
+
 } // namespace CaseLinks

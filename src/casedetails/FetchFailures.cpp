@@ -1,6 +1,5 @@
 #include "casedetails/FetchFailures.h"
 
-#include "casedetails/CaseLinks.h"
 #include "net/Connection.h"
 
 namespace FetchFailures {
@@ -34,14 +33,6 @@ QString connectionLostLine(const QString &tabWord, const QString &request)
            QStringLiteral(" Search: Connection to the Vellamor Server Lost While Waiting for the Reply. "
                           "Request: ") +
            request;
-}
-
-QString shownLine(const QString &line)
-{
-    constexpr int Shown = 80;
-    if (line.size() <= Shown)
-        return CaseLinks::loggable(line);
-    return CaseLinks::loggable(line.left(Shown)) + QStringLiteral(" ... (%1 characters)").arg(line.size());
 }
 
 } // namespace FetchFailures

@@ -1,7 +1,7 @@
 #include "casedetails/SummaryReply.h"
 
 #include "casedetails/CaseGrid.h"
-#include "casedetails/FetchFailures.h"
+#include "casedetails/CaseLinks.h"
 #include "results/NameReplyParser.h"
 #include "search/WaSearch.h"
 
@@ -92,7 +92,7 @@ bool headerLacksValue(const QStringList &lines, std::initializer_list<std::pair<
     for (const auto &[at, what] : header) {
         if (!field(lines.at(at), 1)) {
             malformed(o, QStringLiteral("header line %1 (%2) has no value: ").arg(at).arg(QLatin1String(what)) +
-                             FetchFailures::shownLine(lines.at(at)));
+                             CaseLinks::shownLine(lines.at(at)));
             return true;
         }
     }
@@ -157,7 +157,7 @@ void caseList(const QStringList &lines, const Context &c, Outcome &o)
         const QString line = raw.trimmed();
         const QStringList f = line.split(line.back());
         if (f.size() < 4) {
-            malformed(o, QStringLiteral("a listed case lacks its fields: ") + FetchFailures::shownLine(line));
+            malformed(o, QStringLiteral("a listed case lacks its fields: ") + CaseLinks::shownLine(line));
             continue;
         }
         o.rows << QStringList{f.at(0).trimmed(), f.at(2).trimmed(), f.at(3).trimmed()};
@@ -175,7 +175,7 @@ std::optional<QStringList> itemLine(const QString &line, Outcome &o)
 {
     QStringList f = line.trimmed().split(QLatin1Char('~'));
     if (f.size() < 2) {
-        malformed(o, QStringLiteral("a summary row has no description: ") + FetchFailures::shownLine(line));
+        malformed(o, QStringLiteral("a summary row has no description: ") + CaseLinks::shownLine(line));
         return std::nullopt;
     }
     return f;

@@ -1,6 +1,6 @@
 #include "district/DistrictCaseReplies.h"
 
-#include "casedetails/FetchFailures.h"
+#include "casedetails/CaseLinks.h"
 #include "casedetails/GridLayoutLines.h"
 
 #include <array>
@@ -74,7 +74,7 @@ QString headerError(const QStringList &lines, const std::array<const char *, 5> 
     for (int i = 0; i < 5 && i < lines.size(); ++i) {
         if (!lines.at(i).contains(kTilde))
             return QStringLiteral("header line %1 (%2) has no value: ").arg(i).arg(QLatin1String(names.at(i))) +
-                   FetchFailures::shownLine(lines.at(i));
+                   CaseLinks::shownLine(lines.at(i));
     }
     if (lines.size() < 5)
         return QStringLiteral("the summary holds %1 of its 5 header lines").arg(lines.size());
