@@ -7,8 +7,10 @@
 #include "core/Log.h"
 #include "core/RequestKey.h"
 #include "net/Connection.h"
+#include "platform/ColumnAlignmentDelegate.h"
 #include "platform/Controls.h"
 #include "platform/CutTextTips.h"
+#include "platform/ListColumnFit.h"
 #include "platform/Mail.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompts.h"
@@ -47,7 +49,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -60,19 +61,6 @@ const QColor Blue{0, 0, 192};
 const QColor Red{255, 0, 0};
 
 // Centres the texts of one column (Date Filed) without a per-row setting.
-class CentredDelegate final : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->displayAlignment = Qt::AlignCenter;
-    }
-};
-
 // Selects the row under a mouse press (no row where there is none) and turns a double-click
 // into the list's double-click handler, as the list view of the results window does.
 class ListMouse final : public QObject
@@ -201,10 +189,10 @@ void frmNameSearchResults::buildWindow()
     listview1->setSelectionMode(QAbstractItemView::SingleSelection);
     listview1->setSortingEnabled(false);
     listview1->header()->setSectionsClickable(true);
-    // The last column takes the room the window has to spare; a cut cell shows its text as a tip.
-    listview1->header()->setStretchLastSection(true);
+    // The room the window has to spare goes to the columns users read (ListColumnFit, set by
+    // InitListView); a cut cell shows its text as a tip.
+    listview1->header()->setStretchLastSection(false);
     CutTextTips::install(listview1);
-    listview1->setItemDelegateForColumn(ResultColumns::DateFiled, new CentredDelegate(listview1));
     listview1->viewport()->installEventFilter(new ListMouse(listview1, [this] { listview1_DblClick(); }));
     connect(listview1->header(), &QHeaderView::sectionClicked, this, [this](int column) {
         try {
@@ -345,11 +333,19 @@ void frmNameSearchResults::InitListView()
         captions << column.caption;
     listview1->setColumnCount(static_cast<int>(columns.size()));
     listview1->setHeaderLabels(captions);
+    QList<ListColumnFit::Column> fit;
+    QList<Qt::Alignment> alignments;
     for (int i = 0; i < columns.size(); ++i) {
-        listview1->setColumnWidth(i, twipsToPixels(this, columns[i].widthTwips));
-        listview1->headerItem()->setTextAlignment(i, columns[i].centred ? Qt::Alignment(Qt::AlignCenter)
-                                                                        : (Qt::AlignLeft | Qt::AlignVCenter));
+        fit.append({twipsToPixels(this, columns[i].widthTwips), columns[i].reads});
+        alignments.append(columns[i].centred ? Qt::Alignment(Qt::AlignCenter) : (Qt::AlignLeft | Qt::AlignVCenter));
+        listview1->headerItem()->setTextAlignment(i, alignments.last());
     }
+    // The cells take their column's alignment (Date Filed centred).
+    QAbstractItemDelegate *previous = listview1->itemDelegate();
+    listview1->setItemDelegate(new ColumnAlignmentDelegate(alignments, listview1));
+    if (previous != nullptr && previous->parent() == listview1)
+        previous->deleteLater();
+    ListColumnFit::install(listview1, fit);
 }
 
 void frmNameSearchResults::ShowHeaderIcon(int column, int image, int show)
@@ -384,10 +380,12 @@ bool frmNameSearchResults::AddCaseRow(const QString &line)
     }
     if (lblState == QLatin1String("ID") && !m_idahoWidthsSet) {
         m_idahoWidthsSet = true;
-        listview1->setColumnWidth(ResultColumns::CaseNumber, twipsToPixels(this, ResultColumns::IdahoCaseNumberWidth));
-        if (m_kind == ResultKind::Live)
-            listview1->setColumnWidth(ResultColumns::location(m_kind),
-                                      twipsToPixels(this, ResultColumns::IdahoLocationWidth));
+        if (ListColumnFit *fit = ListColumnFit::of(listview1)) {
+            fit->setBaseWidth(ResultColumns::CaseNumber, twipsToPixels(this, ResultColumns::IdahoCaseNumberWidth));
+            if (m_kind == ResultKind::Live)
+                fit->setBaseWidth(ResultColumns::location(m_kind),
+                                  twipsToPixels(this, ResultColumns::IdahoLocationWidth));
+        }
     }
     // The list and its count are brought up to date at least ten times a second, and when the
     // loop waits for the server (the clock is read every 64 rows: rows come by the thousand).
@@ -864,7 +862,6 @@ void frmNameSearchResults::finish(Exit exit, const QString &county)
             listview1->setHeaderLabels(
                 {QStringLiteral("NOTE:    This Search Returned More Than The Maximum Number Allowed (200).")});
             listview1->setColumnWidth(0, std::max(50, listview1->width() - twipsToPixels(this, 100)));
-            listview1->setItemDelegateForColumn(ResultColumns::DateFiled, nullptr);
             listview1->addTopLevelItem(new QTreeWidgetItem(QStringList{
                 QStringLiteral("More than 200 results were found for this name search. Please retry your search.")}));
             listview1->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral(

@@ -372,6 +372,9 @@ void frmSearchWA::buildControls()
     where->addWidget(lboxCountyOrProfile, 3, 0, 1, 3);
     where->addWidget(lboxSearchProfiles, 4, 0, 1, 3);
     Controls::parkFrame(lboxSearchProfiles, true);
+    // The template list takes the county list's place and size, and so covers it, while it is in
+    // place.
+    Controls::coverFrames(lboxSearchProfiles, {lboxCountyOrProfile});
     cmdCheckAll[0] = new QPushButton(QStringLiteral("Select &All"), Frame11);
     cmdUnCheckAll[0] = new QPushButton(QStringLiteral("Clea&r All"), Frame11);
     cmdSelectJurisdiction = new QPushButton(QStringLiteral("Chang&e/Set Courts"), Frame11);
@@ -445,6 +448,12 @@ void frmSearchWA::buildControls()
     countyOptions->addWidget(makeHelp(5), 10, 0, 1, 4);
     right->addWidget(Frame6);
     Controls::parkFrame(Frame6, true);
+
+    // The bankruptcy frames lie above the frames of steps 4 to 6 and of the district and
+    // municipal courts: while they are shown, those are out of view and take no room, and they
+    // come back as they were when another court system is chosen.
+    for (QGroupBox *bankruptcy : {frameBK1, frameBK2})
+        Controls::coverFrames(bankruptcy, {Frame8, Frame9, Frame11, Frame12, Frame6});
 
     // Buttons and the options dialog's signal.
     auto *buttons = new QHBoxLayout;
@@ -1001,12 +1010,6 @@ void frmSearchWA::optSearchType_Click(int Index)
     update();
 }
 
-void frmSearchWA::updateProfileCover()
-{
-    // The template list lies over the county list while it is in place.
-    lboxCountyOrProfile->setVisible(Controls::isParked(lboxSearchProfiles));
-}
-
 void frmSearchWA::optSearchWhere_Click(int Index)
 {
     Q_UNUSED(Index)
@@ -1018,7 +1021,6 @@ void frmSearchWA::optSearchWhere_Click(int Index)
 
     if (optSearchWhere[0]->isChecked()) {
         Controls::parkFrame(lboxSearchProfiles, true);
-        updateProfileCover();
         if (CurrentStateKey == QLatin1String("OR"))
             LoadOrCountyList(lboxCountyOrProfile, false, 4);
         else if (CurrentStateKey == QLatin1String("WA"))
@@ -1035,14 +1037,12 @@ void frmSearchWA::optSearchWhere_Click(int Index)
     if (optSearchWhere[1]->isChecked() && !optSearchWhere[1]->isHidden()) {
         LoadSearchProfileList();
         Controls::parkFrame(lboxSearchProfiles, false);
-        updateProfileCover();
         lblCountyOrProfile->setText(QStringLiteral("Select the Template to use by Double-Clicking:"));
         setButtons(false);
         SearchScope = 2;
     }
     if (optSearchWhere[2]->isChecked()) {
         Controls::parkFrame(lboxSearchProfiles, true);
-        updateProfileCover();
         lblCountyOrProfile->setText(QStringLiteral("Select County (Statewide Selected):"));
         FillCheckList(lboxCountyOrProfile, {StatewideEntry}, ListColumns(lboxCountyOrProfile));
         {
@@ -1461,7 +1461,6 @@ void frmSearchWA::lboxSearchProfiles_DblClick()
     checkNames(lboxCaseTypes, TemplateNames(chosen.Cases, 64));
 
     Controls::parkFrame(lboxSearchProfiles, true);
-    updateProfileCover();
     lblCountyOrProfile->setText(QStringLiteral("Template Loaded. Double-click 'Templates' for the Template List."));
 }
 
