@@ -345,6 +345,12 @@ void DistrictResultsWindow::Form_Load()
 
 // --- Lists -----------------------------------------------------------------------------------------
 
+void DistrictResultsWindow::widenForLists()
+{
+    if (ListColumnFit *fit = ListColumnFit::of(listview1))
+        fit->widenWindow();
+}
+
 void DistrictResultsWindow::InitListView()
 {
     if (!m_nonCivil) {

@@ -4,7 +4,10 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPixmap>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTreeView>
@@ -133,6 +136,38 @@ void ListColumnFit::refit()
     for (int c = 0; c < widths.size(); ++c)
         m_list->setColumnWidth(c, widths.at(c));
     m_fitting = false;
+}
+
+int ListColumnFit::comfortableWidth() const
+{
+    int width = 0;
+    for (int c = 0; c < m_columns.size(); ++c) {
+        const int base = baseWidth(c);
+        width += m_columns.at(c).reads ? base + base / 2 : base;
+    }
+    return width;
+}
+
+void ListColumnFit::widenWindow()
+{
+    const int scrollBar = m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
+    const int shortfall = comfortableWidth() + scrollBar - m_list->viewport()->width();
+    if (shortfall <= 0)
+        return;
+    QWidget *window = m_list->window();
+    auto *sub = qobject_cast<QMdiSubWindow *>(m_list->parentWidget());
+    for (QWidget *w = m_list->parentWidget(); w != nullptr && sub == nullptr; w = w->parentWidget())
+        sub = qobject_cast<QMdiSubWindow *>(w);
+    int room = 0;
+    if (sub != nullptr && sub->mdiArea() != nullptr) {
+        window = sub;
+        room = sub->mdiArea()->viewport()->width();
+    } else if (const QScreen *screen = window->screen()) {
+        room = screen->availableGeometry().width();
+    }
+    const int width = room > 0 ? std::min(window->width() + shortfall, room) : window->width() + shortfall;
+    if (width > window->width())
+        window->resize(width, window->height());
 }
 
 bool ListColumnFit::eventFilter(QObject *watched, QEvent *event)

@@ -41,6 +41,13 @@ public:
     void widenToContents(int widest);
     // Fits the columns to the list's present width (unless the user has sized them).
     void refit();
+    // The width the list's columns read well at: their widths, with half again for the columns
+    // users read.
+    int comfortableWidth() const;
+    // Widens the list's window (its MDI child window when it has one) so that the list has its
+    // comfortable width and room for a vertical scroll bar, as far as the MDI area or the screen
+    // allows. A window already wide enough keeps its size.
+    void widenWindow();
     bool userSized() const { return m_userSized; }
 
 protected:

@@ -32,6 +32,7 @@
 #include "results/WindowCloseRules.h"
 #include "results/frmNameSearchResultsHelp.h"
 #include "search/WaSearch.h"
+#include "search/WindowPlacement.h"
 #include "search/frmSearchWA.h"
 #include "search/modIdaho.h"
 #include "search/modOregon.h"
@@ -46,6 +47,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
@@ -313,6 +315,12 @@ void frmNameSearchResults::Form_Load()
 void frmNameSearchResults::showWindow()
 {
     WindowCloseRules::showInMainArea(this);
+    // Wide enough for the list's names and places, as far as the main window allows.
+    if (ListColumnFit *fit = ListColumnFit::of(listview1)) {
+        fit->widenWindow();
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            KeepInsideMdiArea(sub);
+    }
 }
 
 // --- Columns, rows and criteria --------------------------------------------------------------
@@ -834,6 +842,9 @@ void frmNameSearchResults::clearIndexState()
 void frmNameSearchResults::finish(Exit exit, const QString &county)
 {
     flushRows();
+    // Columns whose cells need more room than they have grow to their text (within reason).
+    if (ListColumnFit *fit = ListColumnFit::of(listview1))
+        fit->widenToContents(twipsToPixels(this, 4500));
     showRowCount();
     const int n = rowCount();
     switch (exit) {
