@@ -146,6 +146,9 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("MDIClient"));
     m_mdi->setBackground(palette().brush(QPalette::Dark));
+    // When a child window closes, the one the user used before it becomes active again (a
+    // download window gives way to the case window that opened it, not to the oldest window).
+    m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(m_mdi);
     buildMenus();
     buildToolBar();

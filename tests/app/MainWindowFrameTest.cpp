@@ -4,6 +4,7 @@
 #include "platform/Desktop.h"
 #include "platform/ProgramIcon.h"
 #include "platform/UserStore.h"
+#include "platform/Waits.h"
 #include "search/WindowPlacement.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -369,4 +371,73 @@ TEST_F(MainWindowFrame, BackWithoutChildWindowsDoesNothing)
     frmMain &mw = open();
     mw.tbToolBar_ButtonClick(QStringLiteral("Back"));
     EXPECT_EQ(mw.mdiArea()->activeSubWindow(), nullptr);
+}
+
+// A child window closing gives way to the window the user used before it, not to the oldest
+// one: the download window to the case window that opened it, that one to the results.
+TEST_F(MainWindowFrame, ClosingAChildWindowActivatesTheOneUsedBeforeIt)
+{
+    frmMain &mw = open();
+    mw.show();
+    mw.activateWindow();
+    Waits::pumpFor(10);
+    auto add = [&mw](const char *caption) {
+        auto *w = new QWidget;
+        w->setWindowTitle(QLatin1String(caption));
+        QMdiSubWindow *sub = mw.mdiArea()->addSubWindow(w);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->show();
+        mw.mdiArea()->setActiveSubWindow(sub);
+        return sub;
+    };
+    QMdiSubWindow *form = add("Search Entry Form");
+    QMdiSubWindow *results = add("Search Results");
+    QMdiSubWindow *caseWindow = add("Case Details");
+    mw.mdiArea()->setActiveSubWindow(form);
+    mw.mdiArea()->setActiveSubWindow(caseWindow);
+    QMdiSubWindow *download = add("Document Retrieval");
+    ASSERT_EQ(mw.mdiArea()->activeSubWindow(), download);
+
+    // The way the program closes its windows: the window hides, its frame goes after the handler.
+    download->widget()->hide();
+    download->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Waits::pumpFor(20);
+    EXPECT_EQ(mw.mdiArea()->activeSubWindow(), caseWindow);
+
+    caseWindow->close();
+    Waits::pumpFor(20);
+    EXPECT_EQ(mw.mdiArea()->activeSubWindow(), form);
+    results->close();
+    Waits::pumpFor(20);
+    EXPECT_EQ(mw.mdiArea()->activeSubWindow(), form);
+}
+
+// A message box asked on behalf of a child window opens centred over that window.
+TEST_F(MainWindowFrame, AMessageAboutAChildWindowOpensOverIt)
+{
+    frmMain &mw = open();
+    mw.resize(1000, 700);
+    mw.show();
+    auto *child = new QWidget;
+    QMdiSubWindow *sub = mw.mdiArea()->addSubWindow(child);
+    sub->setGeometry(500, 300, 300, 200);
+    sub->show();
+    Waits::pumpFor(10);
+
+    Prompts::endScript();
+    QRect shown;
+    QTimer::singleShot(50, [&shown] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            shown = box->frameGeometry();
+            box->close();
+        }
+    });
+    Prompts::message(QStringLiteral("Vellamor Document Retrieval Error.."), QStringLiteral("Retry later."),
+                     Prompts::OkOnly | Prompts::Critical, child);
+    Prompts::beginScript();
+    ASSERT_TRUE(shown.isValid());
+    const QPoint centre = child->mapToGlobal(child->rect().center());
+    EXPECT_LE((shown.center() - centre).manhattanLength(), 40)
+        << shown.center().x() << "," << shown.center().y() << " vs " << centre.x() << "," << centre.y();
 }
