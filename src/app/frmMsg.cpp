@@ -3,6 +3,7 @@
 #include "app/LoginExchanges.h"
 #include "app/frmLogin.h"
 #include "core/Globals.h"
+#include "platform/DialogFrame.h"
 #include "platform/Prompts.h"
 
 #include <QGroupBox>
@@ -47,6 +48,7 @@ frmMsg::frmMsg(QWidget *parent) : QDialog(parent)
     layout->addWidget(Frame1);
     layout->addLayout(buttons);
     resize(520, 320);
+    DialogFrame::apply(this);
 }
 
 frmMsg::~frmMsg() = default;

@@ -1,5 +1,7 @@
 #include "platform/Prompts.h"
 
+#include "platform/DialogFrame.h"
+
 #include <QAbstractButton>
 #include <QDialog>
 #include <QFileDialog>
@@ -144,7 +146,7 @@ int message(const QString &title, const QString &text, int style, QWidget *paren
             return closedResult(style);
         return a.button;
     }
-    QMessageBox box(iconOf(style), title, text, QMessageBox::NoButton, parent);
+    QMessageBox box(iconOf(style), title, text, QMessageBox::NoButton, parent, DialogFrame::flags());
     box.setTextFormat(Qt::PlainText);
     const QList<ButtonSpec> specs = buttonsOf(style);
     QList<QAbstractButton *> made;
@@ -171,7 +173,7 @@ int choice(const QString &title, const QString &text, const QStringList &buttons
             return -1;
         return a.button;
     }
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent, DialogFrame::flags());
     box.setTextFormat(Qt::PlainText);
     QList<QAbstractButton *> made;
     for (const QString &b : buttons)
@@ -193,7 +195,8 @@ bool input(const QString &title, const QString &prompt, QString *text, QWidget *
         return true;
     }
     bool ok = false;
-    const QString value = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, *text, &ok);
+    const QString value =
+        QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, *text, &ok, DialogFrame::flags());
     if (ok)
         *text = value;
     return ok;

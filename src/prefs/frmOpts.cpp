@@ -7,6 +7,7 @@
 #include "core/Options.h"
 #include "net/Connection.h"
 #include "platform/Controls.h"
+#include "platform/DialogFrame.h"
 #include "platform/Prompts.h"
 #include "prefs/OptionRules.h"
 #include "search/WindowPlacement.h"
@@ -121,7 +122,6 @@ frmOpts::frmOpts(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmOpts"));
     setWindowTitle(QStringLiteral("Vellamor Options/Preferences"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     g_instance = this;
 
@@ -153,6 +153,7 @@ frmOpts::frmOpts(QWidget *parent) : QDialog(parent)
     // At least the designed size; larger where the texts need it (fonts, pixel density).
     const QSize hint = sizeHint();
     resize(qMax(hint.width(), TwipsToPixels(DesignWidthTwips)), qMax(hint.height(), TwipsToPixels(DesignHeightTwips)));
+    DialogFrame::apply(this);
 }
 
 frmOpts::~frmOpts()

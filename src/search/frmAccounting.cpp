@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Options.h"
 #include "core/RecentEntries.h"
+#include "platform/DialogFrame.h"
 #include "platform/Prompts.h"
 #include "search/WaSearch.h"
 #include "search/WindowPlacement.h"
@@ -44,7 +45,6 @@ frmAccounting::frmAccounting(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAccounting"));
     setWindowTitle(QStringLiteral("Client Accounting Code"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(TwipsToPixels(6615), TwipsToPixels(1965));
 
     Label1 = new QLabel(QStringLiteral("Select or Enter Client ID/Accounting Code:"), this);
@@ -87,6 +87,7 @@ frmAccounting::frmAccounting(QWidget *parent) : QDialog(parent)
     chkDontShowAgain->setEnabled(!AcctCodeRequired);
 
     FillClientIdCombo();
+    DialogFrame::apply(this);
 }
 
 int frmAccounting::ask(QWidget *clientIdButton, QWidget *parent)

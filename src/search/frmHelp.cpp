@@ -1,6 +1,7 @@
 #include "search/frmHelp.h"
 
 #include "core/Log.h"
+#include "platform/DialogFrame.h"
 #include "platform/ProgramFolder.h"
 #include "search/RtfText.h"
 #include "search/WindowPlacement.h"
@@ -24,6 +25,7 @@ frmHelp::frmHelp(QWidget *parent) : QDialog(parent)
     RTF->setToolTip(QStringLiteral("Use the 'X' in the Title Bar to Close this window .."));
     layout->addWidget(RTF);
     resize(TwipsToPixels(9360), TwipsToPixels(5370));
+    DialogFrame::apply(this);
 }
 
 void frmHelp::loadHelpFile()

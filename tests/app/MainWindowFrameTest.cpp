@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -18,10 +19,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -440,4 +443,61 @@ TEST_F(MainWindowFrame, AMessageAboutAChildWindowOpensOverIt)
     const QPoint centre = child->mapToGlobal(child->rect().center());
     EXPECT_LE((shown.center() - centre).manhattanLength(), 40)
         << shown.center().x() << "," << shown.center().y() << " vs " << centre.x() << "," << centre.y();
+}
+
+// Alt+letter reaches the active child window's controls before the menu bar ("Chang&e/Set
+// Courts" before "&Edit", "State&wide" before "&Window"); a letter the window does not use is
+// left to the menu bar, and other child windows' controls are never reached.
+TEST_F(MainWindowFrame, AltLetterActsOnTheActiveChildWindowBeforeTheMenuBar)
+{
+    frmMain &mw = open();
+    mw.show();
+    mw.activateWindow();
+    auto *behind = new QWidget;
+    auto *files = new QPushButton(QStringLiteral("&Files"), behind);
+    int filesClicked = 0;
+    QObject::connect(files, &QPushButton::clicked, [&filesClicked] { ++filesClicked; });
+    mw.mdiArea()->addSubWindow(behind)->show();
+
+    auto *form = new QWidget;
+    auto *layout = new QVBoxLayout(form);
+    auto *entry = new QLineEdit(form);
+    auto *courts = new QPushButton(QStringLiteral("Chang&e/Set Courts"), form);
+    auto *statewide = new QRadioButton(QStringLiteral("State&wide (39 Counties)"), form);
+    auto *hidden = new QPushButton(QStringLiteral("&Messages"), form);
+    for (QWidget *w : std::initializer_list<QWidget *>{entry, courts, statewide, hidden})
+        layout->addWidget(w);
+    hidden->hide();
+    QMdiSubWindow *sub = mw.mdiArea()->addSubWindow(form);
+    sub->show();
+    mw.mdiArea()->setActiveSubWindow(sub);
+    entry->setFocus();
+    Waits::pumpFor(10);
+    ASSERT_EQ(QApplication::focusWidget(), entry);
+    int courtsClicked = 0;
+    QObject::connect(courts, &QPushButton::clicked, [&courtsClicked] { ++courtsClicked; });
+
+    // The key goes to the window's control (override taken) or to the menu bar (left alone).
+    auto press = [](Qt::Key key) {
+        QWidget *focus = QApplication::focusWidget();
+        QKeyEvent override(QEvent::ShortcutOverride, key, Qt::AltModifier);
+        override.ignore();
+        QApplication::sendEvent(focus, &override);
+        if (override.isAccepted()) {
+            QKeyEvent keyPress(QEvent::KeyPress, key, Qt::AltModifier);
+            QApplication::sendEvent(focus, &keyPress);
+        }
+        Waits::pumpFor(200);
+        return override.isAccepted();
+    };
+    EXPECT_TRUE(press(Qt::Key_E));
+    EXPECT_EQ(courtsClicked, 1);
+    EXPECT_TRUE(press(Qt::Key_W));
+    EXPECT_TRUE(statewide->isChecked());
+    // Letters the active window does not use (or only a hidden control, or another window) stay
+    // with the menu bar.
+    EXPECT_FALSE(press(Qt::Key_M));
+    EXPECT_FALSE(press(Qt::Key_F));
+    EXPECT_EQ(filesClicked, 0);
+    EXPECT_FALSE(press(Qt::Key_H));
 }

@@ -170,6 +170,9 @@ TEST_F(LoginDialogE2ETest, RememberedLoginRunsEveryExchangeInOrder)
     ASSERT_FALSE(dialog.isNull());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Vellamor - Login"));
     EXPECT_TRUE(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
+    // A dialog's frame: the close button only, the stays-on-top hint kept.
+    EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(dialog->txtUsername->text(), QStringLiteral("demo"));
     EXPECT_EQ(dialog->txtPassword->text(), QStringLiteral("pw"));
     EXPECT_TRUE(dialog->Check1->isChecked());
