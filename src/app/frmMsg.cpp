@@ -33,6 +33,7 @@ frmMsg::frmMsg(QWidget *parent) : QDialog(parent)
     Text1 = new QPlainTextEdit(Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
+    Text1->setAccessibleName(QStringLiteral("Important Message(s)"));
     Text1->setPlainText(QStringLiteral("Important Message - Please Read .."));
     auto *frameLayout = new QVBoxLayout(Frame1);
     frameLayout->addWidget(Text1);

@@ -239,6 +239,7 @@ DistrictResultsWindow::DistrictResultsWindow(bool nonCivil, const QString &count
     // Both lists take turns at the same place.
     auto *lists = new QStackedWidget(this);
     listview1 = newList(lists);
+    listview1->setAccessibleName(QStringLiteral("Case List"));
     listview1->viewport()->installEventFilter(
         new ListMouse(listview1, [this] { trapped("Opening a case failed.", [this] { listview1_DblClick(); }); }));
     connect(listview1->header(), &QHeaderView::sectionClicked, this,
@@ -246,6 +247,7 @@ DistrictResultsWindow::DistrictResultsWindow(bool nonCivil, const QString &count
     lists->addWidget(listview1);
     if (m_nonCivil) {
         lvDupe = newList(lists);
+        lvDupe->setAccessibleName(QStringLiteral("Duplicate Names"));
         connect(lvDupe->header(), &QHeaderView::sectionClicked, this, [this](int column) {
             trapped("Sorting the persons list failed.", [&] { lvDupe_ColumnClick(column); });
         });
@@ -259,6 +261,7 @@ DistrictResultsWindow::DistrictResultsWindow(bool nonCivil, const QString &count
     Label3 = plain(m_nonCivil ? QStringLiteral("Retrieved: 0") : QStringLiteral("Cases Found: 0"));
     cmdStopSearching = new QPushButton(style()->standardIcon(QStyle::SP_BrowserStop), QStringLiteral("Stop"), this);
     cmdStopSearching->setToolTip(QStringLiteral("Stop This Search Now"));
+    cmdStopSearching->setAccessibleName(cmdStopSearching->toolTip());
     connect(cmdStopSearching, &QPushButton::clicked, this,
             [this] { trapped("Cannot Stop Active Search", [this] { cmdStopSearching_Click(); }); });
     status->addWidget(lblSearchStatus, 1);

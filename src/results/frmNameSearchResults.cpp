@@ -186,6 +186,7 @@ void frmNameSearchResults::buildWindow()
     main->addWidget(criteria);
 
     listview1 = new QTreeWidget(this);
+    listview1->setAccessibleName(QStringLiteral("Case List"));
     listview1->setRootIsDecorated(false);
     listview1->setUniformRowHeights(true);
     listview1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -217,6 +218,7 @@ void frmNameSearchResults::buildWindow()
     lblSearchStatus->setWordWrap(true);
     cmdStopSearching = new QPushButton(style()->standardIcon(QStyle::SP_BrowserStop), QString(), this);
     cmdStopSearching->setToolTip(QStringLiteral("Stop This Search Now"));
+    cmdStopSearching->setAccessibleName(cmdStopSearching->toolTip());
     connect(cmdStopSearching, &QPushButton::clicked, this, [this] {
         try {
             cmdStopSearching_Click();

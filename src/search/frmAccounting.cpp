@@ -59,6 +59,9 @@ frmAccounting::frmAccounting(QWidget *parent) : QDialog(parent)
     cboxClientID->setEditable(true);
     cboxClientID->setInsertPolicy(QComboBox::NoInsert);
     place(cboxClientID, 150, 555, 6075, 315);
+    // Named for screen readers by the label above it (the box and its text field).
+    Label1->setBuddy(cboxClientID);
+    cboxClientID->lineEdit()->setAccessibleName(Label1->text());
 
     chkDontShowAgain = new QCheckBox(QStringLiteral("Don't Show This Again (turn off client ID code)"), this);
     chkDontShowAgain->setObjectName(QStringLiteral("chkDontShowAgain"));

@@ -21,6 +21,7 @@ frmHelp::frmHelp(QWidget *parent) : QDialog(parent)
     RTF = new QPlainTextEdit(this);
     RTF->setObjectName(QStringLiteral("RTF"));
     RTF->setReadOnly(true);
+    RTF->setAccessibleName(QStringLiteral("Help"));
     RTF->setPlainText(QStringLiteral("RTF HELP FILE LOADING .."));
     RTF->setToolTip(QStringLiteral("Use the 'X' in the Title Bar to Close this window .."));
     layout->addWidget(RTF);

@@ -164,6 +164,7 @@ frmSearchHelp::frmSearchHelp(int helpTopicIndex, const QString &currentSearchTyp
 
     auto *outer = new QVBoxLayout(this);
     auto *scroll = new QScrollArea(this);
+    scroll->setAccessibleName(QStringLiteral("Search Help"));
     scroll->setWidgetResizable(true);
     auto *content = new QWidget(scroll);
     auto *column = new QVBoxLayout(content);

@@ -470,6 +470,40 @@ void frmSearchWA::buildControls()
     right->addStretch();
     txtOptChangeEventHandler = new QLineEdit(this);
     txtOptChangeEventHandler->hide();
+
+    // Names for screen readers: a list or box is named by the label beside it, and where the
+    // form shows none, by the caption its place on the form carries. Lists take the label's
+    // text as their name as well (a list reads no buddy).
+    const auto nameList = [](QLabel *label, QListWidget *list) {
+        label->setBuddy(list);
+        list->setAccessibleName(label->text().trimmed());
+    };
+    nameList(Label1[0], lstJurisdictions);
+    for (std::size_t i = 0; i < entryLabels.size(); ++i)
+        entryLabels[i]->setBuddy(txtSearchName[i]);
+    lblMruList->setBuddy(cboxLastBizOrCase);
+    cboxCaseMRUs->setAccessibleName(lblMruList->text());
+    for (int i = 0; i < 10; ++i) {
+        Text1[static_cast<std::size_t>(i)]->setAccessibleName(QStringLiteral("Case or Judgment Number %1").arg(i + 1));
+        cbCty1[static_cast<std::size_t>(i)]->setAccessibleName(QStringLiteral("County Name %1").arg(i + 1));
+    }
+    nameList(lblCountyOrProfile, lboxCountyOrProfile);
+    lboxSearchProfiles->setAccessibleName(QStringLiteral("Select the Template to use by Double-Clicking:"));
+    nameList(Label1[5], lboxCaseTypes);
+    // The year boxes take typing: their text field carries the label's name too.
+    const auto nameYearBox = [](QLabel *label, QComboBox *box) {
+        label->setBuddy(box);
+        box->lineEdit()->setAccessibleName(label->text());
+    };
+    nameYearBox(Label6, cboxSearchStartYear);
+    nameYearBox(Label7, cboxSearchEndYear);
+    nameYearBox(Label10, cboxSearchStartYear1);
+    nameYearBox(Label11, cboxSearchEndYear1);
+    nameList(Label1[2], lboxMultiJurisdiction);
+    Label2->setBuddy(cboxCountyList);
+    lblNameCode->setBuddy(cboxNameCode);
+    nameList(Label3, lboxDiscisCourtNames);
+    cboxTemplates->setAccessibleName(QStringLiteral("Templates"));
 }
 
 void frmSearchWA::connectHandlers()

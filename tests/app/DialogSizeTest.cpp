@@ -14,10 +14,12 @@
 #include "search/frmHelp.h"
 #include "search/frmInfo.h"
 #include "search/frmSearchHelp.h"
+#include "support/AccessibleNames.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDialog>
 #include <QLabel>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -75,8 +77,21 @@ TEST(DialogFrame, DialogsHaveOnlyACloseButtonAndFitTheirTitles)
         dialog->show();
         Waits::pumpFor(5);
         EXPECT_GE(dialog->width(), DialogFrame::titleWidth(dialog.get()));
+        // Every control a user can reach has a name a screen reader can say.
+        const QStringList unnamed = unnamedControls(dialog.get());
+        EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QStringLiteral("; ")).toStdString();
         dialog->hide();
     }
+    // Each page of the options dialog.
+    frmOpts options;
+    options.show();
+    for (int page = 0; page < options.SSTab1->count(); ++page) {
+        options.SSTab1->setCurrentIndex(page);
+        Waits::pumpFor(5);
+        const QStringList unnamed = unnamedControls(&options);
+        EXPECT_TRUE(unnamed.isEmpty()) << page << ": " << unnamed.join(QStringLiteral("; ")).toStdString();
+    }
+    options.hide();
     for (const Prompts::Asked &asked : Prompts::unexpected())
         ADD_FAILURE() << "prompt: " << asked.title.toStdString() << " " << asked.text.toStdString();
     Prompts::endScript();

@@ -6,6 +6,7 @@
 
 #include "district/frmNCCaseDetails.h"
 #include "platform/ColumnAlignmentDelegate.h"
+#include "support/AccessibleNames.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -168,6 +169,10 @@ TEST_F(DistrictResultsE2ETest, PersonsListWithItsColumnsAndTheViewSwap)
             EXPECT_EQ(cells->cellAlignment(list->model()->index(0, c)), expected.at(c) | Qt::AlignVCenter)
                 << list->headerItem()->text(c).toStdString();
     }
+    // Every control in view has a name a screen reader can say.
+    m->show();
+    const QStringList unnamed = unnamedControls(m);
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QStringLiteral("; ")).toStdString();
     // No column stretches to fill the list, and the sorted caption is not cut by its image.
     EXPECT_FALSE(m->listview1->header()->stretchLastSection());
     EXPECT_GE(m->listview1->columnWidth(0), m->listview1->header()->sectionSizeHint(0));

@@ -12,6 +12,7 @@
 #include "results/RequestTurn.h"
 #include "results/ResultColumns.h"
 #include "results/frmNameSearchResultsHelp.h"
+#include "support/AccessibleNames.h"
 #include "support/TempProgramFolder.h"
 
 #include <QApplication>
@@ -328,6 +329,25 @@ TEST(RequestLoopGuardTest, GivesTheTurnBackOnceOnEveryWayOut)
     EXPECT_FALSE(searching);
     EXPECT_EQ(QueueForm().FIFO.keys(), (QStringList{other, own}));
     QueueForm().FIFO.clear();
+}
+
+} // namespace
+
+namespace {
+
+// Every control a user can reach in a results window has a name a screen reader can say.
+TEST_F(frmNameSearchResultsTest, EveryReachableControlHasAnAccessibleName)
+{
+    for (const bool bankruptcy : {false, true}) {
+        BankruptcySearchMode = bankruptcy;
+        frmNameSearchResults w;
+        BankruptcySearchMode = false;
+        w.show();
+        Waits::pumpFor(5);
+        const QStringList unnamed = unnamedControls(&w);
+        EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QStringLiteral("; ")).toStdString();
+        w.hide();
+    }
 }
 
 } // namespace

@@ -411,3 +411,25 @@ TEST_F(SearchFormTest, HelpLabelsOpenTheHelpWindowsAndClientIdTheAccountingPromp
 }
 
 } // namespace
+
+#include "support/AccessibleNames.h"
+
+// Every control a user can reach on the search form has a name a screen reader can say, for
+// every court system.
+TEST_F(SearchFormTest, EveryReachableControlHasAnAccessibleName)
+{
+    frmSearchWA &f = load();
+    for (int row : {0, 1, 2, 3, 4}) {
+        chooseCourtSystem(row);
+        EXPECT_TRUE(unnamedControls(&f).isEmpty())
+            << row << ": " << unnamedControls(&f).join(QStringLiteral("; ")).toStdString();
+    }
+    // The year boxes once a range is chosen, the template list, and batch entry.
+    chooseCourtSystem(0);
+    Controls::setOption(f.optSearchYears[1]);
+    Controls::setOption(f.optSearchWhere[1]);
+    EXPECT_TRUE(unnamedControls(&f).isEmpty()) << unnamedControls(&f).join(QStringLiteral("; ")).toStdString();
+    Controls::setOption(f.optSearchType[2]);
+    Controls::setCheck(f.chkBulkSearch, 1);
+    EXPECT_TRUE(unnamedControls(&f).isEmpty()) << unnamedControls(&f).join(QStringLiteral("; ")).toStdString();
+}
