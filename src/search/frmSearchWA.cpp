@@ -454,6 +454,9 @@ void frmSearchWA::buildControls()
     // come back as they were when another court system is chosen.
     for (QGroupBox *bankruptcy : {frameBK1, frameBK2})
         Controls::coverFrames(bankruptcy, {Frame8, Frame9, Frame11, Frame12, Frame6});
+    // The batch entry lies above the single-county step of a number search: each of its
+    // numbers has a county of its own.
+    Controls::coverFrames(frameBulkSearch, {Frame11, Frame12});
 
     // Buttons and the options dialog's signal.
     auto *buttons = new QHBoxLayout;
