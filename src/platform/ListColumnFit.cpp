@@ -56,10 +56,13 @@ int ListColumnFit::captionWidth(int column) const
     option.fontMetrics = QFontMetrics(captionFont);
     option.text =
         header->model() != nullptr ? header->model()->headerData(column, Qt::Horizontal).toString() : QString();
-    const int icon = header->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, header);
-    QPixmap image(icon, icon);
-    image.fill(Qt::transparent);
-    option.icon = QIcon(image);
+    if (m_sortImage.isNull()) {
+        const int icon = header->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, header);
+        QPixmap image(icon, icon);
+        image.fill(Qt::transparent);
+        m_sortImage = QIcon(image);
+    }
+    option.icon = m_sortImage;
     option.iconAlignment = Qt::AlignVCenter;
     return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
 }

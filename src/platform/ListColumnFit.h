@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QList>
 #include <QObject>
 
@@ -59,6 +60,7 @@ private:
 
     QTreeView *m_list;
     QList<Column> m_columns;
+    mutable QIcon m_sortImage; // stands in for a sort image when a caption is measured
     bool m_fitting{false};
     bool m_userSized{false};
 };
