@@ -28,7 +28,7 @@ ListColumnFit *ListColumnFit::of(const QTreeView *list)
 }
 
 ListColumnFit::ListColumnFit(QTreeView *list, const QList<Column> &columns)
-    : QObject(list), m_list{list}, m_columns{columns}
+    : QObject(list), m_list{list}, m_viewport{list->viewport()}, m_columns{columns}
 {
     list->header()->setStretchLastSection(false);
     // A column kept out of sight may be narrower than the header's usual least width.
@@ -175,7 +175,9 @@ void ListColumnFit::widenWindow()
 
 bool ListColumnFit::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_list->viewport() && event->type() == QEvent::Resize)
+    // The viewport is compared by the pointer kept: while the list is being destroyed its
+    // viewport still has events, and the list can no longer be asked for it.
+    if (event->type() == QEvent::Resize && watched == m_viewport)
         refit();
     return QObject::eventFilter(watched, event);
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 
 class QTreeView;
+class QWidget;
 
 // The column widths of a list in report view. Each column has its designed width, widened where
 // the screen font needs more for the caption with a sort image beside it, so that no caption is
@@ -59,6 +60,7 @@ private:
     int captionWidth(int column) const;
 
     QTreeView *m_list;
+    QWidget *m_viewport;
     QList<Column> m_columns;
     mutable QIcon m_sortImage; // stands in for a sort image when a caption is measured
     bool m_fitting{false};
