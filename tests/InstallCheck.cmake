@@ -18,6 +18,26 @@ file(READ "${PREFIX}/share/applications/vellamor.desktop" entry)
 if(NOT entry MATCHES "\nExec=vellamor\n" OR NOT entry MATCHES "\nIcon=vellamor\n")
   message(FATAL_ERROR "the desktop entry does not start the program with its icon")
 endif()
+# One main category, so that application menus list the program once.
+string(REGEX MATCH "\nCategories=([^\n]*)" categories "${entry}")
+set(categories "${CMAKE_MATCH_1}")
+set(main 0)
+foreach(c AudioVideo Audio Video Development Education Game Graphics Network Office Science Settings System Utility)
+  if(categories MATCHES "(^|;)${c};")
+    math(EXPR main "${main} + 1")
+  endif()
+endforeach()
+if(NOT main EQUAL 1)
+  message(FATAL_ERROR "the desktop entry names ${main} main categories: ${categories}")
+endif()
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+if(DESKTOP_FILE_VALIDATE)
+  execute_process(COMMAND "${DESKTOP_FILE_VALIDATE}" "${PREFIX}/share/applications/vellamor.desktop"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0 OR NOT out STREQUAL "")
+    message(FATAL_ERROR "desktop-file-validate: ${out}")
+  endif()
+endif()
 
 # A first start from the install, as a user without VELLAMOR_HOME; the program keeps running
 # (it waits for the user), so it is ended after a few seconds.

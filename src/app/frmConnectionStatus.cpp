@@ -1,6 +1,7 @@
 #include "app/frmConnectionStatus.h"
 
 #include "core/Globals.h"
+#include "platform/DialogFrame.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -25,4 +26,5 @@ frmConnectionStatus::frmConnectionStatus(QWidget *parent) : QDialog(parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(lblStatus);
     layout->addWidget(Command1, 0, Qt::AlignCenter);
+    DialogFrame::apply(this);
 }

@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/Log.h"
+#include "platform/DialogFrame.h"
 #include "platform/Prompts.h"
 #include "platform/ReportDocument.h"
 
@@ -72,6 +73,7 @@ frmElapsedTime::frmElapsedTime(QWidget *parent) : QDialog(parent)
 
     connect(cmdPrint, &QPushButton::clicked, this, &frmElapsedTime::cmdPrint_Click);
     connect(Command1, &QPushButton::clicked, this, &frmElapsedTime::Command1_Click);
+    DialogFrame::apply(this);
     Form_Load();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "core/Globals.h"
+#include "platform/DialogFrame.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,6 +39,7 @@ frmInactivity::frmInactivity(QWidget *parent) : QDialog(parent)
     Timer1.setSingleShot(true);
     Timer1.setInterval(Program::timings().countdownTickMs);
     connect(&Timer1, &QTimer::timeout, this, &frmInactivity::Timer1_Timer);
+    DialogFrame::apply(this);
     Form_Load();
 }
 

@@ -7,6 +7,7 @@
 #include "net/Connection.h"
 #include "platform/Codepage.h"
 #include "platform/Controls.h"
+#include "platform/DialogFrame.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
 #include "platform/Waits.h"
@@ -137,6 +138,7 @@ frmLogin::frmLogin(QWidget *parent) : QDialog(parent)
     setModal(false);
     setWindowTitle(QStringLiteral("Vellamor - Login"));
     buildControls();
+    DialogFrame::apply(this);
     tmrUI.setSingleShot(false);
     connect(&tmrUI, &QTimer::timeout, this, &frmLogin::tmrUI_Timer);
 }

@@ -14,6 +14,7 @@
 #include "core/Options.h"
 #include "net/Connection.h"
 #include "platform/Desktop.h"
+#include "platform/MdiMnemonics.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ProgramIcon.h"
 #include "platform/Prompts.h"
@@ -148,6 +149,11 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("MDIClient"));
     m_mdi->setBackground(palette().brush(QPalette::Dark));
+    // When a child window closes, the one the user used before it becomes active again (a
+    // download window gives way to the case window that opened it, not to the oldest window).
+    m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    // Alt+letter reaches the active child window's controls before the menu bar.
+    MdiMnemonics::install(m_mdi);
     setCentralWidget(m_mdi);
     buildMenus();
     buildToolBar();

@@ -3,6 +3,7 @@
 #include "app/LoginExchanges.h"
 #include "app/frmLogin.h"
 #include "core/Globals.h"
+#include "platform/DialogFrame.h"
 #include "platform/Prompts.h"
 
 #include <QGroupBox>
@@ -32,6 +33,7 @@ frmMsg::frmMsg(QWidget *parent) : QDialog(parent)
     Text1 = new QPlainTextEdit(Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
+    Text1->setAccessibleName(QStringLiteral("Important Message(s)"));
     Text1->setPlainText(QStringLiteral("Important Message - Please Read .."));
     auto *frameLayout = new QVBoxLayout(Frame1);
     frameLayout->addWidget(Text1);
@@ -47,6 +49,7 @@ frmMsg::frmMsg(QWidget *parent) : QDialog(parent)
     layout->addWidget(Frame1);
     layout->addLayout(buttons);
     resize(520, 320);
+    DialogFrame::apply(this);
 }
 
 frmMsg::~frmMsg() = default;

@@ -1,5 +1,8 @@
 #include "casedetails/CaseGrid.h"
 
+#include "casedetails/CaseGridAccessible.h"
+
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHeaderView>
@@ -78,6 +81,12 @@ private:
 
 CaseGrid::CaseGrid(QWidget *parent) : QTableWidget(1, 1, parent)
 {
+    // Screen readers get the grid's cells and nothing else (CaseGridAccessible).
+    static const bool accessible = [] {
+        QAccessible::installFactory(&CaseGridAccessible::factory);
+        return true;
+    }();
+    Q_UNUSED(accessible)
     verticalHeader()->hide();
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setMinimumSectionSize(0);

@@ -1,5 +1,6 @@
 #include "casedetails/dlgPrintMgr.h"
 
+#include "platform/DialogFrame.h"
 #include "platform/Prompts.h"
 
 #include <QCheckBox>
@@ -82,6 +83,7 @@ dlgPrintMgr::dlgPrintMgr(QWidget *parent) : QDialog(parent)
     connect(OKButton, &QPushButton::clicked, this, &dlgPrintMgr::OKButton_Click);
     connect(CancelButton, &QPushButton::clicked, this, &dlgPrintMgr::CancelButton_Click);
 
+    DialogFrame::apply(this);
     Form_Load();
 }
 
@@ -98,6 +100,7 @@ void dlgPrintMgr::setSaveMode()
     lblCaseDetailsHdr->setText(QStringLiteral("Save Report To File"));
     Label1->setText(QStringLiteral("Only Case Details that have been retrieved are available for Saving. "));
     setWindowTitle(QStringLiteral("Vellamor - Save Report to File"));
+    DialogFrame::apply(this);
 }
 
 void dlgPrintMgr::setBoxEnabled(int box, bool enabled)
@@ -180,6 +183,7 @@ QList<int> choose(const std::array<bool, dlgPrintMgr::BoxCount> &offered, bool a
     } else {
         dlgPrintMgr dialog(parent);
         dialog.setWindowTitle(QStringLiteral("Vellamor - Print Report"));
+        DialogFrame::apply(&dialog);
         if (saveMode)
             dialog.setSaveMode();
         for (auto it = titles.cbegin(); it != titles.cend(); ++it) {

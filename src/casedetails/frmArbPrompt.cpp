@@ -1,6 +1,7 @@
 #include "casedetails/frmArbPrompt.h"
 
 #include "casedetails/PromptParts.h"
+#include "platform/DialogFrame.h"
 #include "platform/Prompts.h"
 
 #include <QLabel>
@@ -21,6 +22,7 @@ frmArbPrompt::frmArbPrompt(QWidget *parent) : QDialog(parent)
     connect(Command1, &QPushButton::clicked, this, &frmArbPrompt::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmArbPrompt::Command2_Click);
     setMinimumWidth(380);
+    DialogFrame::apply(this);
 }
 
 void frmArbPrompt::Command1_Click()

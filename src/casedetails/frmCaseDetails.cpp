@@ -159,6 +159,8 @@ void frmCaseDetails::buildWindow()
             frameTabs[i] = buildOnDemandPage();
         } else {
             auto *frame = new QGroupBox(QString::fromLatin1(pages[i].first), this);
+            // Screen readers name the grid after its tab.
+            pages[i].second->setAccessibleName(frame->title());
             auto *l = new QVBoxLayout(frame);
             l->addWidget(pages[i].second);
             frameTabs[i] = frame;

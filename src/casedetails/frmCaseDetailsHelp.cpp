@@ -1,6 +1,7 @@
 #include "casedetails/frmCaseDetailsHelp.h"
 
 #include "core/Globals.h"
+#include "platform/DialogFrame.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -69,6 +70,7 @@ frmCaseDetailsHelp::frmCaseDetailsHelp(QWidget *parent) : QDialog(parent)
     main->addLayout(buttons);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
     setMinimumWidth(520);
+    DialogFrame::apply(this);
     Form_Load();
 }
 

@@ -1,6 +1,7 @@
 #include "casedetails/frmOnDemand.h"
 
 #include "casedetails/PromptParts.h"
+#include "platform/DialogFrame.h"
 #include "platform/Prompts.h"
 
 #include <QCheckBox>
@@ -38,6 +39,7 @@ frmOnDemand::frmOnDemand(QWidget *parent) : QDialog(parent)
     connect(Command1, &QPushButton::clicked, this, &frmOnDemand::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmOnDemand::Command2_Click);
     setMinimumWidth(480);
+    DialogFrame::apply(this);
     IsShowing = true;
 }
 

@@ -251,6 +251,10 @@ void DistrictCaseWindow::buildWindow()
     }
     if (civil)
         lblSumNote2->hide();
+    // Screen readers name each grid after its tab.
+    const std::array<CaseGrid *, 4> named{GridSummary, GridNames, GridDocket, GridJudgment};
+    for (std::size_t i = 0; i < named.size(); ++i)
+        named[i]->setAccessibleName(m_variant.titles[i]);
 
     // The Retrieve-on-Demand frame.
     auto *onDemand = new QGroupBox(QStringLiteral("Retrieve on Demand:"), frameTabs);

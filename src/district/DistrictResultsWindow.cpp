@@ -10,6 +10,8 @@
 #include "district/frmNCCaseDetails.h"
 #include "net/Connection.h"
 #include "platform/Codepage.h"
+#include "platform/ColumnAlignmentDelegate.h"
+#include "platform/ListColumnFit.h"
 #include "platform/Prompts.h"
 #include "platform/ReportDocument.h"
 #include "platform/Waits.h"
@@ -45,28 +47,37 @@ const QColor Blue{0, 0, 192};
 const QColor Red{255, 0, 0};
 const QChar Sep{Codepage::FieldSeparator};
 
+// A column of a list: caption, width in twips, alignment of the column (its caption and its
+// cells), and whether it holds text users read (names, places, descriptions), which takes the
+// room the list has to spare.
 struct Column
 {
     const char *caption;
     int width;
     Qt::Alignment alignment;
+    bool reads;
 };
 
 constexpr Qt::Alignment L = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment R = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment C = Qt::AlignHCenter | Qt::AlignVCenter;
 
-const Column CivilCases[] = {{"Name", 2300, L},           {"Case No.", 1100, R},      {"Court Code", 1000, C},
-                             {"Court Location", 1800, C}, {"Type", 500, C},           {"Status", 700, C},
-                             {"Party", 800, C},           {"Vio./File Date", 1500, L}};
-const Column SnciCases[] = {{"Name", 2400, L}, {"Case No.", 1100, R}, {"L.E.A.", 800, C}, {"Court", 1500, C},
-                            {"Type", 700, C},  {"Status", 600, C},    {"Party", 600, C},  {"Vio./File Date", 1500, L}};
-const Column SnciPersons[] = {{"Name", 2300, L},  {"Sex", 700, C},    {"D.O.B.", 1200, C},         {"Race", 700, C},
-                              {"Height", 800, C}, {"Weight", 800, C}, {"Physical Desc.", 2300, L}, {"Notes", 900, L}};
-const Column DndCases[] = {{"Name", 2400, L}, {"Case No.", 1100, R}, {"Court", 1500, C}, {"LEA", 700, C},
-                           {"Type", 700, C},  {"Status", 600, C},    {"Party", 600, C},  {"Vio./File Date", 1500, L}};
-const Column DndPersons[] = {{"Name", 2400, L}, {"Sex", 500, C}, {"D.O.B.", 1200, C}, {"Adddress", 2600, L},
-                             {"Race", 500, C},  {"Ht.", 400, C}, {"Wt.", 400, C},     {"Phys. Desc.", 800, L}};
+const Column CivilCases[] = {{"Name", 2300, L, true},        {"Case No.", 1100, R, false},
+                             {"Court Code", 1000, C, false}, {"Court Location", 1800, C, true},
+                             {"Type", 500, C, false},        {"Status", 700, C, false},
+                             {"Party", 800, C, false},       {"Vio./File Date", 1500, L, false}};
+const Column SnciCases[] = {{"Name", 2400, L, true},  {"Case No.", 1100, R, false},      {"L.E.A.", 800, C, false},
+                            {"Court", 1500, C, true}, {"Type", 700, C, false},           {"Status", 600, C, false},
+                            {"Party", 600, C, false}, {"Vio./File Date", 1500, L, false}};
+const Column SnciPersons[] = {{"Name", 2300, L, true},           {"Sex", 700, C, false},    {"D.O.B.", 1200, C, false},
+                              {"Race", 700, C, false},           {"Height", 800, C, false}, {"Weight", 800, C, false},
+                              {"Physical Desc.", 2300, L, true}, {"Notes", 900, L, true}};
+const Column DndCases[] = {{"Name", 2400, L, true},  {"Case No.", 1100, R, false},      {"Court", 1500, C, true},
+                           {"LEA", 700, C, false},   {"Type", 700, C, false},           {"Status", 600, C, false},
+                           {"Party", 600, C, false}, {"Vio./File Date", 1500, L, false}};
+const Column DndPersons[] = {{"Name", 2400, L, true},     {"Sex", 500, C, false},       {"D.O.B.", 1200, C, false},
+                             {"Adddress", 2600, L, true}, {"Race", 500, C, false},      {"Ht.", 400, C, false},
+                             {"Wt.", 400, C, false},      {"Phys. Desc.", 800, L, true}};
 
 int twipsToPixels(const QWidget *widget, int twips)
 {
@@ -80,26 +91,27 @@ void setColumns(QTreeWidget *list, const Column (&columns)[8])
         captions << QString::fromLatin1(c.caption);
     list->setColumnCount(8);
     list->setHeaderLabels(captions);
-    // Room for a sort image next to any caption.
-    const int image = list->style()->pixelMetric(QStyle::PM_SmallIconSize) + 6;
+    QList<Qt::Alignment> alignments;
+    QList<ListColumnFit::Column> fit;
     for (int i = 0; i < 8; ++i) {
         list->headerItem()->setTextAlignment(i, columns[i].alignment);
-        // The designed width, or the caption's when the screen font needs more.
-        list->setColumnWidth(
-            i, std::max(twipsToPixels(list, columns[i].width), list->header()->sectionSizeHint(i) + image));
+        alignments << columns[i].alignment;
+        // The designed width, or the caption's with its sort image when the screen font needs more.
+        fit.append({twipsToPixels(list, columns[i].width), columns[i].reads});
     }
+    QAbstractItemDelegate *previous = list->itemDelegate();
+    list->setItemDelegate(new ColumnAlignmentDelegate(alignments, list));
+    if (previous != nullptr && previous->parent() == list)
+        previous->deleteLater();
+    ListColumnFit::install(list, fit);
 }
 
 // Widens the columns whose cells (the first rows the list samples) need more than they have;
 // a column never gets narrower, nor wider than the widest a cell may ask.
 void widenToCells(QTreeWidget *list)
 {
-    const int widest = twipsToPixels(list, 4500);
-    for (int c = 0; c < list->columnCount(); ++c) {
-        const int had = list->columnWidth(c);
-        list->resizeColumnToContents(c);
-        list->setColumnWidth(c, std::clamp(list->columnWidth(c), had, std::max(had, widest)));
-    }
+    if (ListColumnFit *fit = ListColumnFit::of(list))
+        fit->widenToContents(twipsToPixels(list, 4500));
 }
 
 QTreeWidget *newList(QWidget *parent)
@@ -110,8 +122,8 @@ QTreeWidget *newList(QWidget *parent)
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setAllColumnsShowFocus(true);
     list->header()->setSectionsClickable(true);
-    // The last column takes the room the others leave.
-    list->header()->setStretchLastSection(true);
+    // The room the list has to spare goes to the columns users read (setColumns).
+    list->header()->setStretchLastSection(false);
     return list;
 }
 
@@ -227,6 +239,7 @@ DistrictResultsWindow::DistrictResultsWindow(bool nonCivil, const QString &count
     // Both lists take turns at the same place.
     auto *lists = new QStackedWidget(this);
     listview1 = newList(lists);
+    listview1->setAccessibleName(QStringLiteral("Case List"));
     listview1->viewport()->installEventFilter(
         new ListMouse(listview1, [this] { trapped("Opening a case failed.", [this] { listview1_DblClick(); }); }));
     connect(listview1->header(), &QHeaderView::sectionClicked, this,
@@ -234,6 +247,7 @@ DistrictResultsWindow::DistrictResultsWindow(bool nonCivil, const QString &count
     lists->addWidget(listview1);
     if (m_nonCivil) {
         lvDupe = newList(lists);
+        lvDupe->setAccessibleName(QStringLiteral("Duplicate Names"));
         connect(lvDupe->header(), &QHeaderView::sectionClicked, this, [this](int column) {
             trapped("Sorting the persons list failed.", [&] { lvDupe_ColumnClick(column); });
         });
@@ -247,6 +261,7 @@ DistrictResultsWindow::DistrictResultsWindow(bool nonCivil, const QString &count
     Label3 = plain(m_nonCivil ? QStringLiteral("Retrieved: 0") : QStringLiteral("Cases Found: 0"));
     cmdStopSearching = new QPushButton(style()->standardIcon(QStyle::SP_BrowserStop), QStringLiteral("Stop"), this);
     cmdStopSearching->setToolTip(QStringLiteral("Stop This Search Now"));
+    cmdStopSearching->setAccessibleName(cmdStopSearching->toolTip());
     connect(cmdStopSearching, &QPushButton::clicked, this,
             [this] { trapped("Cannot Stop Active Search", [this] { cmdStopSearching_Click(); }); });
     status->addWidget(lblSearchStatus, 1);
@@ -332,6 +347,12 @@ void DistrictResultsWindow::Form_Load()
 }
 
 // --- Lists -----------------------------------------------------------------------------------------
+
+void DistrictResultsWindow::widenForLists()
+{
+    if (ListColumnFit *fit = ListColumnFit::of(listview1))
+        fit->widenWindow();
+}
 
 void DistrictResultsWindow::InitListView()
 {

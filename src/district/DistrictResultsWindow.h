@@ -127,6 +127,7 @@ protected:
     DistrictResultsWindow(bool nonCivil, const QString &countyListText, const QString &caseTypeText, QWidget *parent);
     void ProcessSearchReqeusts() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void widenForLists() override;
 
 private:
     enum class Exit { Normal, Incomplete, UserStop, ConnectionLost };

@@ -7,6 +7,7 @@
 #include "results/RequestLoopGuard.h"
 #include "results/RequestTurn.h"
 #include "results/WindowCloseRules.h"
+#include "search/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -45,6 +46,9 @@ void DistrictWindow::showWindow()
 {
     WindowCloseRules::showInMainArea(this);
     widenToControls();
+    widenForLists();
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        KeepInsideMdiArea(sub);
 }
 
 void DistrictWindow::widenToControls()

@@ -62,6 +62,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     // The layout the window's own controls go into, above the status line.
     QVBoxLayout *body() const { return m_body; }
+    // Once the window is shown: a window whose lists want more room widens itself here.
+    virtual void widenForLists() {}
     // Takes the turn and runs ProcessSearchReqeusts; afterwards SearchInProgress and
     // IsSearching are clear and a close that waited for the loop runs.
     void runOwnTurn();

@@ -15,6 +15,7 @@
 #include "results/ReplyDrain.h"
 
 #include <QElapsedTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -382,7 +383,7 @@ bool DocumentTransfer::GetDocument(const QString &retrievalString, const QString
                              crlf + crlf +
                              QStringLiteral("Please close the file if open or try opening within the Reports folder "
                                             "in My Computer."),
-                         Prompts::OkOnly | Prompts::Exclamation);
+                         Prompts::OkOnly | Prompts::Exclamation, dynamic_cast<QWidget *>(m_view));
         return failureBlock(QStringLiteral("Permission denied"), 70);
     }
     case DocumentSpool::SaveResult::NotInside:

@@ -6,17 +6,39 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
 constexpr const char *ParkedProperty = "vellamorParked";
 constexpr const char *VisibleProperty = "vellamorVisible";
+constexpr const char *CoversProperty = "vellamorCovers";
+constexpr const char *CoveredByProperty = "vellamorCoveredBy";
+
+using FrameList = QList<QPointer<QWidget>>;
+
+FrameList frames(const QWidget *widget, const char *property)
+{
+    return widget->property(property).value<FrameList>();
+}
 
 void applyFrame(QWidget *frame)
 {
-    frame->setVisible(Controls::isFrameVisible(frame) && !Controls::isParked(frame));
+    frame->setVisible(Controls::inView(frame) && !Controls::isCovered(frame));
+}
+
+// A frame's own state changed: it, and the frames it covers, show what they now should.
+void applyFrameAndCovered(QWidget *frame)
+{
+    applyFrame(frame);
+    for (const QPointer<QWidget> &covered : frames(frame, CoversProperty)) {
+        if (covered)
+            applyFrame(covered);
+    }
 }
 
 } // namespace
@@ -83,13 +105,13 @@ bool setText(QLineEdit *box, const QString &text)
 void parkFrame(QWidget *frame, bool parked)
 {
     frame->setProperty(ParkedProperty, parked);
-    applyFrame(frame);
+    applyFrameAndCovered(frame);
 }
 
 void setFrameVisible(QWidget *frame, bool visible)
 {
     frame->setProperty(VisibleProperty, visible);
-    applyFrame(frame);
+    applyFrameAndCovered(frame);
 }
 
 bool isParked(const QWidget *frame)
@@ -106,6 +128,26 @@ bool isFrameVisible(const QWidget *frame)
 bool inView(const QWidget *frame)
 {
     return !isParked(frame) && isFrameVisible(frame);
+}
+
+void coverFrames(QWidget *cover, const QList<QWidget *> &covered)
+{
+    FrameList covers = frames(cover, CoversProperty);
+    for (QWidget *frame : covered) {
+        covers.append(frame);
+        FrameList coveredBy = frames(frame, CoveredByProperty);
+        coveredBy.append(cover);
+        frame->setProperty(CoveredByProperty, QVariant::fromValue(coveredBy));
+    }
+    cover->setProperty(CoversProperty, QVariant::fromValue(covers));
+    applyFrameAndCovered(cover);
+}
+
+bool isCovered(const QWidget *frame)
+{
+    const FrameList covers = frames(frame, CoveredByProperty);
+    return std::any_of(covers.cbegin(), covers.cend(),
+                       [](const QPointer<QWidget> &cover) { return cover && inView(cover); });
 }
 
 bool isChecked(const QListWidget *list, int row)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QAbstractButton;
@@ -44,6 +45,13 @@ bool isParked(const QWidget *frame);
 bool isFrameVisible(const QWidget *frame);
 // In place and visible (the frame's parents aside).
 bool inView(const QWidget *frame);
+// Frames that lie above others in the same area of the window: while the cover is in view, the
+// frames it covers are not shown and take no room, whatever their own state says; once it
+// leaves, they show again as their own state says. inView() keeps reporting a covered frame's
+// own state.
+void coverFrames(QWidget *cover, const QList<QWidget *> &covered);
+// Whether a frame is hidden by a cover in view.
+bool isCovered(const QWidget *frame);
 
 // Check-box lists: the check state of a row, and the checked rows.
 bool isChecked(const QListWidget *list, int row);

@@ -1,5 +1,7 @@
 #include "platform/Prompts.h"
 
+#include "platform/DialogFrame.h"
+
 #include <QAbstractButton>
 #include <QDialog>
 #include <QFileDialog>
@@ -9,6 +11,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 #include <deque>
 
@@ -107,6 +112,28 @@ int closedResult(int style)
     return Prompts::Cancel;
 }
 
+// A box asked on behalf of a window inside the main window (an MDI child) opens centred over
+// that window, not over the main window, and stays on its screen.
+void placeOver(QDialog &box, QWidget *parent)
+{
+    if (parent == nullptr || parent->isWindow() || !parent->isVisible())
+        return;
+    // The box settles its size as it is shown (a message box widens for its title): measure it
+    // shown off the screen, then place it.
+    box.setAttribute(Qt::WA_DontShowOnScreen, true);
+    box.show();
+    const QSize size = box.size();
+    box.hide();
+    box.setAttribute(Qt::WA_DontShowOnScreen, false);
+    QPoint topLeft = parent->mapToGlobal(parent->rect().center()) - QPoint(size.width() / 2, size.height() / 2);
+    if (const QScreen *screen = parent->screen()) {
+        const QRect room = screen->availableGeometry();
+        topLeft.setX(std::clamp(topLeft.x(), room.left(), std::max(room.left(), room.right() - size.width())));
+        topLeft.setY(std::clamp(topLeft.y(), room.top(), std::max(room.top(), room.bottom() - size.height())));
+    }
+    box.move(topLeft);
+}
+
 } // namespace
 
 namespace Prompts {
@@ -119,7 +146,7 @@ int message(const QString &title, const QString &text, int style, QWidget *paren
             return closedResult(style);
         return a.button;
     }
-    QMessageBox box(iconOf(style), title, text, QMessageBox::NoButton, parent);
+    QMessageBox box(iconOf(style), title, text, QMessageBox::NoButton, parent, DialogFrame::flags());
     box.setTextFormat(Qt::PlainText);
     const QList<ButtonSpec> specs = buttonsOf(style);
     QList<QAbstractButton *> made;
@@ -132,6 +159,7 @@ int message(const QString &title, const QString &text, int style, QWidget *paren
     const int defaultIndex = (style & DefaultButton3) ? 2 : (style & DefaultButton2) ? 1 : 0;
     if (defaultIndex < made.size())
         box.setDefaultButton(qobject_cast<QPushButton *>(made[defaultIndex]));
+    placeOver(box, parent);
     box.exec();
     const int index = made.indexOf(box.clickedButton());
     return index >= 0 ? specs[index].result : closedResult(style);
@@ -145,13 +173,14 @@ int choice(const QString &title, const QString &text, const QStringList &buttons
             return -1;
         return a.button;
     }
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent, DialogFrame::flags());
     box.setTextFormat(Qt::PlainText);
     QList<QAbstractButton *> made;
     for (const QString &b : buttons)
         made << box.addButton(b, QMessageBox::AcceptRole);
     if (escapeButton >= 0 && escapeButton < made.size())
         box.setEscapeButton(made[escapeButton]);
+    placeOver(box, parent);
     box.exec();
     return static_cast<int>(made.indexOf(box.clickedButton()));
 }
@@ -166,7 +195,8 @@ bool input(const QString &title, const QString &prompt, QString *text, QWidget *
         return true;
     }
     bool ok = false;
-    const QString value = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, *text, &ok);
+    const QString value =
+        QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, *text, &ok, DialogFrame::flags());
     if (ok)
         *text = value;
     return ok;

@@ -7,6 +7,7 @@
 #include "core/Options.h"
 #include "net/Connection.h"
 #include "platform/Controls.h"
+#include "platform/DialogFrame.h"
 #include "platform/Prompts.h"
 #include "prefs/OptionRules.h"
 #include "search/WindowPlacement.h"
@@ -75,6 +76,14 @@ QLabel *plainLabel(const QString &text, QWidget *parent, bool wrap = false)
     return label;
 }
 
+// A label that names a box for screen readers (its buddy), beside it in the same frame.
+QLabel *labelFor(const QString &text, QWidget *box)
+{
+    QLabel *label = plainLabel(text, box->parentWidget());
+    label->setBuddy(box);
+    return label;
+}
+
 QCheckBox *checkBox(const QString &text, const QString &name, QWidget *parent)
 {
     auto *box = new QCheckBox(text, parent);
@@ -121,12 +130,12 @@ frmOpts::frmOpts(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmOpts"));
     setWindowTitle(QStringLiteral("Vellamor Options/Preferences"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     g_instance = this;
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->setAccessibleName(QStringLiteral("Options/Preferences"));
     SSTab1->addTab(buildGeneralPage(), QStringLiteral("General"));
     SSTab1->addTab(buildCourtPage(), QStringLiteral("Court Preferences"));
     SSTab1->addTab(buildAdvancedPage(), QStringLiteral("Advanced"));
@@ -153,6 +162,7 @@ frmOpts::frmOpts(QWidget *parent) : QDialog(parent)
     // At least the designed size; larger where the texts need it (fonts, pixel density).
     const QSize hint = sizeHint();
     resize(qMax(hint.width(), TwipsToPixels(DesignWidthTwips)), qMax(hint.height(), TwipsToPixels(DesignHeightTwips)));
+    DialogFrame::apply(this);
 }
 
 frmOpts::~frmOpts()
@@ -210,11 +220,11 @@ QWidget *frmOpts::buildGeneralPage()
     cboxMaxSearchingMsgs = new QComboBox(frameSearchOpts);
     cboxMaxSearchingMsgs->setObjectName(QStringLiteral("cboxMaxSearchingMsgs"));
     auto *row = new QHBoxLayout;
-    row->addWidget(plainLabel(QStringLiteral("Search Timeout:"), frameSearchOpts));
+    row->addWidget(labelFor(QStringLiteral("Search Timeout:"), cboxSearchTimeout));
     row->addWidget(cboxSearchTimeout);
     row->addWidget(plainLabel(QStringLiteral("(minutes)"), frameSearchOpts));
     row->addSpacing(16);
-    row->addWidget(plainLabel(QStringLiteral("Max Searching Messages:"), frameSearchOpts));
+    row->addWidget(labelFor(QStringLiteral("Max Searching Messages:"), cboxMaxSearchingMsgs));
     row->addWidget(cboxMaxSearchingMsgs);
     row->addStretch(1);
     search->addLayout(row);
@@ -229,7 +239,7 @@ QWidget *frmOpts::buildGeneralPage()
     cboxInactiveMins = new QComboBox(frameDisconnTime);
     cboxInactiveMins->setObjectName(QStringLiteral("cboxInactiveMins"));
     auto *minutes = new QHBoxLayout;
-    minutes->addWidget(plainLabel(QStringLiteral("Minutes (2-30):"), frameDisconnTime));
+    minutes->addWidget(labelFor(QStringLiteral("Minutes (2-30):"), cboxInactiveMins));
     minutes->addWidget(cboxInactiveMins);
     minutes->addStretch(1);
     disconnect->addLayout(minutes);
@@ -253,7 +263,7 @@ QWidget *frmOpts::buildGeneralPage()
     txtPrintName = new QLineEdit(OptionRules::PrintNamePlaceholder, frame2);
     txtPrintName->setObjectName(QStringLiteral("txtPrintName"));
     auto *name = new QHBoxLayout;
-    name->addWidget(plainLabel(QStringLiteral("Name/Phrase:"), frame2));
+    name->addWidget(labelFor(QStringLiteral("Name/Phrase:"), txtPrintName));
     name->addWidget(txtPrintName, 1);
     printing->addLayout(name);
     layout->addWidget(frame2);
@@ -380,16 +390,21 @@ QWidget *frmOpts::buildAdvancedPage()
     auto *frameIPandPort = new QGroupBox(QStringLiteral("Vellamor Server IP Address and Port Assignment:"), page);
     frameIPandPort->setObjectName(QStringLiteral("frameIPandPort"));
     auto *server = new QVBoxLayout(frameIPandPort);
-    server->addWidget(plainLabel(QStringLiteral("Select Primary Server IP Address:"), frameIPandPort));
+    QLabel *serverLabel = plainLabel(QStringLiteral("Select Primary Server IP Address:"), frameIPandPort);
+    server->addWidget(serverLabel);
     cboxVmServerIPs = new QComboBox(frameIPandPort);
     cboxVmServerIPs->setObjectName(QStringLiteral("cboxVmServerIPs"));
     cboxVmServerIPs->setEditable(true);
     cboxVmServerIPs->setInsertPolicy(QComboBox::NoInsert);
+    serverLabel->setBuddy(cboxVmServerIPs);
+    cboxVmServerIPs->lineEdit()->setAccessibleName(serverLabel->text());
     server->addWidget(cboxVmServerIPs);
-    server->addWidget(plainLabel(QStringLiteral("Server Port (80=default 85=Alternate)"), frameIPandPort));
+    QLabel *portLabel = plainLabel(QStringLiteral("Server Port (80=default 85=Alternate)"), frameIPandPort);
+    server->addWidget(portLabel);
     txtPort = new QLineEdit(QStringLiteral("80"), frameIPandPort);
     txtPort->setObjectName(QStringLiteral("txtPort"));
     txtPort->setMaxLength(10);
+    portLabel->setBuddy(txtPort);
     auto *port = new QHBoxLayout;
     port->addWidget(txtPort);
     port->addStretch(2);

@@ -5,13 +5,16 @@
 #include <QString>
 #include <QVector>
 
-// The columns of the result list for each kind of window: caption, width in twips, and
-// whether the column is centred (only Date Filed is). Column 0 is the row's own text.
+// The columns of the result list for each kind of window: caption, width in twips, whether
+// the column is centred (only Date Filed is), and whether it holds text users read (names,
+// descriptions, places), which takes the room the list has to spare. Column 0 is the row's own
+// text.
 struct ResultColumn
 {
     QString caption;
     int widthTwips{0};
     bool centred{false};
+    bool reads{false};
 };
 
 namespace ResultColumns {

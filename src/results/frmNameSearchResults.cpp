@@ -7,8 +7,10 @@
 #include "core/Log.h"
 #include "core/RequestKey.h"
 #include "net/Connection.h"
+#include "platform/ColumnAlignmentDelegate.h"
 #include "platform/Controls.h"
 #include "platform/CutTextTips.h"
+#include "platform/ListColumnFit.h"
 #include "platform/Mail.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompts.h"
@@ -30,6 +32,7 @@
 #include "results/WindowCloseRules.h"
 #include "results/frmNameSearchResultsHelp.h"
 #include "search/WaSearch.h"
+#include "search/WindowPlacement.h"
 #include "search/frmSearchWA.h"
 #include "search/modIdaho.h"
 #include "search/modOregon.h"
@@ -44,10 +47,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -60,19 +63,6 @@ const QColor Blue{0, 0, 192};
 const QColor Red{255, 0, 0};
 
 // Centres the texts of one column (Date Filed) without a per-row setting.
-class CentredDelegate final : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->displayAlignment = Qt::AlignCenter;
-    }
-};
-
 // Selects the row under a mouse press (no row where there is none) and turns a double-click
 // into the list's double-click handler, as the list view of the results window does.
 class ListMouse final : public QObject
@@ -196,15 +186,16 @@ void frmNameSearchResults::buildWindow()
     main->addWidget(criteria);
 
     listview1 = new QTreeWidget(this);
+    listview1->setAccessibleName(QStringLiteral("Case List"));
     listview1->setRootIsDecorated(false);
     listview1->setUniformRowHeights(true);
     listview1->setSelectionMode(QAbstractItemView::SingleSelection);
     listview1->setSortingEnabled(false);
     listview1->header()->setSectionsClickable(true);
-    // The last column takes the room the window has to spare; a cut cell shows its text as a tip.
-    listview1->header()->setStretchLastSection(true);
+    // The room the window has to spare goes to the columns users read (ListColumnFit, set by
+    // InitListView); a cut cell shows its text as a tip.
+    listview1->header()->setStretchLastSection(false);
     CutTextTips::install(listview1);
-    listview1->setItemDelegateForColumn(ResultColumns::DateFiled, new CentredDelegate(listview1));
     listview1->viewport()->installEventFilter(new ListMouse(listview1, [this] { listview1_DblClick(); }));
     connect(listview1->header(), &QHeaderView::sectionClicked, this, [this](int column) {
         try {
@@ -227,6 +218,7 @@ void frmNameSearchResults::buildWindow()
     lblSearchStatus->setWordWrap(true);
     cmdStopSearching = new QPushButton(style()->standardIcon(QStyle::SP_BrowserStop), QString(), this);
     cmdStopSearching->setToolTip(QStringLiteral("Stop This Search Now"));
+    cmdStopSearching->setAccessibleName(cmdStopSearching->toolTip());
     connect(cmdStopSearching, &QPushButton::clicked, this, [this] {
         try {
             cmdStopSearching_Click();
@@ -325,6 +317,12 @@ void frmNameSearchResults::Form_Load()
 void frmNameSearchResults::showWindow()
 {
     WindowCloseRules::showInMainArea(this);
+    // Wide enough for the list's names and places, as far as the main window allows.
+    if (ListColumnFit *fit = ListColumnFit::of(listview1)) {
+        fit->widenWindow();
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            KeepInsideMdiArea(sub);
+    }
 }
 
 // --- Columns, rows and criteria --------------------------------------------------------------
@@ -345,11 +343,19 @@ void frmNameSearchResults::InitListView()
         captions << column.caption;
     listview1->setColumnCount(static_cast<int>(columns.size()));
     listview1->setHeaderLabels(captions);
+    QList<ListColumnFit::Column> fit;
+    QList<Qt::Alignment> alignments;
     for (int i = 0; i < columns.size(); ++i) {
-        listview1->setColumnWidth(i, twipsToPixels(this, columns[i].widthTwips));
-        listview1->headerItem()->setTextAlignment(i, columns[i].centred ? Qt::Alignment(Qt::AlignCenter)
-                                                                        : (Qt::AlignLeft | Qt::AlignVCenter));
+        fit.append({twipsToPixels(this, columns[i].widthTwips), columns[i].reads});
+        alignments.append(columns[i].centred ? Qt::Alignment(Qt::AlignCenter) : (Qt::AlignLeft | Qt::AlignVCenter));
+        listview1->headerItem()->setTextAlignment(i, alignments.last());
     }
+    // The cells take their column's alignment (Date Filed centred).
+    QAbstractItemDelegate *previous = listview1->itemDelegate();
+    listview1->setItemDelegate(new ColumnAlignmentDelegate(alignments, listview1));
+    if (previous != nullptr && previous->parent() == listview1)
+        previous->deleteLater();
+    ListColumnFit::install(listview1, fit);
 }
 
 void frmNameSearchResults::ShowHeaderIcon(int column, int image, int show)
@@ -384,10 +390,12 @@ bool frmNameSearchResults::AddCaseRow(const QString &line)
     }
     if (lblState == QLatin1String("ID") && !m_idahoWidthsSet) {
         m_idahoWidthsSet = true;
-        listview1->setColumnWidth(ResultColumns::CaseNumber, twipsToPixels(this, ResultColumns::IdahoCaseNumberWidth));
-        if (m_kind == ResultKind::Live)
-            listview1->setColumnWidth(ResultColumns::location(m_kind),
-                                      twipsToPixels(this, ResultColumns::IdahoLocationWidth));
+        if (ListColumnFit *fit = ListColumnFit::of(listview1)) {
+            fit->setBaseWidth(ResultColumns::CaseNumber, twipsToPixels(this, ResultColumns::IdahoCaseNumberWidth));
+            if (m_kind == ResultKind::Live)
+                fit->setBaseWidth(ResultColumns::location(m_kind),
+                                  twipsToPixels(this, ResultColumns::IdahoLocationWidth));
+        }
     }
     // The list and its count are brought up to date at least ten times a second, and when the
     // loop waits for the server (the clock is read every 64 rows: rows come by the thousand).
@@ -836,6 +844,9 @@ void frmNameSearchResults::clearIndexState()
 void frmNameSearchResults::finish(Exit exit, const QString &county)
 {
     flushRows();
+    // Columns whose cells need more room than they have grow to their text (within reason).
+    if (ListColumnFit *fit = ListColumnFit::of(listview1))
+        fit->widenToContents(twipsToPixels(this, 4500));
     showRowCount();
     const int n = rowCount();
     switch (exit) {
@@ -864,7 +875,6 @@ void frmNameSearchResults::finish(Exit exit, const QString &county)
             listview1->setHeaderLabels(
                 {QStringLiteral("NOTE:    This Search Returned More Than The Maximum Number Allowed (200).")});
             listview1->setColumnWidth(0, std::max(50, listview1->width() - twipsToPixels(this, 100)));
-            listview1->setItemDelegateForColumn(ResultColumns::DateFiled, nullptr);
             listview1->addTopLevelItem(new QTreeWidgetItem(QStringList{
                 QStringLiteral("More than 200 results were found for this name search. Please retry your search.")}));
             listview1->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral(

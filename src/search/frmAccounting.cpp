@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Options.h"
 #include "core/RecentEntries.h"
+#include "platform/DialogFrame.h"
 #include "platform/Prompts.h"
 #include "search/WaSearch.h"
 #include "search/WindowPlacement.h"
@@ -44,7 +45,6 @@ frmAccounting::frmAccounting(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAccounting"));
     setWindowTitle(QStringLiteral("Client Accounting Code"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(TwipsToPixels(6615), TwipsToPixels(1965));
 
     Label1 = new QLabel(QStringLiteral("Select or Enter Client ID/Accounting Code:"), this);
@@ -59,6 +59,9 @@ frmAccounting::frmAccounting(QWidget *parent) : QDialog(parent)
     cboxClientID->setEditable(true);
     cboxClientID->setInsertPolicy(QComboBox::NoInsert);
     place(cboxClientID, 150, 555, 6075, 315);
+    // Named for screen readers by the label above it (the box and its text field).
+    Label1->setBuddy(cboxClientID);
+    cboxClientID->lineEdit()->setAccessibleName(Label1->text());
 
     chkDontShowAgain = new QCheckBox(QStringLiteral("Don't Show This Again (turn off client ID code)"), this);
     chkDontShowAgain->setObjectName(QStringLiteral("chkDontShowAgain"));
@@ -87,6 +90,7 @@ frmAccounting::frmAccounting(QWidget *parent) : QDialog(parent)
     chkDontShowAgain->setEnabled(!AcctCodeRequired);
 
     FillClientIdCombo();
+    DialogFrame::apply(this);
 }
 
 int frmAccounting::ask(QWidget *clientIdButton, QWidget *parent)

@@ -1,6 +1,7 @@
 #include "search/frmHelp.h"
 
 #include "core/Log.h"
+#include "platform/DialogFrame.h"
 #include "platform/ProgramFolder.h"
 #include "search/RtfText.h"
 #include "search/WindowPlacement.h"
@@ -20,10 +21,12 @@ frmHelp::frmHelp(QWidget *parent) : QDialog(parent)
     RTF = new QPlainTextEdit(this);
     RTF->setObjectName(QStringLiteral("RTF"));
     RTF->setReadOnly(true);
+    RTF->setAccessibleName(QStringLiteral("Help"));
     RTF->setPlainText(QStringLiteral("RTF HELP FILE LOADING .."));
     RTF->setToolTip(QStringLiteral("Use the 'X' in the Title Bar to Close this window .."));
     layout->addWidget(RTF);
     resize(TwipsToPixels(9360), TwipsToPixels(5370));
+    DialogFrame::apply(this);
 }
 
 void frmHelp::loadHelpFile()

@@ -1,5 +1,6 @@
 #include "search/frmInfo.h"
 
+#include "platform/DialogFrame.h"
 #include "search/WindowPlacement.h"
 
 #include <QGroupBox>
@@ -56,6 +57,7 @@ frmInfo::frmInfo(QWidget *parent) : QDialog(parent)
     layout->addWidget(Command1, 0, Qt::AlignHCenter);
     connect(Command1, &QPushButton::clicked, this, &QDialog::close);
     setMinimumWidth(TwipsToPixels(6600));
+    DialogFrame::apply(this);
 }
 
 void frmInfo::setNotice(const ValidationNotice &notice)

@@ -1,5 +1,6 @@
 #include "search/frmSearchHelp.h"
 
+#include "platform/DialogFrame.h"
 #include "search/WindowPlacement.h"
 
 #include <QGridLayout>
@@ -163,6 +164,7 @@ frmSearchHelp::frmSearchHelp(int helpTopicIndex, const QString &currentSearchTyp
 
     auto *outer = new QVBoxLayout(this);
     auto *scroll = new QScrollArea(this);
+    scroll->setAccessibleName(QStringLiteral("Search Help"));
     scroll->setWidgetResizable(true);
     auto *content = new QWidget(scroll);
     auto *column = new QVBoxLayout(content);
@@ -215,6 +217,7 @@ frmSearchHelp::frmSearchHelp(int helpTopicIndex, const QString &currentSearchTyp
         f1[p]->show();
     m_inView = view.panels;
     resize(TwipsToPixels(7416 + 600), TwipsToPixels(6348 + 900));
+    DialogFrame::apply(this);
 }
 
 frmSearchHelp *frmSearchHelp::showTopic(int helpTopicIndex, const QString &currentSearchType, QWidget *parent)

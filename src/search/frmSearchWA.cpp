@@ -372,6 +372,9 @@ void frmSearchWA::buildControls()
     where->addWidget(lboxCountyOrProfile, 3, 0, 1, 3);
     where->addWidget(lboxSearchProfiles, 4, 0, 1, 3);
     Controls::parkFrame(lboxSearchProfiles, true);
+    // The template list takes the county list's place and size, and so covers it, while it is in
+    // place.
+    Controls::coverFrames(lboxSearchProfiles, {lboxCountyOrProfile});
     cmdCheckAll[0] = new QPushButton(QStringLiteral("Select &All"), Frame11);
     cmdUnCheckAll[0] = new QPushButton(QStringLiteral("Clea&r All"), Frame11);
     cmdSelectJurisdiction = new QPushButton(QStringLiteral("Chang&e/Set Courts"), Frame11);
@@ -446,6 +449,15 @@ void frmSearchWA::buildControls()
     right->addWidget(Frame6);
     Controls::parkFrame(Frame6, true);
 
+    // The bankruptcy frames lie above the frames of steps 4 to 6 and of the district and
+    // municipal courts: while they are shown, those are out of view and take no room, and they
+    // come back as they were when another court system is chosen.
+    for (QGroupBox *bankruptcy : {frameBK1, frameBK2})
+        Controls::coverFrames(bankruptcy, {Frame8, Frame9, Frame11, Frame12, Frame6});
+    // The batch entry lies above the single-county step of a number search: each of its
+    // numbers has a county of its own.
+    Controls::coverFrames(frameBulkSearch, {Frame11, Frame12});
+
     // Buttons and the options dialog's signal.
     auto *buttons = new QHBoxLayout;
     cmdEditAcctID = new QPushButton(QStringLiteral("Enter/Change Client ID"), this);
@@ -461,6 +473,40 @@ void frmSearchWA::buildControls()
     right->addStretch();
     txtOptChangeEventHandler = new QLineEdit(this);
     txtOptChangeEventHandler->hide();
+
+    // Names for screen readers: a list or box is named by the label beside it, and where the
+    // form shows none, by the caption its place on the form carries. Lists take the label's
+    // text as their name as well (a list reads no buddy).
+    const auto nameList = [](QLabel *label, QListWidget *list) {
+        label->setBuddy(list);
+        list->setAccessibleName(label->text().trimmed());
+    };
+    nameList(Label1[0], lstJurisdictions);
+    for (std::size_t i = 0; i < entryLabels.size(); ++i)
+        entryLabels[i]->setBuddy(txtSearchName[i]);
+    lblMruList->setBuddy(cboxLastBizOrCase);
+    cboxCaseMRUs->setAccessibleName(lblMruList->text());
+    for (int i = 0; i < 10; ++i) {
+        Text1[static_cast<std::size_t>(i)]->setAccessibleName(QStringLiteral("Case or Judgment Number %1").arg(i + 1));
+        cbCty1[static_cast<std::size_t>(i)]->setAccessibleName(QStringLiteral("County Name %1").arg(i + 1));
+    }
+    nameList(lblCountyOrProfile, lboxCountyOrProfile);
+    lboxSearchProfiles->setAccessibleName(QStringLiteral("Select the Template to use by Double-Clicking:"));
+    nameList(Label1[5], lboxCaseTypes);
+    // The year boxes take typing: their text field carries the label's name too.
+    const auto nameYearBox = [](QLabel *label, QComboBox *box) {
+        label->setBuddy(box);
+        box->lineEdit()->setAccessibleName(label->text());
+    };
+    nameYearBox(Label6, cboxSearchStartYear);
+    nameYearBox(Label7, cboxSearchEndYear);
+    nameYearBox(Label10, cboxSearchStartYear1);
+    nameYearBox(Label11, cboxSearchEndYear1);
+    nameList(Label1[2], lboxMultiJurisdiction);
+    Label2->setBuddy(cboxCountyList);
+    lblNameCode->setBuddy(cboxNameCode);
+    nameList(Label3, lboxDiscisCourtNames);
+    cboxTemplates->setAccessibleName(QStringLiteral("Templates"));
 }
 
 void frmSearchWA::connectHandlers()
@@ -1001,12 +1047,6 @@ void frmSearchWA::optSearchType_Click(int Index)
     update();
 }
 
-void frmSearchWA::updateProfileCover()
-{
-    // The template list lies over the county list while it is in place.
-    lboxCountyOrProfile->setVisible(Controls::isParked(lboxSearchProfiles));
-}
-
 void frmSearchWA::optSearchWhere_Click(int Index)
 {
     Q_UNUSED(Index)
@@ -1018,7 +1058,6 @@ void frmSearchWA::optSearchWhere_Click(int Index)
 
     if (optSearchWhere[0]->isChecked()) {
         Controls::parkFrame(lboxSearchProfiles, true);
-        updateProfileCover();
         if (CurrentStateKey == QLatin1String("OR"))
             LoadOrCountyList(lboxCountyOrProfile, false, 4);
         else if (CurrentStateKey == QLatin1String("WA"))
@@ -1035,14 +1074,12 @@ void frmSearchWA::optSearchWhere_Click(int Index)
     if (optSearchWhere[1]->isChecked() && !optSearchWhere[1]->isHidden()) {
         LoadSearchProfileList();
         Controls::parkFrame(lboxSearchProfiles, false);
-        updateProfileCover();
         lblCountyOrProfile->setText(QStringLiteral("Select the Template to use by Double-Clicking:"));
         setButtons(false);
         SearchScope = 2;
     }
     if (optSearchWhere[2]->isChecked()) {
         Controls::parkFrame(lboxSearchProfiles, true);
-        updateProfileCover();
         lblCountyOrProfile->setText(QStringLiteral("Select County (Statewide Selected):"));
         FillCheckList(lboxCountyOrProfile, {StatewideEntry}, ListColumns(lboxCountyOrProfile));
         {
@@ -1461,7 +1498,6 @@ void frmSearchWA::lboxSearchProfiles_DblClick()
     checkNames(lboxCaseTypes, TemplateNames(chosen.Cases, 64));
 
     Controls::parkFrame(lboxSearchProfiles, true);
-    updateProfileCover();
     lblCountyOrProfile->setText(QStringLiteral("Template Loaded. Double-click 'Templates' for the Template List."));
 }
 

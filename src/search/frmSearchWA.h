@@ -242,7 +242,6 @@ private:
     void setEntryArea(int Index);
     void showNameMruBox();
     void showCaseMruBox();
-    void updateProfileCover();
     void setCourtStats(int available, int selected);
     void refillYearTo(QComboBox *from, QComboBox *to);
     void applyYearOption(bool allYears, QComboBox *from, QComboBox *to, QLabel *fromLabel, QLabel *toLabel);

@@ -4,12 +4,14 @@
 #include "platform/Desktop.h"
 #include "platform/ProgramIcon.h"
 #include "platform/UserStore.h"
+#include "platform/Waits.h"
 #include "search/WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -17,9 +19,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -369,4 +374,130 @@ TEST_F(MainWindowFrame, BackWithoutChildWindowsDoesNothing)
     frmMain &mw = open();
     mw.tbToolBar_ButtonClick(QStringLiteral("Back"));
     EXPECT_EQ(mw.mdiArea()->activeSubWindow(), nullptr);
+}
+
+// A child window closing gives way to the window the user used before it, not to the oldest
+// one: the download window to the case window that opened it, that one to the results.
+TEST_F(MainWindowFrame, ClosingAChildWindowActivatesTheOneUsedBeforeIt)
+{
+    frmMain &mw = open();
+    mw.show();
+    mw.activateWindow();
+    Waits::pumpFor(10);
+    auto add = [&mw](const char *caption) {
+        auto *w = new QWidget;
+        w->setWindowTitle(QLatin1String(caption));
+        QMdiSubWindow *sub = mw.mdiArea()->addSubWindow(w);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->show();
+        mw.mdiArea()->setActiveSubWindow(sub);
+        return sub;
+    };
+    QMdiSubWindow *form = add("Search Entry Form");
+    QMdiSubWindow *results = add("Search Results");
+    QMdiSubWindow *caseWindow = add("Case Details");
+    mw.mdiArea()->setActiveSubWindow(form);
+    mw.mdiArea()->setActiveSubWindow(caseWindow);
+    QMdiSubWindow *download = add("Document Retrieval");
+    ASSERT_EQ(mw.mdiArea()->activeSubWindow(), download);
+
+    // The way the program closes its windows: the window hides, its frame goes after the handler.
+    download->widget()->hide();
+    download->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Waits::pumpFor(20);
+    EXPECT_EQ(mw.mdiArea()->activeSubWindow(), caseWindow);
+
+    caseWindow->close();
+    Waits::pumpFor(20);
+    EXPECT_EQ(mw.mdiArea()->activeSubWindow(), form);
+    results->close();
+    Waits::pumpFor(20);
+    EXPECT_EQ(mw.mdiArea()->activeSubWindow(), form);
+}
+
+// A message box asked on behalf of a child window opens centred over that window.
+TEST_F(MainWindowFrame, AMessageAboutAChildWindowOpensOverIt)
+{
+    frmMain &mw = open();
+    mw.resize(1000, 700);
+    mw.show();
+    auto *child = new QWidget;
+    QMdiSubWindow *sub = mw.mdiArea()->addSubWindow(child);
+    sub->setGeometry(500, 300, 300, 200);
+    sub->show();
+    Waits::pumpFor(10);
+
+    Prompts::endScript();
+    QRect shown;
+    QTimer::singleShot(50, [&shown] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            shown = box->frameGeometry();
+            box->close();
+        }
+    });
+    Prompts::message(QStringLiteral("Vellamor Document Retrieval Error.."), QStringLiteral("Retry later."),
+                     Prompts::OkOnly | Prompts::Critical, child);
+    Prompts::beginScript();
+    ASSERT_TRUE(shown.isValid());
+    const QPoint centre = child->mapToGlobal(child->rect().center());
+    EXPECT_LE((shown.center() - centre).manhattanLength(), 40)
+        << shown.center().x() << "," << shown.center().y() << " vs " << centre.x() << "," << centre.y();
+}
+
+// Alt+letter reaches the active child window's controls before the menu bar ("Chang&e/Set
+// Courts" before "&Edit", "State&wide" before "&Window"); a letter the window does not use is
+// left to the menu bar, and other child windows' controls are never reached.
+TEST_F(MainWindowFrame, AltLetterActsOnTheActiveChildWindowBeforeTheMenuBar)
+{
+    frmMain &mw = open();
+    mw.show();
+    mw.activateWindow();
+    auto *behind = new QWidget;
+    auto *files = new QPushButton(QStringLiteral("&Files"), behind);
+    int filesClicked = 0;
+    QObject::connect(files, &QPushButton::clicked, [&filesClicked] { ++filesClicked; });
+    mw.mdiArea()->addSubWindow(behind)->show();
+
+    auto *form = new QWidget;
+    auto *layout = new QVBoxLayout(form);
+    auto *entry = new QLineEdit(form);
+    auto *courts = new QPushButton(QStringLiteral("Chang&e/Set Courts"), form);
+    auto *statewide = new QRadioButton(QStringLiteral("State&wide (39 Counties)"), form);
+    auto *hidden = new QPushButton(QStringLiteral("&Messages"), form);
+    for (QWidget *w : std::initializer_list<QWidget *>{entry, courts, statewide, hidden})
+        layout->addWidget(w);
+    hidden->hide();
+    QMdiSubWindow *sub = mw.mdiArea()->addSubWindow(form);
+    sub->show();
+    mw.mdiArea()->setActiveSubWindow(sub);
+    entry->setFocus();
+    Waits::pumpFor(10);
+    ASSERT_EQ(QApplication::focusWidget(), entry);
+    int courtsClicked = 0;
+    QObject::connect(courts, &QPushButton::clicked, [&courtsClicked] { ++courtsClicked; });
+
+    // The key goes to the window's control (override taken) or to the menu bar (left alone).
+    auto press = [](Qt::Key key) {
+        QWidget *focus = QApplication::focusWidget();
+        QKeyEvent override(QEvent::ShortcutOverride, key, Qt::AltModifier);
+        override.ignore();
+        QApplication::sendEvent(focus, &override);
+        if (override.isAccepted()) {
+            QKeyEvent keyPress(QEvent::KeyPress, key, Qt::AltModifier);
+            QApplication::sendEvent(focus, &keyPress);
+        }
+        Waits::pumpFor(200);
+        return override.isAccepted();
+    };
+    EXPECT_TRUE(press(Qt::Key_E));
+    EXPECT_EQ(courtsClicked, 1);
+    EXPECT_TRUE(press(Qt::Key_W));
+    EXPECT_TRUE(statewide->isChecked());
+    // Letters the active window does not use (or only a hidden control, or another window) stay
+    // with the menu bar.
+    EXPECT_FALSE(press(Qt::Key_M));
+    EXPECT_FALSE(press(Qt::Key_F));
+    EXPECT_EQ(filesClicked, 0);
+    EXPECT_FALSE(press(Qt::Key_H));
 }

@@ -1,5 +1,6 @@
 #include "casedetails/CaseGrid.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QStyle>
 
@@ -208,6 +209,60 @@ TEST_F(CaseGridTest, RefittingAfterWiderColumnsShrinksRowsToTheirText)
     grid.setColWidth(1, 120);
     grid.refitRowHeights();
     EXPECT_GT(grid.rowHeightOf(1), wide.rowHeightOf(1));
+}
+
+} // namespace
+
+namespace {
+
+// Screen readers meet a grid as a table of exactly its cells: the caption row as column
+// headers and the data rows, with no column of empty row-header cells for the hidden row
+// numbers; the grid has a name.
+TEST_F(CaseGridTest, ScreenReadersSeeOnlyTheGridsCells)
+{
+    GridLayoutLines::GridColumns cols;
+    cols.captions = {QStringLiteral("Date"), QStringLiteral("Entry"), QStringLiteral("By")};
+    cols.percents = {20, 60, 20};
+    grid.applyColumns(cols);
+    grid.setRows(11);
+    for (int row = 1; row < 11; ++row)
+        grid.setRowTexts(row, {QStringLiteral("01/0%1/2009").arg(row % 10), QStringLiteral("Entry %1").arg(row),
+                               QStringLiteral("Clerk")});
+    grid.setAccessibleName(QStringLiteral("Docket"));
+    grid.show();
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(&grid);
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    EXPECT_EQ(table->tableInterface()->rowCount(), 10);
+    EXPECT_EQ(table->tableInterface()->columnCount(), 3);
+    int empty = 0;
+    int cells = 0;
+    for (int i = 0; i < table->childCount(); ++i) {
+        QAccessibleInterface *child = table->child(i);
+        if (child == nullptr)
+            continue;
+        const QAccessible::Role role = child->role();
+        if (role != QAccessible::Cell && role != QAccessible::ColumnHeader && role != QAccessible::RowHeader)
+            continue;
+        ++cells;
+        if (child->text(QAccessible::Name).isEmpty())
+            ++empty;
+    }
+    EXPECT_EQ(cells, 11 * 3);
+    EXPECT_EQ(empty, 0);
+    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Docket"));
+    // The captions head the columns; a cell knows its place, its header and its table.
+    EXPECT_EQ(table->child(0)->role(), QAccessible::ColumnHeader);
+    EXPECT_EQ(table->child(0)->text(QAccessible::Name), QStringLiteral("Date"));
+    QAccessibleInterface *entry = table->tableInterface()->cellAt(2, 1);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text(QAccessible::Name), QStringLiteral("Entry 3"));
+    EXPECT_EQ(entry->parent(), table);
+    EXPECT_EQ(table->indexOfChild(entry), 3 * 3 + 1);
+    EXPECT_EQ(table->child(3 * 3 + 1), entry);
+    ASSERT_EQ(entry->tableCellInterface()->columnHeaderCells().size(), 1);
+    EXPECT_EQ(entry->tableCellInterface()->columnHeaderCells().first(), table->child(1));
+    EXPECT_EQ(table->tableInterface()->columnDescription(2), QStringLiteral("By"));
 }
 
 } // namespace

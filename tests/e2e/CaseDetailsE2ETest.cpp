@@ -11,11 +11,13 @@
 #include "casedetails/frmArbPrompt.h"
 #include "casedetails/frmCaseDetails.h"
 #include "casedetails/frmOnDemand.h"
-#include "support/RetryPromptAnswer.h"
 #include "core/Options.h"
 #include "search/WaSearch.h"
+#include "support/AccessibleNames.h"
+#include "support/RetryPromptAnswer.h"
 #include "testserver/CaseRecords.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -454,7 +456,16 @@ TEST_F(CaseDetailsE2ETest, EveryTabGridShowsItsCaptionRowAndRows)
                                      QStringLiteral(" were Received: ");
             EXPECT_TRUE(
                 std::any_of(log.begin(), log.end(), [&](const QString &line) { return line.startsWith(received); }));
+            // Screen readers meet the grid by its name, as a table of exactly its cells.
+            QAccessibleInterface *table = QAccessible::queryAccessibleInterface(const_cast<CaseGrid *>(grid));
+            ASSERT_NE(table, nullptr);
+            EXPECT_FALSE(table->text(QAccessible::Name).isEmpty());
+            EXPECT_EQ(table->childCount(), grid->rows() * grid->cols());
         }
+        // Every control in view has a name a screen reader can say.
+        w->show();
+        const QStringList unnamed = unnamedControls(w);
+        EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QStringLiteral("; ")).toStdString();
         // The first column of the Idaho charges stands right-aligned.
         EXPECT_EQ(w->GridCharges->cellAlignment(1, 0),
                   QLatin1String(c.state) == QLatin1String("ID") ? CaseGrid::RightTop : CaseGrid::LeftTop);

@@ -5,6 +5,8 @@
 #include "DistrictCaseE2EFixture.h"
 
 #include "app/Program.h"
+#include "casedetails/CaseGrid.h"
+#include "support/AccessibleNames.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -59,6 +61,12 @@ TEST_F(DistrictCaseE2ETest, TabPlanDecidesTheStripAndTheFramesInOrder)
         EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Search Complete"));
         EXPECT_TRUE(w->Tabs[0].Complete);
         EXPECT_FALSE(SearchInProgress);
+        // Screen readers: each grid is named after its tab, and every control in view has a name.
+        for (const CaseGrid *grid : {w->GridSummary, w->GridNames, w->GridDocket, w->GridJudgment})
+            EXPECT_FALSE(grid->accessibleName().isEmpty());
+        w->show();
+        const QStringList unnamed = unnamedControls(w);
+        EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QStringLiteral("; ")).toStdString();
         delete w;
     }
 }

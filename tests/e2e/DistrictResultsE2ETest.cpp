@@ -5,9 +5,12 @@
 #include "DistrictResultsE2EFixture.h"
 
 #include "district/frmNCCaseDetails.h"
+#include "platform/ColumnAlignmentDelegate.h"
+#include "support/AccessibleNames.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QTreeWidget>
 
 namespace {
 
@@ -153,6 +156,27 @@ TEST_F(DistrictResultsE2ETest, PersonsListWithItsColumnsAndTheViewSwap)
                                                   "cases for and click 'Retrieve Case(s)'"));
     m->cmdViewDupes->click();
     EXPECT_FALSE(m->DuplicatesShown);
+    // Each cell takes its column's alignment: "Case No." right, the centred columns centred,
+    // names, dates and descriptions left.
+    const Qt::Alignment L = Qt::AlignLeft, R = Qt::AlignRight, C = Qt::AlignHCenter;
+    const std::pair<QTreeWidget *, QList<Qt::Alignment>> lists[] = {{m->listview1, {L, R, C, C, C, C, C, L}},
+                                                                    {m->lvDupe, {L, C, C, C, C, C, L, L}}};
+    for (const auto &[list, expected] : lists) {
+        auto *cells = dynamic_cast<ColumnAlignmentDelegate *>(list->itemDelegate());
+        ASSERT_NE(cells, nullptr);
+        ASSERT_GT(list->topLevelItemCount(), 0);
+        for (int c = 0; c < 8; ++c)
+            EXPECT_EQ(cells->cellAlignment(list->model()->index(0, c)), expected.at(c) | Qt::AlignVCenter)
+                << list->headerItem()->text(c).toStdString();
+    }
+    // Every control in view has a name a screen reader can say.
+    m->show();
+    const QStringList unnamed = unnamedControls(m);
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QStringLiteral("; ")).toStdString();
+    // No column stretches to fill the list, and the sorted caption is not cut by its image.
+    EXPECT_FALSE(m->listview1->header()->stretchLastSection());
+    EXPECT_GE(m->listview1->columnWidth(0), m->listview1->header()->sectionSizeHint(0));
+
     EXPECT_EQ(m->lblSearchStatus->text(),
               QStringLiteral(" Search Completed Successfully.   Double-Click on any Case to Retrieve Details."));
     EXPECT_EQ(m->cmdSearchResults[0]->text(), QStringLiteral("Retrieve Case Details"));

@@ -11,6 +11,7 @@
 #include "platform/Prompts.h"
 #include "platform/SecretStore.h"
 #include "platform/Waits.h"
+#include "support/AccessibleNames.h"
 #include "support/LoginSessionReset.h"
 #include "support/LoopbackServer.h"
 #include "support/TempProgramFolder.h"
@@ -170,6 +171,10 @@ TEST_F(LoginDialogE2ETest, RememberedLoginRunsEveryExchangeInOrder)
     ASSERT_FALSE(dialog.isNull());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Vellamor - Login"));
     EXPECT_TRUE(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
+    // A dialog's frame: the close button only, the stays-on-top hint kept.
+    EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(unnamedControls(dialog).isEmpty()) << unnamedControls(dialog).join(QStringLiteral("; ")).toStdString();
     EXPECT_EQ(dialog->txtUsername->text(), QStringLiteral("demo"));
     EXPECT_EQ(dialog->txtPassword->text(), QStringLiteral("pw"));
     EXPECT_TRUE(dialog->Check1->isChecked());

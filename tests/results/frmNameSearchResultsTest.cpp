@@ -5,11 +5,14 @@
 #include "core/Globals.h"
 #include "core/RequestKey.h"
 #include "core/frmQueue.h"
+#include "platform/ListColumnFit.h"
 #include "platform/Prompts.h"
 #include "platform/Waits.h"
 #include "results/RequestLoopGuard.h"
 #include "results/RequestTurn.h"
+#include "results/ResultColumns.h"
 #include "results/frmNameSearchResultsHelp.h"
+#include "support/AccessibleNames.h"
 #include "support/TempProgramFolder.h"
 
 #include <QApplication>
@@ -83,16 +86,6 @@ TEST_F(frmNameSearchResultsTest, LoadPreparesTheWindow)
     EXPECT_FALSE(live.listview1->headerItem()->icon(0).isNull());
     EXPECT_EQ(live.lblState, QStringLiteral("WA"));
     EXPECT_EQ(live.windowTitle(), QStringLiteral("Search Results"));
-    // The last column takes the room a wider window gives.
-    EXPECT_TRUE(live.listview1->header()->stretchLastSection());
-    live.resize(3000, 600);
-    live.show();
-    Waits::pumpFor(10);
-    int total = 0;
-    for (int c = 0; c < live.listview1->columnCount(); ++c)
-        total += live.listview1->columnWidth(c);
-    EXPECT_EQ(total, live.listview1->viewport()->width());
-    live.hide();
 
     BankruptcySearchMode = true;
     frmNameSearchResults bankruptcy;
@@ -101,6 +94,66 @@ TEST_F(frmNameSearchResultsTest, LoadPreparesTheWindow)
     EXPECT_EQ(bankruptcy.chkBK, 1);
     EXPECT_EQ(bankruptcy.listview1->columnCount(), 7);
     EXPECT_EQ(bankruptcy.listview1->headerItem()->text(6), QStringLiteral("Search String"));
+}
+
+// The columns of each kind of list in a window wider than their designed widths: the spare room
+// goes to the columns users read, the others keep their widths, the practically hidden Search
+// String stays hidden, and no caption is cut by a sort image beside it.
+TEST_F(frmNameSearchResultsTest, SpareWidthGoesToTheColumnsUsersRead)
+{
+    struct Case
+    {
+        bool bankruptcy;
+        int index;
+        QList<int> reading;
+        int hidden; // -1: none
+    };
+    const Case cases[] = {
+        {false, 0, {0, 3, 4}, -1},
+        {false, 1, {0, 3, 4, 5}, -1},
+        {true, 0, {0, 3, 4, 5}, ResultColumns::BankruptcySearchString},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.bankruptcy ? "bankruptcy" : c.index == 1 ? "index" : "live");
+        BankruptcySearchMode = c.bankruptcy;
+        frmNameSearchResults w;
+        BankruptcySearchMode = false;
+        if (c.index == 1) {
+            w.chkIndexSearch = 1;
+            w.InitListView();
+        }
+        QTreeWidget *list = w.listview1;
+        ASSERT_EQ(list->header()->stretchLastSection(), false);
+        // Every caption with a sort image beside it.
+        for (int col = 0; col < list->columnCount(); ++col)
+            w.ShowHeaderIcon(col, 1, -1);
+        ListColumnFit *fit = ListColumnFit::of(list);
+        ASSERT_NE(fit, nullptr);
+        w.resize(2400, 600);
+        w.show();
+        Waits::pumpFor(10);
+        int total = 0;
+        for (int col = 0; col < list->columnCount(); ++col) {
+            SCOPED_TRACE(list->headerItem()->text(col).toStdString());
+            total += list->columnWidth(col);
+            if (col == c.hidden) {
+                EXPECT_EQ(list->columnWidth(col), qRound(30 * w.logicalDpiX() / 1440.0));
+                continue;
+            }
+            EXPECT_GE(list->columnWidth(col), list->header()->sectionSizeHint(col));
+            if (c.reading.contains(col))
+                EXPECT_GT(list->columnWidth(col), fit->baseWidth(col));
+            else
+                EXPECT_EQ(list->columnWidth(col), fit->baseWidth(col));
+        }
+        EXPECT_EQ(total, list->viewport()->width());
+        // A list narrower than the columns' widths: every column keeps its width; the list scrolls.
+        list->setFixedWidth(200);
+        Waits::pumpFor(10);
+        for (int col = 0; col < list->columnCount(); ++col)
+            EXPECT_EQ(list->columnWidth(col), fit->baseWidth(col));
+        w.hide();
+    }
 }
 
 TEST_F(frmNameSearchResultsTest, IndexFlagWrittenAfterTheLoadTakesEffectAtTheFirstTick)
@@ -276,6 +329,25 @@ TEST(RequestLoopGuardTest, GivesTheTurnBackOnceOnEveryWayOut)
     EXPECT_FALSE(searching);
     EXPECT_EQ(QueueForm().FIFO.keys(), (QStringList{other, own}));
     QueueForm().FIFO.clear();
+}
+
+} // namespace
+
+namespace {
+
+// Every control a user can reach in a results window has a name a screen reader can say.
+TEST_F(frmNameSearchResultsTest, EveryReachableControlHasAnAccessibleName)
+{
+    for (const bool bankruptcy : {false, true}) {
+        BankruptcySearchMode = bankruptcy;
+        frmNameSearchResults w;
+        BankruptcySearchMode = false;
+        w.show();
+        Waits::pumpFor(5);
+        const QStringList unnamed = unnamedControls(&w);
+        EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QStringLiteral("; ")).toStdString();
+        w.hide();
+    }
 }
 
 } // namespace

@@ -86,4 +86,35 @@ TEST(SearchFormControls, ParkedFramesKeepTheirOwnVisibility)
     EXPECT_FALSE(frame.isHidden());
 }
 
+TEST(SearchFormControls, ACoverInViewHidesTheFramesBelowItUntilItLeaves)
+{
+    QWidget parent;
+    QWidget cover(&parent);
+    QWidget below(&parent);
+    QWidget parkedBelow(&parent);
+    Controls::parkFrame(&cover, true);
+    Controls::parkFrame(&parkedBelow, true);
+    Controls::coverFrames(&cover, {&below, &parkedBelow});
+    EXPECT_FALSE(below.isHidden());
+
+    Controls::parkFrame(&cover, false);
+    EXPECT_TRUE(below.isHidden());
+    EXPECT_TRUE(Controls::isCovered(&below));
+    // A covered frame keeps its own state: it reads as in view, and a frame brought into place
+    // while covered stays out of sight.
+    EXPECT_TRUE(Controls::inView(&below));
+    Controls::parkFrame(&parkedBelow, false);
+    EXPECT_TRUE(parkedBelow.isHidden());
+
+    // The cover leaves, by moving away or by turning invisible: each frame shows its own state.
+    Controls::parkFrame(&cover, true);
+    EXPECT_FALSE(below.isHidden());
+    EXPECT_FALSE(parkedBelow.isHidden());
+    Controls::parkFrame(&cover, false);
+    Controls::setFrameVisible(&below, false);
+    Controls::setFrameVisible(&cover, false);
+    EXPECT_TRUE(below.isHidden());
+    EXPECT_FALSE(parkedBelow.isHidden());
+}
+
 } // namespace

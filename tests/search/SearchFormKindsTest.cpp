@@ -170,6 +170,11 @@ TEST_F(SearchFormTest, NumberKindWithBatchDefaultShowsTheBatchFrameInPlaceOfTheE
     EXPECT_TRUE(Controls::inView(f.frameBulkSearch));
     EXPECT_FALSE(Controls::inView(f.Frame2));
     EXPECT_FALSE(Controls::inView(f.Frame11));
+    // The batch entry lies above the single-county step: each number has a county of its own,
+    // so the form shows one county choice, not two.
+    EXPECT_TRUE(Controls::inView(f.Frame12));
+    EXPECT_TRUE(f.Frame12->isHidden());
+    EXPECT_FALSE(f.frameBulkSearch->isHidden());
     // The batch combos hold the Washington counties, on the default county.
     EXPECT_EQ(f.cbCty1[0]->count(), 40);
     EXPECT_EQ(f.cbCty1[0]->currentText(), QStringLiteral("King"));
@@ -189,6 +194,7 @@ TEST_F(SearchFormTest, UntickingBatchEntryForANumberSearchBringsTheCountyListBac
         EXPECT_FALSE(Controls::inView(f.frameBulkSearch));
         EXPECT_TRUE(Controls::inView(f.Frame2));
         EXPECT_TRUE(Controls::inView(f.Frame12));
+        EXPECT_FALSE(f.Frame12->isHidden());
         EXPECT_FALSE(Controls::inView(f.Frame11));
         EXPECT_GT(f.lboxMultiJurisdiction->count(), 0);
     }

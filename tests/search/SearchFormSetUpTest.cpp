@@ -157,6 +157,14 @@ void expectCourtSystem(const SearchFormTest &test, frmSearchWA &f, const CourtSy
     EXPECT_FALSE(Controls::inView(f.Frame12));
     EXPECT_FALSE(Controls::inView(f.frameBulkSearch));
     EXPECT_EQ(Controls::inView(f.frameBK1), c.bankruptcy);
+    // What the user sees: the bankruptcy frames lie above the frames of steps 4 to 6 and of the
+    // district courts, which take no room while they are shown and come back as they were.
+    EXPECT_EQ(!f.frameBK1->isHidden(), c.bankruptcy);
+    EXPECT_EQ(!f.frameBK2->isHidden(), c.bankruptcy);
+    const std::pair<const QWidget *, const char *> sharing[] = {
+        {f.Frame8, "Frame8"}, {f.Frame9, "Frame9"}, {f.Frame11, "Frame11"}, {f.Frame12, "Frame12"}};
+    for (const auto &[frame, name] : sharing)
+        EXPECT_EQ(!frame->isHidden(), Controls::inView(frame) && !c.bankruptcy) << name;
     EXPECT_EQ(f.optSearchType[3]->isEnabled(), c.bankruptcy);
     EXPECT_EQ(f.optSearchType[4]->isEnabled(), c.bankruptcy);
     EXPECT_EQ(!f.chkUseIndex->isHidden(), c.useIndexVisible);
@@ -403,3 +411,25 @@ TEST_F(SearchFormTest, HelpLabelsOpenTheHelpWindowsAndClientIdTheAccountingPromp
 }
 
 } // namespace
+
+#include "support/AccessibleNames.h"
+
+// Every control a user can reach on the search form has a name a screen reader can say, for
+// every court system.
+TEST_F(SearchFormTest, EveryReachableControlHasAnAccessibleName)
+{
+    frmSearchWA &f = load();
+    for (int row : {0, 1, 2, 3, 4}) {
+        chooseCourtSystem(row);
+        EXPECT_TRUE(unnamedControls(&f).isEmpty())
+            << row << ": " << unnamedControls(&f).join(QStringLiteral("; ")).toStdString();
+    }
+    // The year boxes once a range is chosen, the template list, and batch entry.
+    chooseCourtSystem(0);
+    Controls::setOption(f.optSearchYears[1]);
+    Controls::setOption(f.optSearchWhere[1]);
+    EXPECT_TRUE(unnamedControls(&f).isEmpty()) << unnamedControls(&f).join(QStringLiteral("; ")).toStdString();
+    Controls::setOption(f.optSearchType[2]);
+    Controls::setCheck(f.chkBulkSearch, 1);
+    EXPECT_TRUE(unnamedControls(&f).isEmpty()) << unnamedControls(&f).join(QStringLiteral("; ")).toStdString();
+}

@@ -1,0 +1,183 @@
+#include "platform/ListColumnFit.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionHeader>
+#include <QTreeView>
+
+#include <algorithm>
+
+ListColumnFit *ListColumnFit::install(QTreeView *list, const QList<Column> &columns)
+{
+    delete of(list);
+    auto *fit = new ListColumnFit(list, columns);
+    fit->refit();
+    return fit;
+}
+
+ListColumnFit *ListColumnFit::of(const QTreeView *list)
+{
+    return list->findChild<ListColumnFit *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+ListColumnFit::ListColumnFit(QTreeView *list, const QList<Column> &columns)
+    : QObject(list), m_list{list}, m_viewport{list->viewport()}, m_columns{columns}
+{
+    list->header()->setStretchLastSection(false);
+    // A column kept out of sight may be narrower than the header's usual least width.
+    for (const Column &column : columns)
+        list->header()->setMinimumSectionSize(std::min(list->header()->minimumSectionSize(), column.width));
+    list->viewport()->installEventFilter(this);
+    connect(list->header(), &QHeaderView::sectionResized, this, [this] {
+        if (!m_fitting)
+            m_userSized = true;
+    });
+}
+
+int ListColumnFit::captionWidth(int column) const
+{
+    // The caption as the header draws it, with a sort image beside it.
+    const QHeaderView *header = m_list->header();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.section = column;
+    const QVariant font =
+        header->model() != nullptr ? header->model()->headerData(column, Qt::Horizontal, Qt::FontRole) : QVariant();
+    QFont captionFont = font.canConvert<QFont>() ? font.value<QFont>() : header->font();
+    // The header measures its captions in bold, as a highlighted caption is drawn.
+    captionFont.setBold(true);
+    option.fontMetrics = QFontMetrics(captionFont);
+    option.text =
+        header->model() != nullptr ? header->model()->headerData(column, Qt::Horizontal).toString() : QString();
+    if (m_sortImage.isNull()) {
+        const int icon = header->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, header);
+        QPixmap image(icon, icon);
+        image.fill(Qt::transparent);
+        m_sortImage = QIcon(image);
+    }
+    option.icon = m_sortImage;
+    option.iconAlignment = Qt::AlignVCenter;
+    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+}
+
+int ListColumnFit::baseWidth(int column) const
+{
+    if (column < 0 || column >= m_columns.size())
+        return 0;
+    const Column &c = m_columns.at(column);
+    if (c.width < HiddenWidth)
+        return c.width;
+    return std::max(c.width, captionWidth(column));
+}
+
+void ListColumnFit::setBaseWidth(int column, int width)
+{
+    if (column < 0 || column >= m_columns.size())
+        return;
+    m_columns[column].width = width;
+    refit();
+}
+
+void ListColumnFit::widenToContents(int widest)
+{
+    const QAbstractItemView *view = m_list;
+    for (int c = 0; c < m_columns.size() && c < m_list->header()->count(); ++c) {
+        if (m_columns.at(c).width < HiddenWidth || m_list->isColumnHidden(c))
+            continue;
+        const int had = baseWidth(c);
+        m_columns[c].width = std::clamp(view->sizeHintForColumn(c), had, std::max(had, widest));
+    }
+    const bool userSized = m_userSized;
+    m_userSized = false;
+    refit();
+    m_userSized = userSized;
+    if (userSized) {
+        // The user's widths stay; a column only grows to its text.
+        m_fitting = true;
+        for (int c = 0; c < m_columns.size() && c < m_list->header()->count(); ++c)
+            m_list->setColumnWidth(c, std::max(m_list->columnWidth(c), m_columns.at(c).width));
+        m_fitting = false;
+    }
+}
+
+void ListColumnFit::refit()
+{
+    QHeaderView *header = m_list->header();
+    if (m_userSized || header->count() != m_columns.size())
+        return;
+    QList<int> widths;
+    int total = 0;
+    int readers = 0;
+    for (int c = 0; c < m_columns.size(); ++c) {
+        widths << baseWidth(c);
+        total += widths.last();
+        if (m_columns.at(c).reads)
+            readers += widths.last();
+    }
+    const int spare = m_list->viewport()->width() - total;
+    if (spare > 0 && readers > 0) {
+        int given = 0;
+        int last = -1;
+        for (int c = 0; c < m_columns.size(); ++c) {
+            if (!m_columns.at(c).reads)
+                continue;
+            const int share = static_cast<int>(static_cast<qint64>(spare) * widths.at(c) / readers);
+            widths[c] += share;
+            given += share;
+            last = c;
+        }
+        widths[last] += spare - given;
+    }
+    m_fitting = true;
+    for (int c = 0; c < widths.size(); ++c)
+        m_list->setColumnWidth(c, widths.at(c));
+    m_fitting = false;
+}
+
+int ListColumnFit::comfortableWidth() const
+{
+    int width = 0;
+    for (int c = 0; c < m_columns.size(); ++c) {
+        const int base = baseWidth(c);
+        width += m_columns.at(c).reads ? base + base / 2 : base;
+    }
+    return width;
+}
+
+void ListColumnFit::widenWindow()
+{
+    const int scrollBar = m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
+    const int shortfall = comfortableWidth() + scrollBar - m_list->viewport()->width();
+    if (shortfall <= 0)
+        return;
+    QWidget *window = m_list->window();
+    auto *sub = qobject_cast<QMdiSubWindow *>(m_list->parentWidget());
+    for (QWidget *w = m_list->parentWidget(); w != nullptr && sub == nullptr; w = w->parentWidget())
+        sub = qobject_cast<QMdiSubWindow *>(w);
+    int room = 0;
+    if (sub != nullptr && sub->mdiArea() != nullptr) {
+        window = sub;
+        room = sub->mdiArea()->viewport()->width();
+    } else if (const QScreen *screen = window->screen()) {
+        room = screen->availableGeometry().width();
+    }
+    const int width = room > 0 ? std::min(window->width() + shortfall, room) : window->width() + shortfall;
+    if (width > window->width())
+        window->resize(width, window->height());
+}
+
+bool ListColumnFit::eventFilter(QObject *watched, QEvent *event)
+{
+    // The viewport is compared by the pointer kept: while the list is being destroyed its
+    // viewport still has events, and the list can no longer be asked for it.
+    if (event->type() == QEvent::Resize && watched == m_viewport)
+        refit();
+    return QObject::eventFilter(watched, event);
+}
