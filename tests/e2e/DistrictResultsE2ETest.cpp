@@ -386,12 +386,17 @@ TEST_F(DistrictResultsE2ETest, DistrictNameResultsAndCaseWindowsTakeTurns)
     auto *d2 =
         openDistrict<frmDiscisNCNameResults>({discisLine(QStringLiteral("SMITH"), QStringLiteral("D03"), false)});
     bool seen = false;
-    // Each waiting window switches to the slow blink on its own turn tick: look once both have.
-    when([d, n, d2] { return d->loopRunning() && n->tmrBlink.interval() == 900 && d2->tmrBlink.interval() == 900; },
-         [&] {
-             seen = true;
-             EXPECT_EQ((*server)->receivedFrames().size(), 1);
-         });
+    // Each waiting window switches to the slow blink on its own turn tick: look once both have,
+    // and once the server (on its own thread) has the running window's request.
+    when(
+        [this, d, n, d2] {
+            return d->loopRunning() && n->tmrBlink.interval() == 900 && d2->tmrBlink.interval() == 900 &&
+                   !(*server)->receivedFrames().isEmpty();
+        },
+        [&] {
+            seen = true;
+            EXPECT_EQ((*server)->receivedFrames().size(), 1);
+        });
     ASSERT_TRUE(runToEnd(d));
     ASSERT_TRUE(runToEnd(d2));
     ASSERT_TRUE(Waits::waitUntil([n] { return !n->loopRunning() && n->cmdSearchResults[2]->isEnabled(); }, 8000));

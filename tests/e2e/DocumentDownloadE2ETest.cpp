@@ -38,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -107,6 +108,29 @@ protected:
         return done;
     }
 
+    // The document reply for line comes in two parts: its first firstBytes, and the rest only
+    // when sendRest() is called, both cut into writes of chunk bytes chunkDelayMs apart. The
+    // client has then surely read a part of the reply, and not all of it, before the rest comes,
+    // however slowly it runs.
+    void holdReplyAfter(const QString &line, qsizetype firstBytes, int chunk, int chunkDelayMs)
+    {
+        const QByteArray whole = DocumentRecords::replyFor(*DocumentNames::DocumentRequest(line));
+        ASSERT_GT(whole.size(), firstBytes);
+        ScriptRule head;
+        head.prefix = *DocumentNames::DocumentRequest(line);
+        head.reply.raw = whole.left(firstBytes);
+        head.reply.chunks = {chunk};
+        head.reply.chunkDelayMs = chunkDelayMs;
+        head.uses = 1;
+        (*server)->script().add(head);
+        rest = Reply{};
+        rest.raw = whole.mid(firstBytes);
+        rest.chunks = {chunk};
+        rest.chunkDelayMs = chunkDelayMs;
+    }
+
+    void sendRest() { (*server)->push(rest); }
+
     QStringList reportFiles() const
     {
         return QDir(folder.file(QStringLiteral("Reports"))).entryList(QDir::Files | QDir::Hidden, QDir::Name);
@@ -148,6 +172,7 @@ protected:
     QList<ExternalCommand> opened;
     QStringList statuses;
     QList<int> progress;
+    Reply rest;
 };
 
 TEST_F(DocumentDownloadE2ETest, OpenerFillsTheWindowAndQueuesItsKey)
@@ -196,7 +221,19 @@ TEST_F(DocumentDownloadE2ETest, DocumentIsSavedByteForByteAndOpened)
         (*server)->clearReceived();
         const QString line = lineFor(QString::fromLatin1(c.id), QString::fromLatin1(c.pages));
         const QString request = *DocumentNames::DocumentRequest(line);
+        // These replies arrive in several takes: the rest only follows once the client has read
+        // the first part.
+        const bool pieces = QByteArray(c.id) == "BYTEWISE" || QByteArray(c.id) == "SLOW";
+        if (QByteArray(c.id) == "BYTEWISE")
+            holdReplyAfter(line, 1, 1, 0);
+        else if (QByteArray(c.id) == "SLOW")
+            holdReplyAfter(line, 512, 512, 10);
         frmDocTransfer *w = open(line, QString::fromLatin1(c.pages));
+        if (pieces)
+            QObject::connect(w, &frmDocTransfer::progressShown, w, [this, sent = false]() mutable {
+                if (!std::exchange(sent, true))
+                    sendRest();
+            });
         bool largeNote = false;
         QObject::connect(w, &frmDocTransfer::statusShown, w, [w, &largeNote] {
             largeNote = largeNote || w->Label1->text().startsWith(QLatin1String("Note: This is a very large"));
@@ -221,7 +258,6 @@ TEST_F(DocumentDownloadE2ETest, DocumentIsSavedByteForByteAndOpened)
         EXPECT_EQ(statuses.at(0), QStringLiteral("Retrieving Document.."));
         EXPECT_EQ(statuses.at(1), QStringLiteral("Status: Contacting Vellamor Document Server."));
         // Shown while a reply arrives in several takes.
-        const bool pieces = QByteArray(c.id) == "BYTEWISE" || QByteArray(c.id) == "SLOW";
         EXPECT_EQ(statuses.contains(QStringLiteral("Status: Retrieving Document.")), pieces);
         EXPECT_EQ(statuses.mid(statuses.size() - 4),
                   (QStringList{QStringLiteral("Status: Saving Document."),
@@ -408,6 +444,7 @@ TEST_F(DocumentDownloadE2ETest, StopWhileTheServerIsContactedKeepsTheStoppedText
     for (const QString &text : after)
         EXPECT_FALSE(text.contains(QLatin1String("Contact"))) << text.toStdString();
     // The reply still comes whole and is saved.
+    ASSERT_TRUE((*server)->waitForFrames(2));
     EXPECT_EQ((*server)->receivedFrames().mid(1), QStringList{QStringLiteral("STOP") + Sep});
     EXPECT_EQ(opened.size(), 1);
     expectTurnGivenBack();
@@ -417,12 +454,19 @@ TEST_F(DocumentDownloadE2ETest, StopDuringTheTransferStillSavesAWholeDocument)
 {
     ShowAlerts = true;
     Prompts::answerButton(Prompts::Yes);
+    holdReplyAfter(lineFor(QStringLiteral("SLOW")), 512, 512, 10);
     frmDocTransfer *w = open(lineFor(QStringLiteral("SLOW")));
-    QObject::connect(w, &frmDocTransfer::progressShown, w, [w](int) {
-        if (w->cmdStop->isEnabled())
-            w->cmdStop->click();
+    // Stop is pressed once a part of the document is in; the server takes no notice of it and
+    // sends the rest.
+    QObject::connect(w, &frmDocTransfer::progressShown, w, [this, w](int) {
+        if (!w->cmdStop->isEnabled())
+            return;
+        w->cmdStop->click();
+        sendRest();
     });
     ASSERT_TRUE(runToClose());
+    // The server records a frame on its own thread: the stop request may still be on its way.
+    ASSERT_TRUE((*server)->waitForFrames(2));
     EXPECT_EQ((*server)->receivedFrames().mid(1), QStringList{QStringLiteral("STOP") + Sep});
     EXPECT_EQ(Prompts::asked().at(0).title, QStringLiteral("Stop Search Verification"));
     EXPECT_EQ(opened.size(), 1);
@@ -432,16 +476,21 @@ TEST_F(DocumentDownloadE2ETest, StopDuringTheTransferStillSavesAWholeDocument)
 
 TEST_F(DocumentDownloadE2ETest, CloseBoxDuringTheTransferCancelsItAndTheWindowGoesAfterIt)
 {
+    holdReplyAfter(lineFor(QStringLiteral("SLOW")), 512, 512, 10);
     frmDocTransfer *w = open(lineFor(QStringLiteral("SLOW")));
     bool refusedWhileRunning = false;
-    QObject::connect(w, &frmDocTransfer::progressShown, w, [w, &refusedWhileRunning](int) {
+    // The close box is used once a part of the document is in; the rest follows.
+    QObject::connect(w, &frmDocTransfer::progressShown, w, [this, w, &refusedWhileRunning](int) {
         if (w->transfer().cancelled())
             return;
         w->close();
         refusedWhileRunning = w->retrieving() && !w->closed();
+        sendRest();
     });
     ASSERT_TRUE(runToClose());
     EXPECT_TRUE(refusedWhileRunning);
+    // The server records a frame on its own thread: the stop request may still be on its way.
+    ASSERT_TRUE((*server)->waitForFrames(2));
     EXPECT_EQ((*server)->receivedFrames().mid(1), QStringList{QStringLiteral("STOP") + Sep});
     EXPECT_TRUE(Prompts::asked().isEmpty());
     EXPECT_TRUE(opened.isEmpty());
