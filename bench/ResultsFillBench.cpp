@@ -12,11 +12,11 @@
 
 #include "core/Globals.h"
 #include "core/Log.h"
+#include "courts/NameReplyParser.h"
 #include "district/frmDiscisNameResults.h"
 #include "net/Connection.h"
 #include "platform/Codepage.h"
 #include "platform/ProgramFolder.h"
-#include "results/NameReplyParser.h"
 #include "results/frmNameSearchResults.h"
 #include "testserver/DistrictRecords.h"
 #include "testserver/NameSearchRecords.h"

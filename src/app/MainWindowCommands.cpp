@@ -1,6 +1,5 @@
 #include "app/MainWindowCommands.h"
 
-#include "app/IReportWindow.h"
 #include "app/Program.h"
 #include "app/frmMain.h"
 #include "core/Globals.h"
@@ -8,9 +7,10 @@
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
 #include "prefs/frmOpts.h"
-#include "results/ReportFileName.h"
-#include "search/WindowPlacement.h"
+#include "reports/IReportWindow.h"
+#include "reports/ReportFileName.h"
 #include "search/frmSearchWA.h"
+#include "windowing/WindowPlacement.h"
 
 #include <QAction>
 #include <QFileInfo>

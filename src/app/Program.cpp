@@ -25,16 +25,28 @@
 
 namespace {
 
-Program::SearchFormStart &searchHooks()
+const SearchFormStart &searchHooks()
 {
-    static Program::SearchFormStart hooks;
-    return hooks;
+    return WindowHost::searchFormStart();
 }
 
 void defaultShowLoginDialog()
 {
     frmLogin::ShowLogin(MainForm);
 }
+
+// The windows reach the main window and open the login dialog through the window host: the
+// program's way, which tests replace through MainForm and services().
+const bool windowHostInstalled = [] {
+    WindowHost::setMainWindowLookup([]() -> WindowHost::MainWindow * { return MainForm; });
+    WindowHost::setLoginDialogOpener([] {
+        if (const auto &show = Program::services().showLoginDialog)
+            show();
+        else
+            frmLogin::ShowLogin();
+    });
+    return true;
+}();
 
 void defaultShowSessionReport(bool modal)
 {
@@ -89,15 +101,6 @@ Timings &timings()
     return t;
 }
 
-void registerSearchFormStart(const SearchFormStart &hooks)
-{
-    searchHooks() = hooks;
-}
-
-const SearchFormStart &searchFormStart()
-{
-    return searchHooks();
-}
 
 Services &services()
 {

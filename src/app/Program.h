@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windowing/WindowHost.h"
+
 #include <QString>
 
 #include <functional>
@@ -38,19 +40,10 @@ struct Timings
 };
 Timings &timings();
 
-// The search form's part of the start: the search form registers these when it is built. Each
-// may be empty; the start then skips that step.
-struct SearchFormStart
-{
-    std::function<void()> show;                  // show the search form modeless (its load runs)
-    std::function<void()> focusFirstName;        // focus on txtSearchName(0)
-    std::function<void(int)> selectCourtOption;  // select optCourtSelection(index) (runs its handler)
-    std::function<void(int)> selectStateOption;  // select optState(index) (runs its handler)
-    std::function<void(int)> selectJurisdiction; // select row of lstJurisdictions (runs its handler)
-    std::function<void()> repaint;               // repaint the search form
-};
-void registerSearchFormStart(const SearchFormStart &hooks);
-const SearchFormStart &searchFormStart();
+// The search form's part of the start, kept where the windows reach it.
+using ::SearchFormStart;
+using WindowHost::registerSearchFormStart;
+using WindowHost::searchFormStart;
 
 // The other windows and services the program's life uses. Each has a default that calls the
 // real thing; tests replace them with recorders.

@@ -1,6 +1,5 @@
 #include "app/frmMain.h"
 
-#include "app/IReportWindow.h"
 #include "app/MainWindowCommands.h"
 #include "app/Program.h"
 #include "app/ToolbarIcons.h"
@@ -20,8 +19,9 @@
 #include "platform/Prompts.h"
 #include "platform/UserStore.h"
 #include "platform/Waits.h"
-#include "search/WindowPlacement.h"
+#include "reports/IReportWindow.h"
 #include "search/frmSearchWA.h"
+#include "windowing/WindowPlacement.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>

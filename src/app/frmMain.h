@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frmInactivity.h"
+#include "windowing/WindowHost.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -23,7 +24,7 @@ class QToolBar;
 // Menu items and toolbar actions carry the names of the menu tree as their objectName
 // (mnuFileExit, mnuConnnectionConnect, ...), so that other windows and tests find them with
 // findChild<QAction *>(name).
-class frmMain final : public QMainWindow
+class frmMain final : public QMainWindow, public WindowHost::MainWindow
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmMain)
@@ -42,6 +43,8 @@ public:
 
     // The area that holds the child windows (search form, results and case windows).
     QMdiArea *mdiArea() const { return m_mdi; }
+    QMdiArea *childArea() const override { return m_mdi; }
+    bool exitPending() const override { return ExitPending; }
     // The active child window's report, or nullptr (no child window, or one without a report).
     IReportWindow *activeReportWindow() const;
     // A menu item or toolbar action by its name, or nullptr.

@@ -1,7 +1,7 @@
 #include "casedetails/CaseLinks.h"
 
+#include "courts/NameReplyParser.h"
 #include "platform/Codepage.h"
-#include "results/NameReplyParser.h"
 
 namespace CaseLinks {
 

@@ -2,8 +2,8 @@
 
 #include "casedetails/CaseReportLayout.h"
 #include "platform/ReportDocument.h"
-#include "results/ResultsPrintReport.h"
-#include "results/ResultsReportData.h"
+#include "reports/ResultsPrintReport.h"
+#include "reports/ResultsReportData.h"
 
 namespace {
 

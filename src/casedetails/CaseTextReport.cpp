@@ -2,8 +2,8 @@
 
 #include "casedetails/CaseReportLayout.h"
 #include "core/TextHelpers.h"
-#include "results/ResultsReportData.h"
-#include "results/ResultsTextReport.h"
+#include "reports/ResultsReportData.h"
+#include "reports/ResultsTextReport.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "casedetails/CaseGrid.h"
 #include "casedetails/CaseLinks.h"
-#include "results/NameReplyParser.h"
-#include "search/WaSearch.h"
+#include "courts/NameReplyParser.h"
+#include "courts/WaSearch.h"
 
 namespace SummaryReply {
 

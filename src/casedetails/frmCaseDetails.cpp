@@ -10,15 +10,15 @@
 #include "core/Log.h"
 #include "core/Options.h"
 #include "core/RequestKey.h"
+#include "courts/WaSearch.h"
+#include "courts/modOregon.h"
 #include "net/Connection.h"
 #include "platform/Prompts.h"
-#include "results/ReplyDrain.h"
-#include "results/RequestLoopGuard.h"
-#include "results/RequestTurn.h"
-#include "results/StatusSignals.h"
-#include "search/StartSearch.h"
-#include "search/WaSearch.h"
-#include "search/modOregon.h"
+#include "windowing/ReplyDrain.h"
+#include "windowing/RequestLoopGuard.h"
+#include "windowing/RequestTurn.h"
+#include "windowing/SearchGate.h"
+#include "windowing/StatusSignals.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

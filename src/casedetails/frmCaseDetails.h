@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/IReportWindow.h"
 #include "casedetails/CaseReportData.h"
 #include "casedetails/CaseTabs.h"
-#include "results/WindowCloseRules.h"
+#include "reports/IReportWindow.h"
+#include "windowing/WindowCloseRules.h"
 
 #include <QString>
 #include <QStringList>

@@ -11,9 +11,9 @@
 #include "casedetails/frmArbPrompt.h"
 #include "casedetails/frmCaseDetails.h"
 #include "core/Log.h"
+#include "courts/WaSearch.h"
 #include "net/Connection.h"
-#include "results/ReplyDrain.h"
-#include "search/WaSearch.h"
+#include "windowing/ReplyDrain.h"
 
 #include <QLabel>
 #include <QLayout>

@@ -11,14 +11,14 @@
 #include "core/Globals.h"
 #include "core/Log.h"
 #include "core/RequestKey.h"
+#include "courts/WaSearch.h"
 #include "documents/DocumentNames.h"
 #include "documents/frmDocTransfer.h"
 #include "platform/ReportDocument.h"
-#include "results/ReportCommands.h"
-#include "results/ReportFileName.h"
-#include "results/RequestTurn.h"
-#include "search/StartSearch.h"
-#include "search/WaSearch.h"
+#include "reports/ReportCommands.h"
+#include "reports/ReportFileName.h"
+#include "windowing/RequestTurn.h"
+#include "windowing/SearchGate.h"
 
 #include <QCheckBox>
 #include <QLabel>

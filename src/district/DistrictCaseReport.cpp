@@ -1,13 +1,13 @@
 #include "district/DistrictCaseReport.h"
 
-#include "results/ResultsPrintReport.h"
+#include "reports/ResultsPrintReport.h"
 
 #include "casedetails/GridLayoutLines.h"
 #include "core/TextHelpers.h"
 #include "platform/ReportDocument.h"
 #include "platform/TextMetrics.h"
-#include "results/ResultsPrintReport.h"
-#include "results/ResultsReportData.h"
+#include "reports/ResultsPrintReport.h"
+#include "reports/ResultsReportData.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/IReportWindow.h"
 #include "district/DistrictCaseRequests.h"
 #include "district/DistrictWindow.h"
+#include "reports/IReportWindow.h"
 
 #include <QString>
 #include <QStringList>

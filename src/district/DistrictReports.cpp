@@ -2,7 +2,7 @@
 
 #include "core/TextHelpers.h"
 #include "platform/ReportDocument.h"
-#include "results/ResultsPrintReport.h"
+#include "reports/ResultsPrintReport.h"
 
 namespace {
 

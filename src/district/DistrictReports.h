@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/ResultsReportData.h"
+#include "reports/ResultsReportData.h"
 
 #include <QString>
 #include <QStringList>

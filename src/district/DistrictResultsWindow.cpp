@@ -1,10 +1,11 @@
 #include "district/DistrictResultsWindow.h"
 
-#include "app/Program.h"
 #include "casedetails/frmCaseDetails.h"
 #include "core/Globals.h"
 #include "core/Log.h"
 #include "core/RequestKey.h"
+#include "courts/WaDiscis.h"
+#include "courts/WaSearch.h"
 #include "district/DistrictReplyRows.h"
 #include "district/frmCivilCaseDetails.h"
 #include "district/frmNCCaseDetails.h"
@@ -15,17 +16,16 @@
 #include "platform/Prompts.h"
 #include "platform/ReportDocument.h"
 #include "platform/Waits.h"
-#include "results/ReplyDrain.h"
-#include "results/ReportCommands.h"
-#include "results/ReportFileName.h"
-#include "results/RequestLoopGuard.h"
-#include "results/RequestTurn.h"
+#include "reports/ReportCommands.h"
+#include "reports/ReportFileName.h"
 #include "results/ResultRowItem.h"
 #include "results/ResultSort.h"
-#include "results/StatusSignals.h"
-#include "search/WaDiscis.h"
-#include "search/WaSearch.h"
 #include "search/frmSearchWA.h"
+#include "windowing/ReplyDrain.h"
+#include "windowing/RequestLoopGuard.h"
+#include "windowing/RequestTurn.h"
+#include "windowing/StatusSignals.h"
+#include "windowing/WindowHost.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -927,7 +927,7 @@ QTreeWidgetItem *DistrictResultsWindow::selectedCase() const
 void DistrictResultsWindow::showSearchForm()
 {
     // The main window's way of showing the form builds it again when the user has closed it.
-    const Program::SearchFormStart &start = Program::searchFormStart();
+    const SearchFormStart &start = WindowHost::searchFormStart();
     if (start.show) {
         start.show();
         if (start.focusFirstName)

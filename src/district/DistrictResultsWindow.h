@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/IReportWindow.h"
 #include "district/DistrictReports.h"
 #include "district/DistrictWindow.h"
+#include "reports/IReportWindow.h"
 #include "results/ResultSortState.h"
 
 #include <QStringList>

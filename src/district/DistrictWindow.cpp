@@ -1,13 +1,11 @@
 #include "district/DistrictWindow.h"
 
-#include "app/Program.h"
-#include "app/frmMain.h"
 #include "core/Globals.h"
 #include "core/Log.h"
-#include "results/RequestLoopGuard.h"
-#include "results/RequestTurn.h"
-#include "results/WindowCloseRules.h"
-#include "search/WindowPlacement.h"
+#include "windowing/RequestLoopGuard.h"
+#include "windowing/RequestTurn.h"
+#include "windowing/WindowCloseRules.h"
+#include "windowing/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QLabel>

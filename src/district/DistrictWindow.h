@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/WindowCloseRules.h"
+#include "windowing/WindowCloseRules.h"
 
 #include <QString>
 #include <QTimer>

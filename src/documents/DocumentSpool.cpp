@@ -1,6 +1,6 @@
 #include "documents/DocumentSpool.h"
 
-#include "results/ReportFileName.h"
+#include "reports/ReportFileName.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -12,7 +12,7 @@
 #include "platform/Shell.h"
 #include "platform/SocketControl.h"
 #include "platform/Waits.h"
-#include "results/ReplyDrain.h"
+#include "windowing/ReplyDrain.h"
 
 #include <QElapsedTimer>
 #include <QWidget>

@@ -5,9 +5,9 @@
 #include "core/RequestKey.h"
 #include "net/Connection.h"
 #include "platform/Prompts.h"
-#include "results/RequestLoopGuard.h"
-#include "results/RequestTurn.h"
-#include "search/WindowPlacement.h"
+#include "windowing/RequestLoopGuard.h"
+#include "windowing/RequestTurn.h"
+#include "windowing/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "documents/DocumentTransfer.h"
-#include "results/WindowCloseRules.h"
+#include "windowing/WindowCloseRules.h"
 
 #include <QString>
 #include <QTimer>

@@ -1,6 +1,5 @@
 #include "prefs/frmOpts.h"
 
-#include "app/MainWindowCommands.h"
 #include "core/Globals.h"
 #include "core/Log.h"
 #include "core/NumberText.h"
@@ -10,8 +9,9 @@
 #include "platform/DialogFrame.h"
 #include "platform/Prompts.h"
 #include "prefs/OptionRules.h"
-#include "search/WindowPlacement.h"
 #include "search/frmSearchWA.h"
+#include "windowing/WindowHost.h"
+#include "windowing/WindowPlacement.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -119,9 +119,9 @@ frmSearchWA *loadedSearchForm()
 {
     if (frmSearchWA *form = frmSearchWA::instance())
         return form;
-    if (MainWindowCommands *commands = MainWindowCommands::current())
-        return commands->showSearchForm();
-    return nullptr;
+    if (const SearchFormStart &start = WindowHost::searchFormStart(); start.show)
+        start.show();
+    return frmSearchWA::instance();
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/NameReplyParser.h"
+#include "courts/NameReplyParser.h"
 
 #include <QStringList>
 #include <QTreeWidgetItem>

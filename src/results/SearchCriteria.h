@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/ResultKind.h"
+#include "courts/ResultKind.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/IReportWindow.h"
 #include "core/Log.h"
-#include "results/ResultKind.h"
+#include "courts/ResultKind.h"
+#include "reports/IReportWindow.h"
+#include "reports/ResultsReportData.h"
 #include "results/ResultSortState.h"
-#include "results/ResultsReportData.h"
-#include "results/WindowCloseRules.h"
+#include "windowing/WindowCloseRules.h"
 
 #include <QElapsedTimer>
 #include <QList>

@@ -5,15 +5,16 @@
 #include "core/Log.h"
 #include "core/Options.h"
 #include "core/frmQueue.h"
+#include "courts/RequestLines.h"
+#include "courts/WaSearch.h"
+#include "courts/modOregon.h"
 #include "platform/Controls.h"
 #include "platform/Prompts.h"
 #include "search/EntryValidation.h"
-#include "search/RequestLines.h"
 #include "search/StartSearch.h"
-#include "search/WaSearch.h"
 #include "search/frmInfo.h"
 #include "search/frmSearchWA.h"
-#include "search/modOregon.h"
+#include "windowing/SearchGate.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 #include "search/EntryValidation.h"
 
 #include "core/Log.h"
+#include "courts/RequestLines.h"
+#include "courts/WaSearch.h"
+#include "courts/modBK.h"
+#include "courts/modOregon.h"
 #include "platform/Prompts.h"
-#include "search/RequestLines.h"
-#include "search/WaSearch.h"
-#include "search/modBK.h"
-#include "search/modOregon.h"
 
 namespace {
 

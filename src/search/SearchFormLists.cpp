@@ -1,8 +1,8 @@
 #include "search/SearchFormLists.h"
 
-#include "search/WaSearch.h"
-#include "search/modIdaho.h"
-#include "search/modOregon.h"
+#include "courts/WaSearch.h"
+#include "courts/modIdaho.h"
+#include "courts/modOregon.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -3,16 +3,16 @@
 #include "casedetails/frmCaseDetails.h"
 #include "core/Globals.h"
 #include "core/Log.h"
+#include "courts/RequestLines.h"
+#include "courts/WaDiscis.h"
+#include "courts/WaSearch.h"
+#include "courts/modIdaho.h"
+#include "courts/modOregon.h"
 #include "district/DistrictCaseWindow.h"
 #include "district/DistrictResultsWindow.h"
 #include "platform/Controls.h"
 #include "results/frmNameSearchResults.h"
-#include "search/RequestLines.h"
-#include "search/WaDiscis.h"
-#include "search/WaSearch.h"
 #include "search/frmSearchWA.h"
-#include "search/modIdaho.h"
-#include "search/modOregon.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,6 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class QWidget;
@@ -14,16 +13,6 @@ class frmSearchWA;
 // the login and the client accounting code, then opens, fills, queues and shows the results or
 // case windows of the search. Returns the windows shown, in the order their keys were queued.
 QList<QWidget *> StartSearch(frmSearchWA &form);
-
-// The court disclaimers: true when the user has accepted the state's disclaimer now or earlier
-// in this run (WaDisclaimerAccepted, OrDisclaimerAccepted, IdDisclaimerAccepted).
-bool DisplayWaCourtDisclaimer(QWidget *parent = nullptr);
-bool DisplayOrCourtDisclaimer(QWidget *parent = nullptr);
-bool DisplayIdCourtDisclaimer(QWidget *parent = nullptr);
-
-// Not logged in: asks "Do you want to Login Now?" and opens the login dialog on Yes. Returns
-// whether a user is logged in once that is done.
-bool OfferLoginForSearch(QWidget *parent = nullptr, const std::function<void()> &beforeLogin = {});
 
 // The client accounting code of a search: the accounting prompt runs when the option
 // [Accounting] EnableAcctg is "1" or the server requires a code, and its code is used; otherwise

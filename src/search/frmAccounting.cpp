@@ -3,10 +3,10 @@
 #include "core/Globals.h"
 #include "core/Options.h"
 #include "core/RecentEntries.h"
+#include "courts/WaSearch.h"
 #include "platform/DialogFrame.h"
 #include "platform/Prompts.h"
-#include "search/WaSearch.h"
-#include "search/WindowPlacement.h"
+#include "windowing/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

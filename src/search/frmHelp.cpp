@@ -4,7 +4,7 @@
 #include "platform/DialogFrame.h"
 #include "platform/ProgramFolder.h"
 #include "search/RtfText.h"
-#include "search/WindowPlacement.h"
+#include "windowing/WindowPlacement.h"
 
 #include <QFile>
 #include <QPlainTextEdit>

@@ -1,7 +1,7 @@
 #include "search/frmInfo.h"
 
 #include "platform/DialogFrame.h"
-#include "search/WindowPlacement.h"
+#include "windowing/WindowPlacement.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "search/frmSearchHelp.h"
 
 #include "platform/DialogFrame.h"
-#include "search/WindowPlacement.h"
+#include "windowing/WindowPlacement.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

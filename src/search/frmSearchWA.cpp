@@ -4,17 +4,17 @@
 #include "core/Options.h"
 #include "core/RecentEntries.h"
 #include "core/SearchTemplates.h"
+#include "courts/SearchYears.h"
+#include "courts/WaDiscis.h"
+#include "courts/WaSearch.h"
+#include "courts/modIdaho.h"
+#include "courts/modOregon.h"
 #include "platform/Controls.h"
 #include "platform/Prompts.h"
 #include "search/BatchSearch.h"
 #include "search/SearchFormHelp.h"
 #include "search/SearchFormLists.h"
-#include "search/SearchYears.h"
 #include "search/StartSearch.h"
-#include "search/WaDiscis.h"
-#include "search/WaSearch.h"
-#include "search/modIdaho.h"
-#include "search/modOregon.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "platform/ProgramIcon.h"
 #include "platform/UserStore.h"
 #include "platform/Waits.h"
-#include "search/WindowPlacement.h"
+#include "windowing/WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>

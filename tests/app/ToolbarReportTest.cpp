@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 
-#include "app/IReportWindow.h"
 #include "app/MainWindowCommands.h"
+#include "reports/IReportWindow.h"
 
 #include "platform/ExternalCommand.h"
 

@@ -7,7 +7,7 @@
 #include "casedetails/CaseTextReport.h"
 #include "platform/ReportDocument.h"
 #include "platform/ReportPrinter.h"
-#include "results/ResultsTextReport.h"
+#include "reports/ResultsTextReport.h"
 #include "support/ReportPageFrame.h"
 
 #include <QFile>

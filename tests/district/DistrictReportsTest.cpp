@@ -4,7 +4,7 @@
 #include "district/DistrictReports.h"
 #include "platform/ReportDocument.h"
 #include "platform/TextMetrics.h"
-#include "results/ResultsTextReport.h"
+#include "reports/ResultsTextReport.h"
 #include "support/ReportPageFrame.h"
 
 #include <QFile>

@@ -12,7 +12,7 @@
 #include "casedetails/frmCaseDetails.h"
 #include "casedetails/frmOnDemand.h"
 #include "core/Options.h"
-#include "search/WaSearch.h"
+#include "courts/WaSearch.h"
 #include "support/AccessibleNames.h"
 #include "support/RetryPromptAnswer.h"
 #include "testserver/CaseRecords.h"

@@ -7,7 +7,7 @@
 #include "casedetails/SummaryReply.h"
 #include "casedetails/frmCaseDetails.h"
 #include "core/RequestKey.h"
-#include "results/RequestTurn.h"
+#include "windowing/RequestTurn.h"
 
 #include <QLabel>
 

@@ -3,13 +3,13 @@
 // records were added later, and every case number the records list passes the program's own
 // check of a number search in the county the row names.
 
-#include "testserver/DemoRecords.h"
+#include "courts/NameReplyParser.h"
+#include "courts/WaSearch.h"
 #include "platform/Codepage.h"
 #include "platform/Prompts.h"
-#include "results/NameReplyParser.h"
 #include "search/EntryValidation.h"
-#include "search/WaSearch.h"
 #include "support/TempProgramFolder.h"
+#include "testserver/DemoRecords.h"
 #include "testserver/ServerScript.h"
 
 #include <gtest/gtest.h>

@@ -17,12 +17,12 @@
 #include "platform/Prompts.h"
 #include "platform/SocketControl.h"
 #include "platform/Waits.h"
-#include "results/RequestTurn.h"
 #include "support/CommandRecorder.h"
 #include "support/LoopbackServer.h"
 #include "support/LoopbackSession.h"
 #include "support/TempProgramFolder.h"
 #include "testserver/DocumentRecords.h"
+#include "windowing/RequestTurn.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -6,10 +6,10 @@
 #include "net/Connection.h"
 #include "platform/SocketControl.h"
 #include "platform/Waits.h"
-#include "results/ReplyDrain.h"
 #include "support/LoopbackServer.h"
 #include "support/LoopbackSession.h"
 #include "support/TempProgramFolder.h"
+#include "windowing/ReplyDrain.h"
 
 #include <QElapsedTimer>
 

@@ -11,12 +11,12 @@
 #include "platform/Codepage.h"
 #include "platform/Prompts.h"
 #include "platform/Waits.h"
-#include "results/RequestTurn.h"
 #include "results/frmNameSearchResults.h"
 #include "support/LoopbackServer.h"
 #include "support/LoopbackSession.h"
 #include "support/TempProgramFolder.h"
 #include "testserver/NameSearchRecords.h"
+#include "windowing/RequestTurn.h"
 
 #include <QLabel>
 #include <QLineEdit>

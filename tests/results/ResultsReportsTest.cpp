@@ -2,11 +2,11 @@
 // safe report file name.
 
 #include "platform/ReportDocument.h"
+#include "reports/ReportFileName.h"
+#include "reports/ResultColumns.h"
+#include "reports/ResultsPrintReport.h"
+#include "reports/ResultsTextReport.h"
 #include "results/IdNumberMask.h"
-#include "results/ReportFileName.h"
-#include "results/ResultColumns.h"
-#include "results/ResultsPrintReport.h"
-#include "results/ResultsTextReport.h"
 #include "support/ReportPageFrame.h"
 #include "support/TempProgramFolder.h"
 

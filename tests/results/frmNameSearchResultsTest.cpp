@@ -1,19 +1,19 @@
 // The results window without a server: its load, its turn on the queue, the close and stop
 // rules, the help window, and the loop guard that every window's request loop holds.
 
-#include "results/frmNameSearchResults.h"
 #include "core/Globals.h"
 #include "core/RequestKey.h"
 #include "core/frmQueue.h"
 #include "platform/ListColumnFit.h"
 #include "platform/Prompts.h"
 #include "platform/Waits.h"
-#include "results/RequestLoopGuard.h"
-#include "results/RequestTurn.h"
-#include "results/ResultColumns.h"
+#include "reports/ResultColumns.h"
+#include "results/frmNameSearchResults.h"
 #include "results/frmNameSearchResultsHelp.h"
 #include "support/AccessibleNames.h"
 #include "support/TempProgramFolder.h"
+#include "windowing/RequestLoopGuard.h"
+#include "windowing/RequestTurn.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "search/WaSearch.h"
+#include "courts/WaSearch.h"
 #include "search/frmAccounting.h"
 
 #include "core/Globals.h"

@@ -1,8 +1,8 @@
 #include "search/RtfText.h"
-#include "search/WindowPlacement.h"
 #include "search/frmHelp.h"
 #include "search/frmInfo.h"
 #include "search/frmSearchHelp.h"
+#include "windowing/WindowPlacement.h"
 
 #include "support/TempProgramFolder.h"
 

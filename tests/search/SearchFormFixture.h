@@ -6,11 +6,11 @@
 #include "support/TempProgramFolder.h"
 
 #include "core/Globals.h"
+#include "courts/WaSearch.h"
+#include "courts/modOregon.h"
 #include "platform/Controls.h"
 #include "platform/Prompts.h"
-#include "search/WaSearch.h"
 #include "search/frmSearchWA.h"
-#include "search/modOregon.h"
 
 #include <QAction>
 #include <QCheckBox>

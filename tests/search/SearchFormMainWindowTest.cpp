@@ -3,12 +3,12 @@
 
 #include "search/SearchFormFixture.h"
 
-#include "app/IReportWindow.h"
 #include "app/MainWindowCommands.h"
 #include "app/Program.h"
 #include "district/frmDiscisNCNameResults.h"
 #include "platform/Waits.h"
-#include "results/ReportFileName.h"
+#include "reports/IReportWindow.h"
+#include "reports/ReportFileName.h"
 
 #include <QMainWindow>
 #include <QMdiArea>

@@ -1,0 +1,147 @@
+#include "courts/NameReplyParser.h"
+
+namespace {
+
+const QString EofMark = QStringLiteral("EOF~");
+const QString RetrieveMarker = QStringLiteral("RETRIEVECOMMAND=");
+
+// Whether the line holds " 200 " (the result-limit notice's number): one plain pass, cheap on
+// every row of a long reply.
+bool containsBlank200Blank(QStringView line)
+{
+    const QChar *c = line.data();
+    for (qsizetype i = 1; i + 3 < line.size(); ++i) {
+        if (c[i] == u'2' && c[i + 1] == u'0' && c[i + 2] == u'0' && c[i - 1] == u' ' && c[i + 3] == u' ')
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+namespace NameReplyParser {
+
+bool isEndOfReply(const QString &line)
+{
+    return line.trimmed().startsWith(EofMark, Qt::CaseInsensitive);
+}
+
+LineKind classifyLiveLine(const QString &line)
+{
+    if (isEndOfReply(line))
+        return LineKind::EndOfReply;
+    if (line.startsWith(QLatin1String("ERROR")))
+        return LineKind::Error;
+    if (line.startsWith(QLatin1String("SEARCHING"), Qt::CaseInsensitive))
+        return LineKind::Progress;
+    // The notice holds " 200 ", which has no letter case: a quick exact look first (a date's
+    // "2009" does not pass it).
+    if (containsBlank200Blank(line) &&
+        line.contains(QLatin1String("This search resulted in more than 200 results."), Qt::CaseInsensitive))
+        return LineKind::ResultLimit;
+    return LineKind::Data;
+}
+
+LineKind classifyIndexLine(const QString &line)
+{
+    if (line.startsWith(QLatin1String("SEARCHING"), Qt::CaseInsensitive))
+        return LineKind::Progress;
+    if (isEndOfReply(line))
+        return LineKind::EndOfReply;
+    if (line.startsWith(QLatin1String("ERROR~")))
+        return LineKind::Error;
+    if (line.startsWith(QLatin1String("WARNING~")))
+        return LineKind::Warning;
+    return LineKind::Data;
+}
+
+bool isNamesLimitError(const QString &line)
+{
+    return line.contains(QLatin1String("error~too many hits"), Qt::CaseInsensitive);
+}
+
+int requiredFields(ResultKind kind)
+{
+    return kind == ResultKind::Live ? 6 : 8;
+}
+
+namespace {
+
+// The start and length of the first fields of a row, or nothing when it has fewer.
+bool splitFields(const QString &line, int needed, std::array<std::pair<qsizetype, qsizetype>, 8> &fields)
+{
+    const QStringView text = QStringView(line).trimmed();
+    if (text.isEmpty())
+        return false;
+    const qsizetype offset = text.data() - line.constData();
+    const QChar separator = text.back();
+    qsizetype from = 0;
+    bool anyText = false;
+    for (int i = 0; i < needed; ++i) {
+        const qsizetype at = text.indexOf(separator, from);
+        if (at < 0)
+            return false;
+        fields[static_cast<size_t>(i)] = {offset + from, at - from};
+        anyText = anyText || !text.mid(from, at - from).trimmed().isEmpty();
+        from = at + 1;
+    }
+    // A line of one repeated character (a run of NULs, a block of one letter) splits into
+    // empty fields only: it carries none of the row's fields.
+    return anyText;
+}
+
+} // namespace
+
+std::optional<RowSpans> rowSpans(const QString &line, ResultKind kind)
+{
+    if (kind == ResultKind::Bankruptcy)
+        return std::nullopt;
+    std::array<std::pair<qsizetype, qsizetype>, 8> f{};
+    if (!splitFields(line, requiredFields(kind), f))
+        return std::nullopt;
+    RowSpans spans;
+    if (kind == ResultKind::Live) {
+        spans.count = 6;
+        for (size_t i = 0; i < 6; ++i)
+            spans.cells[i] = f[i];
+    } else {
+        spans.count = 8;
+        spans.cells = {f[0], f[1], f[2], f[3], f[6], f[4], f[5], f[7]};
+    }
+    return spans;
+}
+
+std::optional<QStringList> parseRow(const QString &line, ResultKind kind)
+{
+    if (kind != ResultKind::Bankruptcy) {
+        const std::optional<RowSpans> spans = rowSpans(line, kind);
+        if (!spans)
+            return std::nullopt;
+        QStringList cells;
+        cells.reserve(spans->count);
+        for (int i = 0; i < spans->count; ++i)
+            cells << line.mid(spans->cells[static_cast<size_t>(i)].first, spans->cells[static_cast<size_t>(i)].second);
+        return cells;
+    }
+    std::array<std::pair<qsizetype, qsizetype>, 8> f{};
+    if (!splitFields(line, requiredFields(kind), f))
+        return std::nullopt;
+    const auto field = [&line, &f](size_t i) { return line.mid(f[i].first, f[i].second); };
+    QString command = field(2);
+    command.remove(RetrieveMarker, Qt::CaseSensitive);
+    return QStringList{field(0), field(1), field(3), field(4), field(5), field(6) + QLatin1String(" / ") + field(7),
+                       command};
+}
+
+bool isSafeRetrieveCommand(const QString &command)
+{
+    if (!command.startsWith(QLatin1String("BKRPT~")))
+        return false;
+    for (const QChar c : command) {
+        if (c == QLatin1Char('|') || c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
+} // namespace NameReplyParser

@@ -1,0 +1,61 @@
+#include "windowing/WindowHost.h"
+
+#include <utility>
+
+namespace WindowHost {
+
+namespace {
+
+std::function<MainWindow *()> &mainWindowLookup()
+{
+    static std::function<MainWindow *()> lookup;
+    return lookup;
+}
+
+SearchFormStart &searchHooks()
+{
+    static SearchFormStart hooks;
+    return hooks;
+}
+
+std::function<void()> &loginOpener()
+{
+    static std::function<void()> open;
+    return open;
+}
+
+} // namespace
+
+MainWindow *mainWindow()
+{
+    const std::function<MainWindow *()> &lookup = mainWindowLookup();
+    return lookup ? lookup() : nullptr;
+}
+
+void setMainWindowLookup(std::function<MainWindow *()> lookup)
+{
+    mainWindowLookup() = std::move(lookup);
+}
+
+void registerSearchFormStart(const SearchFormStart &hooks)
+{
+    searchHooks() = hooks;
+}
+
+const SearchFormStart &searchFormStart()
+{
+    return searchHooks();
+}
+
+void openLoginDialog()
+{
+    if (const std::function<void()> &open = loginOpener())
+        open();
+}
+
+void setLoginDialogOpener(std::function<void()> open)
+{
+    loginOpener() = std::move(open);
+}
+
+} // namespace WindowHost

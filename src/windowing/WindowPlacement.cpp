@@ -1,0 +1,28 @@
+#include "windowing/WindowPlacement.h"
+
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QWidget>
+
+void CenterOnPrimaryScreen(QWidget *window)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window->move(CenteredTopLeft(screen->geometry().size(), window->frameGeometry().size()));
+}
+
+int TwipsToPixels(int twips)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double dpi = screen != nullptr ? screen->logicalDotsPerInchX() : 96.0;
+    return static_cast<int>(twips * dpi / 1440.0 + 0.5);
+}
+
+void KeepInsideMdiArea(QMdiSubWindow *window)
+{
+    if (window == nullptr || window->mdiArea() == nullptr)
+        return;
+    const QRect area(QPoint(0, 0), window->mdiArea()->viewport()->size());
+    window->move(PlacedInside(area, window->geometry()));
+}
