@@ -20,7 +20,6 @@
 #include "reports/ReportFileName.h"
 #include "results/ResultRowItem.h"
 #include "results/ResultSort.h"
-#include "search/frmSearchWA.h"
 #include "windowing/ReplyDrain.h"
 #include "windowing/RequestLoopGuard.h"
 #include "windowing/RequestTurn.h"
@@ -934,12 +933,8 @@ void DistrictResultsWindow::showSearchForm()
             start.focusFirstName();
         return;
     }
-    if (frmSearchWA *form = frmSearchWA::instance()) {
-        form->show();
-        form->activateWindow();
-        if (form->txtSearchName[0] != nullptr)
-            form->txtSearchName[0]->setFocus();
-    }
+    if (WindowHost::SearchForm *form = WindowHost::searchForm())
+        form->showForNewSearch();
 }
 
 void DistrictResultsWindow::cmdSearchResults_Click(int Index)

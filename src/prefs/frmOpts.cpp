@@ -9,7 +9,6 @@
 #include "platform/DialogFrame.h"
 #include "platform/Prompts.h"
 #include "prefs/OptionRules.h"
-#include "search/frmSearchWA.h"
 #include "windowing/WindowHost.h"
 #include "windowing/WindowPlacement.h"
 
@@ -115,13 +114,13 @@ void refill(QComboBox *list, const QStringList &items, int keepRow)
 }
 
 // The search form, loaded first when it is not: in the main window when there is one.
-frmSearchWA *loadedSearchForm()
+WindowHost::SearchForm *loadedSearchForm()
 {
-    if (frmSearchWA *form = frmSearchWA::instance())
+    if (WindowHost::SearchForm *form = WindowHost::searchForm())
         return form;
     if (const SearchFormStart &start = WindowHost::searchFormStart(); start.show)
         start.show();
-    return frmSearchWA::instance();
+    return WindowHost::searchForm();
 }
 
 } // namespace
@@ -584,8 +583,8 @@ void frmOpts::LoadOpts()
             if (DefaultViewCode != QLatin1String(v.code))
                 continue;
             Controls::setOption(optDefaultState[static_cast<std::size_t>(v.option)]);
-            if (frmSearchWA *form = loadedSearchForm())
-                Controls::setListIndex(form->lstJurisdictions, v.jurisdiction);
+            if (WindowHost::SearchForm *form = loadedSearchForm())
+                form->selectJurisdiction(v.jurisdiction);
         }
     });
 
@@ -724,9 +723,8 @@ void frmOpts::SaveOpts()
 
     runStep("SaveOpts", [this] {
         store().SaveSettingStr(kSearching, QStringLiteral("EnableMRU"), checkText(chkEnableMRU));
-        if (frmSearchWA *form = loadedSearchForm())
-            Controls::setText(form->txtOptChangeEventHandler,
-                              chkEnableMRU->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
+        if (WindowHost::SearchForm *form = loadedSearchForm())
+            form->setOptChangeEvent(chkEnableMRU->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
     });
 
     runStep("SaveOpts", [this] {
@@ -737,8 +735,8 @@ void frmOpts::SaveOpts()
     runStep("SaveOpts", [this] {
         SaveOption(kAccounting, QStringLiteral("EnableAcctg"), checkText(chkEnableAcctg));
         AcctgEnabled = chkEnableAcctg->isChecked();
-        if (frmSearchWA *form = loadedSearchForm())
-            form->cmdEditAcctID->setEnabled(AcctgEnabled);
+        if (WindowHost::SearchForm *form = loadedSearchForm())
+            form->enableAccountingCode(AcctgEnabled);
     });
 
     runStep("SaveOpts", [this] {
@@ -833,11 +831,11 @@ void frmOpts::SaveOpts()
 
 void frmOpts::applyDefaultViewToSearchForm(int optState, int jurisdiction)
 {
-    frmSearchWA *form = loadedSearchForm();
+    WindowHost::SearchForm *form = loadedSearchForm();
     if (form == nullptr)
         return;
-    Controls::setOption(form->optState[static_cast<std::size_t>(optState)]);
-    Controls::setListIndex(form->lstJurisdictions, jurisdiction);
+    form->selectStateOption(optState);
+    form->selectJurisdiction(jurisdiction);
 }
 
 // --- Commands ---------------------------------------------------------------------------------------

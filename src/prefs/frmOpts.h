@@ -18,7 +18,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class frmSearchWA;
 
 // The jurisdiction code of the default-court option chosen last in the options dialog ("OR",
 // "WA", "FED" or "ID"); OK saves it as [Searching] DefaultView.

@@ -27,7 +27,6 @@
 #include "results/ResultRowItem.h"
 #include "results/SearchCriteria.h"
 #include "results/frmNameSearchResultsHelp.h"
-#include "search/frmSearchWA.h"
 #include "windowing/ReplyDrain.h"
 #include "windowing/RequestLoopGuard.h"
 #include "windowing/RequestTurn.h"
@@ -134,8 +133,9 @@ QString bankruptcyCourtName(const QString &state)
 
 } // namespace
 
-frmNameSearchResults::frmNameSearchResults(QWidget *parent) : QWidget(parent)
+frmNameSearchResults::frmNameSearchResults(QWidget *parent, int indexSearch) : QWidget(parent)
 {
+    chkIndexSearch = indexSearch;
     setAttribute(Qt::WA_DeleteOnClose, false);
     buildWindow();
     Form_Load();
@@ -298,8 +298,6 @@ void frmNameSearchResults::Form_Load()
 {
     setStatus(lblSearchStatus,
               QStringLiteral(" Search In Progress. Select Stop Search Button to Cancel Current Search .."), false);
-    if (frmSearchWA *form = frmSearchWA::instance(); form != nullptr && form->chkUseIndex != nullptr)
-        chkIndexSearch = Controls::checkValue(form->chkUseIndex);
     InitListView();
     ShowHeaderIcon(0, 0, -1);
     BlinkOn = false;

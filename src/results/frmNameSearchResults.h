@@ -44,8 +44,9 @@ public:
         AppWindows = WindowCloseRules::AppWindows, // the desktop session, the task manager, the main window or an owner
     };
 
-    // Builds the window and runs its load (Form_Load).
-    explicit frmNameSearchResults(QWidget *parent = nullptr);
+    // Builds the window and runs its load (Form_Load); indexSearch: the chkIndexSearch the load
+    // lays out the list for (the opener's plan may change it before the first turn).
+    explicit frmNameSearchResults(QWidget *parent = nullptr, int indexSearch = 0);
     ~frmNameSearchResults() override;
 
     // --- Written by the opener -----------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "platform/Controls.h"
 #include "platform/Prompts.h"
 #include "search/EntryValidation.h"
+#include "search/SearchFormEntry.h"
 #include "search/StartSearch.h"
 #include "search/frmInfo.h"
 #include "search/frmSearchWA.h"
@@ -174,31 +175,65 @@ bool acceptDisclaimer(QWidget *parent)
     return true;
 }
 
+// What a batch number's case window is opened with.
+struct BatchCasePlan
+{
+    QString lblState;
+    QString lblOrCourtType; // Oregon: "C" circuit, "D" district
+    QString lblCourtName;
+    QString txtCaseNumber;
+    QString txtCountyName;
+};
+
+// The plan of the case window for the number in a batch field; none for an empty field and for
+// an Oregon county without a District Court when District Court is chosen (logged).
+std::optional<BatchCasePlan> planBatchCase(const SearchEntry &entry, int field)
+{
+    // A field of blanks counts as empty.
+    const QString number = entry.batchNumbers.value(field);
+    if (number.isEmpty())
+        return std::nullopt;
+    const QString county = entry.batchCounties.value(field).trimmed();
+    const int row = entry.lstJurisdictionsRow;
+    // As the District Court warning promised: counties without a District Court are skipped.
+    if (row == 2 && entry.optOrDistrictCourt && IsOrCountyWithoutDistrictCourt(county)) {
+        LogAppInfo(QStringLiteral("Batch number in field ") + fieldNo(field) + QStringLiteral(" skipped: ") + county +
+                   QStringLiteral(" County has no District Court."));
+        return std::nullopt;
+    }
+    BatchCasePlan plan;
+    plan.txtCaseNumber = number.toUpper();
+    plan.txtCountyName = county;
+    if (row == 0) {
+        plan.lblState = QStringLiteral("WA");
+        plan.lblCourtName = county + QStringLiteral(" County, Washington Superior Courts");
+    } else if (row == 2) {
+        plan.lblState = QStringLiteral("OR");
+        const bool circuit = !entry.optOrDistrictCourt;
+        plan.lblOrCourtType = circuit ? QStringLiteral("C") : QStringLiteral("D");
+        plan.lblCourtName = county + (circuit ? QStringLiteral(" County, Oregon Circuit Courts")
+                                              : QStringLiteral(" County, Oregon District Courts"));
+    } else {
+        plan.lblState = QStringLiteral("ID");
+        plan.lblCourtName = county + QStringLiteral(" County, Idaho District Courts");
+    }
+    return plan;
+}
+
 // One case window for a batch number, prepared, queued and shown; a window that is not shown
 // goes away with its key.
-frmCaseDetails *openBatchCase(frmSearchWA &form, int row, const QString &number, const QString &county,
-                              const QString &matter, bool printAll)
+frmCaseDetails *openBatchCase(const BatchCasePlan &plan, const QString &matter, bool printAll)
 {
     QPointer<frmCaseDetails> window = new frmCaseDetails;
     try {
         Controls::setCheck(window->chkAutoPrint, printAll ? 1 : 0);
-        const QString upper = number.toUpper();
-        window->lblCaseDetailsHdr->setText(QStringLiteral("Case Details (") + upper + QLatin1Char(')'));
-        window->txtCaseNumber = upper;
-        window->txtCountyName = county;
-        if (row == 0) {
-            window->lblState = QStringLiteral("WA");
-            window->lblCourtName->setText(county + QStringLiteral(" County, Washington Superior Courts"));
-        } else if (row == 2) {
-            window->lblState = QStringLiteral("OR");
-            const bool circuit = !oregonDistrictCourt(form);
-            window->lblOrCourtType = circuit ? QStringLiteral("C") : QStringLiteral("D");
-            window->lblCourtName->setText(county + (circuit ? QStringLiteral(" County, Oregon Circuit Courts")
-                                                            : QStringLiteral(" County, Oregon District Courts")));
-        } else {
-            window->lblState = QStringLiteral("ID");
-            window->lblCourtName->setText(county + QStringLiteral(" County, Idaho District Courts"));
-        }
+        window->lblCaseDetailsHdr->setText(QStringLiteral("Case Details (") + plan.txtCaseNumber + QLatin1Char(')'));
+        window->txtCaseNumber = plan.txtCaseNumber;
+        window->txtCountyName = plan.txtCountyName;
+        window->lblState = plan.lblState;
+        if (!plan.lblOrCourtType.isEmpty())
+            window->lblOrCourtType = plan.lblOrCourtType;
+        window->lblCourtName->setText(plan.lblCourtName);
         window->ClientMatter = matter;
         window->txtMasterKey = QueueForm().FIFO.join();
         StopAllSearches = false;
@@ -316,22 +351,15 @@ QList<frmCaseDetails *> DoBatchCaseNumberSearch(frmSearchWA &form, bool printAll
         if (!code)
             return opened;
         const QString matter = code->trimmed().toUpper();
-        const int row = form.lstJurisdictions->currentRow();
+        // The prompts let the form's handlers run: the windows are built from the entry as it
+        // stands once they are answered.
+        const SearchEntry entry = GatherSearchEntry(form);
+        const int row = entry.lstJurisdictionsRow;
         if (row != 0 && row != 2 && row != 3)
             return opened;
         for (int field = 0; field < FieldCount; ++field) {
-            // A field of blanks counts as empty.
-            const QString number = numberIn(form, field);
-            if (number.isEmpty())
-                continue;
-            const QString county = countyIn(form, field).trimmed();
-            // As the District Court warning promised: counties without a District Court are skipped.
-            if (row == 2 && oregonDistrictCourt(form) && IsOrCountyWithoutDistrictCourt(county)) {
-                LogAppInfo(QStringLiteral("Batch number in field ") + fieldNo(field) + QStringLiteral(" skipped: ") +
-                           county + QStringLiteral(" County has no District Court."));
-                continue;
-            }
-            opened.append(openBatchCase(form, row, number, county, matter, printAll));
+            if (const std::optional<BatchCasePlan> plan = planBatchCase(entry, field))
+                opened.append(openBatchCase(*plan, matter, printAll));
         }
     } catch (const std::exception &error) {
         ShowSearchRequestError(QString::fromLocal8Bit(error.what()), &form);

@@ -50,6 +50,30 @@ struct SearchEntry
     bool chkBulkSearch{false};        // batch entry on
     QStringList batchCounties;        // texts of the ten batch county combos
     std::array<bool, 4> chkBKcourt{}; // the four bankruptcy courts
+
+    // What the request builders and the opener of the search's windows read besides.
+    QString CurrentCourtCode;                   // "WASUP", "WADISCIS", ...
+    std::array<bool, 4> optStateChecked{};      // each state button
+    std::array<bool, 5> optSearchTypeChecked{}; // each search kind button
+    bool optDiscisNonCivil{false};              // optDiscisSearch(1) (non-civil) selected
+    bool optOrCircuitCourt{false};              // optOrCDcourts(0) ("Circuit Court") selected
+    bool optStatewide{false};                   // optSearchWhere(2) selected
+    QStringList selectedCaseTypes;              // selected entries of lboxCaseTypes
+    int chkUseIndex{0};                         // 1: the weekly index is searched
+    bool optSearchYearsRange{false};            // optSearchYears(1): a range of years
+    QString cboxSearchStartYear;
+    QString cboxSearchEndYear;
+    bool optSearchYears1Range{false}; // the bankruptcy courts' optSearchYears1(1)
+    QString cboxSearchStartYear1;
+    QString cboxSearchEndYear1;
+    int cboxCountyListIndex{-1}; // the district and municipal county list
+    QString cboxCountyListText;
+    QStringList discisCourtEntries; // every entry of lboxDiscisCourtNames
+    QList<int> discisCheckedRows;   // positions of its selected entries
+    QString discisCurrentCourt;     // its current entry, empty when none
+    QStringList recentNames;        // the entries of cboxLastBizOrCase
+    QStringList recentCases;        // the entries of cboxCaseMRUs
+    QStringList batchNumbers;       // the ten batch numbers, trimmed
 };
 
 // The notice for an entry holding a character that cannot go into a request line.

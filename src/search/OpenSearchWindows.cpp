@@ -11,20 +11,14 @@
 #include "district/frmDiscisNCNameResults.h"
 #include "district/frmDiscisNameResults.h"
 #include "district/frmNCCaseDetails.h"
-#include "platform/Controls.h"
 #include "platform/Prompts.h"
 #include "results/frmNameSearchResults.h"
 #include "search/SearchRequestBuilders.h"
 #include "search/StartSearch.h"
-#include "search/frmSearchWA.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPointer>
-#include <QRadioButton>
 
 #include <type_traits>
 
@@ -122,30 +116,30 @@ QString accountingMatter(const QString &code)
 }
 
 // The number of a case-number search as validation left it.
-QString numberOf(const frmSearchWA &form)
+QString numberOf(const SearchEntry &entry)
 {
-    return form.txtSearchName[0]->text().trimmed().toUpper();
+    return entry.txtSearchName[0].trimmed().toUpper();
 }
 
 // The recent entry: the first name box, then each further box that holds something, after ", ".
-QString entryText(const frmSearchWA &form, int parts)
+QString entryText(const SearchEntry &search, int parts)
 {
-    QString entry = form.txtSearchName[0]->text().trimmed();
+    QString entry = search.txtSearchName[0].trimmed();
     for (int i = 1; i < parts; ++i) {
-        const QString part = form.txtSearchName[static_cast<std::size_t>(i)]->text().trimmed();
+        const QString part = search.txtSearchName[static_cast<std::size_t>(i)].trimmed();
         if (!part.isEmpty())
             entry += QStringLiteral(", ") + part;
     }
     return entry;
 }
 
-// Records the entry unless the recent-entry box lists it already (letter case ignored). A file
-// that cannot be written is logged where it is written; the search goes on.
-void recordRecentEntry(const QComboBox *box, const QString &searchType, const QString &entry)
+// Records the entry unless the recent-entry box (its entries) lists it already (letter case
+// ignored). A file that cannot be written is logged where it is written; the search goes on.
+void recordRecentEntry(const QStringList &box, const QString &searchType, const QString &entry)
 {
     const QString upper = entry.toUpper();
-    for (int i = 0; i < box->count(); ++i) {
-        if (box->itemText(i).trimmed().toUpper() == upper)
+    for (const QString &listed : box) {
+        if (listed.trimmed().toUpper() == upper)
             return;
     }
     if (const RecentEntryWriter &writer = recentEntryWriter())
@@ -169,16 +163,16 @@ template <class Window> void showQueued(Window *window, Preparation &preparation
 }
 
 // The court text of a Superior, Oregon or Idaho results window.
-QString courtText(const frmSearchWA &form, Court court, bool business)
+QString courtText(const SearchEntry &entry, Court court, bool business)
 {
-    const bool statewide = form.optSearchWhere[2]->isChecked();
-    const QString list = frmSearchWA::checkedTexts(form.lboxCountyOrProfile).join(QStringLiteral(", "));
+    const bool statewide = entry.optStatewide;
+    const QString list = entry.selectedCounties.join(QStringLiteral(", "));
     switch (court) {
     case Court::Washington:
         return statewide ? QStringLiteral("Statewide (All Counties) - Washington Superior Courts")
                          : list + QStringLiteral(" County - Washington Superior Courts");
     case Court::Oregon: {
-        const bool circuit = form.optOrCDcourts[0]->isChecked();
+        const bool circuit = entry.optOrCircuitCourt;
         if (statewide)
             return circuit ? QStringLiteral("Statewide (All Counties) - Oregon Circuit Courts")
                            : QStringLiteral("Statewide (All Counties) - Oregon District Courts");
@@ -196,44 +190,48 @@ QString courtText(const frmSearchWA &form, Court court, bool business)
 }
 
 // W1, W2, O1, O2, I1, I2.
-bool openNameResults(frmSearchWA &form, Court court, bool business, const QString &matter, QList<QWidget *> &opened)
+bool openNameResults(const SearchEntry &entry, Court court, bool business, const QString &matter,
+                     QList<QWidget *> &opened, QWidget *parent)
 {
-    auto *window = new frmNameSearchResults;
+    // The list is laid out at load for the form's index box; the plan's flag counts from the first turn.
+    auto *window = new frmNameSearchResults(nullptr, entry.chkUseIndex);
     Preparation preparation(window);
     window->lblState = stateOf(court);
-    window->chkIndexSearch = court == Court::Washington || business ? Controls::checkValue(form.chkUseIndex) : 0;
+    window->chkIndexSearch = court == Court::Washington || business ? entry.chkUseIndex : 0;
     window->ClientMatter = matter;
-    if (!BuildNameSearchRequests(form, *window)) {
+    const std::optional<NameSearchPlan> plan = BuildNameSearchRequests(entry);
+    if (!plan) {
         preparation.discard();
         if (court == Court::Washington)
-            ShowSearchRequestError(QString(), &form);
+            ShowSearchRequestError(QString(), parent);
         else
-            ShowNoValidSearchRequests(&form);
+            ShowNoValidSearchRequests(parent);
         return false;
     }
+    window->chkIndexSearch = plan->chkIndexSearch;
+    window->lboxQueue.append(plan->lboxQueue);
     queueKey(*window);
-    window->txtCountyList->setText(courtText(form, court, business));
-    recordRecentEntry(form.cboxLastBizOrCase, business ? BusinessName : IndividualName,
-                      entryText(form, business ? 1 : 3));
+    window->txtCountyList->setText(courtText(entry, court, business));
+    recordRecentEntry(entry.recentNames, business ? BusinessName : IndividualName, entryText(entry, business ? 1 : 3));
     showQueued(window, preparation, opened);
     return true;
 }
 
 // W3, O3, I3.
-bool openCase(frmSearchWA &form, Court court, const QString &matter, QList<QWidget *> &opened)
+bool openCase(const SearchEntry &entry, Court court, const QString &matter, QList<QWidget *> &opened, QWidget *parent)
 {
     auto *window = new frmCaseDetails;
     Preparation preparation(window);
-    const QString number = numberOf(form);
+    const QString number = numberOf(entry);
     window->lblState = stateOf(court);
     if (court == Court::Oregon)
-        window->lblOrCourtType = form.optOrCDcourts[0]->isChecked() ? QStringLiteral("C") : QStringLiteral("D");
+        window->lblOrCourtType = entry.optOrCircuitCourt ? QStringLiteral("C") : QStringLiteral("D");
     window->lblCaseDetailsHdr->setText(QStringLiteral("Case Details (") + number + QLatin1Char(')'));
     bool ready = true;
     if (court == Court::Idaho) {
-        const QStringList counties = frmSearchWA::checkedTexts(form.lboxMultiJurisdiction);
+        const QStringList &counties = entry.selectedSingleCounty;
         const QString county = counties.isEmpty() ? QString() : counties.first().trimmed();
-        const QString caseNumber = form.txtSearchName[0]->text().trimmed();
+        const QString caseNumber = entry.txtSearchName[0].trimmed();
         // The case window builds its requests from these texts.
         ready = IsSafeRequestField(county) && IsSafeRequestField(caseNumber);
         window->lblCourtName->setText(county + QStringLiteral(" County, Idaho District Courts"));
@@ -241,96 +239,125 @@ bool openCase(frmSearchWA &form, Court court, const QString &matter, QList<QWidg
         window->txtCaseNumber = caseNumber;
         window->ClientMatter = matter;
     } else {
-        ready = DoCaseNumberSearch(form, *window);
+        const std::optional<CaseNumberPlan> plan = DoCaseNumberSearch(entry, window->lblState);
+        if (plan) {
+            if (plan->txtCountyName)
+                window->txtCountyName = *plan->txtCountyName;
+            if (plan->lblCourtName)
+                window->lblCourtName->setText(*plan->lblCourtName);
+            window->txtCaseNumber = plan->txtCaseNumber;
+        }
+        ready = plan.has_value();
         window->ClientMatter = matter;
     }
     if (!ready) {
         preparation.discard();
-        ShowSearchRequestError(QString(), &form);
+        ShowSearchRequestError(QString(), parent);
         return false;
     }
     queueKey(*window);
-    recordRecentEntry(form.cboxCaseMRUs, CaseNumber, entryText(form, 1));
+    recordRecentEntry(entry.recentCases, CaseNumber, entryText(entry, 1));
     showQueued(window, preparation, opened);
     return true;
 }
 
-void openStateSearch(frmSearchWA &form, Court court, const QString &matter, QList<QWidget *> &opened)
+void openStateSearch(const SearchEntry &entry, Court court, const QString &matter, QList<QWidget *> &opened,
+                     QWidget *parent)
 {
-    if (CurrentSearchType == IndividualName)
-        openNameResults(form, court, false, matter, opened);
-    else if (CurrentSearchType == BusinessName)
-        openNameResults(form, court, true, matter, opened);
-    else if (CurrentSearchType == CaseNumber)
-        openCase(form, court, matter, opened);
+    if (entry.CurrentSearchType == IndividualName)
+        openNameResults(entry, court, false, matter, opened, parent);
+    else if (entry.CurrentSearchType == BusinessName)
+        openNameResults(entry, court, true, matter, opened, parent);
+    else if (entry.CurrentSearchType == CaseNumber)
+        openCase(entry, court, matter, opened, parent);
 }
 
 // D1, D2.
 template <class Window>
-bool openDiscisResults(frmSearchWA &form, bool business, const QString &matter, QList<QWidget *> &opened)
+bool openDiscisResults(const SearchEntry &entry, bool business, const QString &matter, QList<QWidget *> &opened,
+                       QWidget *parent)
 {
     auto *window = new Window;
     Preparation preparation(window);
-    if (!BuildDiscisNameSearchRequests(form, *window)) {
+    const std::optional<DiscisNamePlan> plan = BuildDiscisNameSearchRequests(entry);
+    if (!plan) {
         preparation.discard();
         if (!business && std::is_same_v<Window, frmDiscisNCNameResults>)
             DefendantAddressSearch = false;
-        ShowSearchRequestError(QString(), &form);
+        ShowSearchRequestError(QString(), parent);
         return false;
     }
+    window->lboxQueue.append(plan->lboxQueue);
+    window->lblNameVal->setText(plan->lblNameVal);
+    window->setWindowTitle(plan->caption);
+    window->lblCourtCounty->setText(plan->lblCourtCounty);
+    if (plan->txtCountyList)
+        window->txtCountyList->setText(*plan->txtCountyList);
+    if (plan->lblCaseTypeVals)
+        window->lblCaseTypeVals->setText(*plan->lblCaseTypeVals);
     window->ClientMatter = matter;
     queueKey(*window);
-    recordRecentEntry(form.cboxLastBizOrCase, business ? BusinessName : IndividualName,
-                      entryText(form, business ? 1 : 2));
+    recordRecentEntry(entry.recentNames, business ? BusinessName : IndividualName, entryText(entry, business ? 1 : 2));
     showQueued(window, preparation, opened);
     return true;
 }
 
 // D3.
-template <class Window> bool openDiscisCase(frmSearchWA &form, const QString &matter, QList<QWidget *> &opened)
+template <class Window>
+bool openDiscisCase(const SearchEntry &entry, const QString &matter, QList<QWidget *> &opened, QWidget *parent)
 {
     auto *window = new Window;
     Preparation preparation(window);
-    if (!BuildDiscisCaseNumberSearch(form, *window)) {
+    const std::optional<DiscisCasePlan> plan = BuildDiscisCaseNumberSearch(entry);
+    if (!plan) {
         preparation.discard();
-        ShowSearchRequestError(QString(), &form);
+        ShowSearchRequestError(QString(), parent);
         return false;
     }
+    window->lblCaseType->setText(plan->lblCaseType);
+    window->lblCourtName->setText(plan->lblCourtName);
+    window->setWindowTitle(plan->caption);
+    window->txtCaseNumber = plan->txtCaseNumber;
+    window->lblCaseNo->setText(plan->lblCaseNo);
+    if (plan->txtCourtCode)
+        window->txtCourtCode = *plan->txtCourtCode;
+    window->txtCaseType = plan->txtCaseType;
     window->ClientMatter = matter;
     queueKey(*window);
-    recordRecentEntry(form.cboxCaseMRUs, CaseNumber, entryText(form, 1));
+    recordRecentEntry(entry.recentCases, CaseNumber, entryText(entry, 1));
     showQueued(window, preparation, opened);
     return true;
 }
 
-void openDiscisSearch(frmSearchWA &form, const QString &matter, QList<QWidget *> &opened)
+void openDiscisSearch(const SearchEntry &entry, const QString &matter, QList<QWidget *> &opened, QWidget *parent)
 {
-    const bool civil = SearchScope == 5;
-    if (CurrentSearchType == IndividualName || CurrentSearchType == BusinessName) {
-        const bool business = CurrentSearchType == BusinessName;
+    const bool civil = entry.SearchScope == 5;
+    if (entry.CurrentSearchType == IndividualName || entry.CurrentSearchType == BusinessName) {
+        const bool business = entry.CurrentSearchType == BusinessName;
         if (civil) {
-            openDiscisResults<frmDiscisNameResults>(form, business, matter, opened);
+            openDiscisResults<frmDiscisNameResults>(entry, business, matter, opened, parent);
             return;
         }
         if (!business) {
-            const QListWidgetItem *first = form.lboxDiscisCourtNames->item(0);
             DefendantAddressSearch =
-                first != nullptr && first->text() == QLatin1String("Statewide Defendant Name Search with Addresses");
+                !entry.discisCourtEntries.isEmpty() &&
+                entry.discisCourtEntries.first() == QLatin1String("Statewide Defendant Name Search with Addresses");
         }
-        openDiscisResults<frmDiscisNCNameResults>(form, business, matter, opened);
-    } else if (CurrentSearchType == CaseNumber) {
+        openDiscisResults<frmDiscisNCNameResults>(entry, business, matter, opened, parent);
+    } else if (entry.CurrentSearchType == CaseNumber) {
         if (civil)
-            openDiscisCase<frmCivilCaseDetails>(form, matter, opened);
+            openDiscisCase<frmCivilCaseDetails>(entry, matter, opened, parent);
         else
-            openDiscisCase<frmNCCaseDetails>(form, matter, opened);
+            openDiscisCase<frmNCCaseDetails>(entry, matter, opened, parent);
     }
 }
 
 // B1.
-bool openBankruptcyResults(frmSearchWA &form, int court, int kind, const QString &matter, QList<QWidget *> &opened)
+bool openBankruptcyResults(const SearchEntry &entry, int court, int kind, const QString &matter,
+                           QList<QWidget *> &opened, QWidget *parent)
 {
     BankruptcySearchMode = true;
-    auto *window = new frmNameSearchResults;
+    auto *window = new frmNameSearchResults(nullptr, entry.chkUseIndex);
     BankruptcySearchMode = false;
     Preparation preparation(window);
     window->chkBK = 1;
@@ -341,30 +368,33 @@ bool openBankruptcyResults(frmSearchWA &form, int court, int kind, const QString
     window->lblState = BkStateCode(court);
     window->txtCountyList->setText(QString::fromLatin1(BankruptcyCourts[court].countyList));
     window->lblCaseTypeVals->setText(QStringLiteral("Bankruptcy"));
-    const QString entry = entryText(form, 3);
-    window->lblNameVal->setText(entry);
+    const QString text = entryText(entry, 3);
+    window->lblNameVal->setText(text);
     window->chkIndexSearch = 0;
     window->ClientMatter = matter;
-    if (!LoadBkSearchParams(form, *window, court)) {
+    const std::optional<QString> line = LoadBkSearchParams(entry, court, false);
+    if (!line) {
         preparation.discard();
-        ShowNoValidSearchRequests(&form);
+        ShowNoValidSearchRequests(parent);
         return false;
     }
+    window->lboxQueue.append(*line);
     queueKey(*window);
     // A social security number is never kept in the recent-entry files.
     if (kind != 4)
-        recordRecentEntry(form.cboxLastBizOrCase, kind == 3 ? BusinessName : IndividualName, entry);
+        recordRecentEntry(entry.recentNames, kind == 3 ? BusinessName : IndividualName, text);
     showQueued(window, preparation, opened);
     return true;
 }
 
 // B2.
-bool openBankruptcyCase(frmSearchWA &form, int court, const QString &matter, QList<QWidget *> &opened)
+bool openBankruptcyCase(const SearchEntry &entry, int court, const QString &matter, QList<QWidget *> &opened,
+                        QWidget *parent)
 {
     BankruptcySearchMode = false;
     auto *window = new frmCaseDetails;
     Preparation preparation(window);
-    const QString number = numberOf(form);
+    const QString number = numberOf(entry);
     const QString courtName = QString::fromLatin1(BankruptcyCourts[court].courtName);
     window->chkBK = 1;
     window->txtCaseNumber = number;
@@ -374,29 +404,32 @@ bool openBankruptcyCase(frmSearchWA &form, int court, const QString &matter, QLi
     window->txtCountyName = QStringLiteral("Bankruptcy");
     window->lblCourtName->setText(courtName);
     window->ClientMatter = matter;
-    if (!LoadBkSearchParams(form, *window, court)) {
+    const std::optional<QString> line = LoadBkSearchParams(entry, court, true);
+    if (!line) {
         preparation.discard();
-        ShowNoValidSearchRequests(&form);
+        ShowNoValidSearchRequests(parent);
         return false;
     }
+    window->lboxTabReqQueue.clear();
+    window->lboxTabReqQueue.append(*line);
     queueKey(*window);
-    recordRecentEntry(form.cboxCaseMRUs, CaseNumber, entryText(form, 1));
+    recordRecentEntry(entry.recentCases, CaseNumber, entryText(entry, 1));
     showQueued(window, preparation, opened);
     return true;
 }
 
-void openBankruptcySearch(frmSearchWA &form, const QString &matter, QList<QWidget *> &opened)
+void openBankruptcySearch(const SearchEntry &entry, const QString &matter, QList<QWidget *> &opened, QWidget *parent)
 {
-    const auto &kinds = form.optSearchType;
+    const auto &kinds = entry.optSearchTypeChecked;
     for (int court = 0; court < 4; ++court) {
-        if (!form.chkBKcourt[static_cast<std::size_t>(court)]->isChecked())
+        if (!entry.chkBKcourt[static_cast<std::size_t>(court)])
             continue;
         bool ok = true;
-        if (kinds[0]->isChecked() || kinds[1]->isChecked() || kinds[3]->isChecked() || kinds[4]->isChecked()) {
-            const int kind = kinds[0]->isChecked() ? 0 : kinds[1]->isChecked() ? 1 : kinds[3]->isChecked() ? 3 : 4;
-            ok = openBankruptcyResults(form, court, kind, matter, opened);
-        } else if (kinds[2]->isChecked()) {
-            ok = openBankruptcyCase(form, court, matter, opened);
+        if (kinds[0] || kinds[1] || kinds[3] || kinds[4]) {
+            const int kind = kinds[0] ? 0 : kinds[1] ? 1 : kinds[3] ? 3 : 4;
+            ok = openBankruptcyResults(entry, court, kind, matter, opened, parent);
+        } else if (kinds[2]) {
+            ok = openBankruptcyCase(entry, court, matter, opened, parent);
         }
         // A failure ends the press: the later courts are not searched.
         if (!ok)
@@ -421,25 +454,25 @@ void ShowNoValidSearchRequests(QWidget *parent)
     BankruptcySearchMode = false;
 }
 
-void OpenSearchWindows(frmSearchWA &form, const QString &accountingCode, QList<QWidget *> &opened)
+void OpenSearchWindows(const SearchEntry &entry, const QString &accountingCode, QList<QWidget *> &opened,
+                       QWidget *parent)
 {
     const QString matter = accountingMatter(accountingCode);
-    if (CurrentStateKey == QLatin1String("WA") || form.optState[1]->isChecked()) {
-        if (CurrentCourtCode == QLatin1String("WASUP"))
-            openStateSearch(form, Court::Washington, matter, opened);
-        else if (CurrentCourtCode == QLatin1String("WADISCIS"))
-            openDiscisSearch(form, matter, opened);
+    if (entry.CurrentStateKey == QLatin1String("WA") || entry.optStateChecked[1]) {
+        if (entry.CurrentCourtCode == QLatin1String("WASUP"))
+            openStateSearch(entry, Court::Washington, matter, opened, parent);
+        else if (entry.CurrentCourtCode == QLatin1String("WADISCIS"))
+            openDiscisSearch(entry, matter, opened, parent);
         return;
     }
-    if (CurrentStateKey == QLatin1String("OR") || form.optState[0]->isChecked()) {
-        openStateSearch(form, Court::Oregon, matter, opened);
+    if (entry.CurrentStateKey == QLatin1String("OR") || entry.optStateChecked[0]) {
+        openStateSearch(entry, Court::Oregon, matter, opened, parent);
         return;
     }
-    if (CurrentStateKey == QLatin1String("FED") || form.lstJurisdictions->currentRow() == 4 ||
-        form.optState[2]->isChecked()) {
-        openBankruptcySearch(form, matter, opened);
+    if (entry.CurrentStateKey == QLatin1String("FED") || entry.lstJurisdictionsRow == 4 || entry.optStateChecked[2]) {
+        openBankruptcySearch(entry, matter, opened, parent);
         return;
     }
-    if (CurrentStateKey == QLatin1String("ID"))
-        openStateSearch(form, Court::Idaho, matter, opened);
+    if (entry.CurrentStateKey == QLatin1String("ID"))
+        openStateSearch(entry, Court::Idaho, matter, opened, parent);
 }

@@ -41,5 +41,37 @@ SearchEntry GatherSearchEntry(const frmSearchWA &form)
         entry.batchCounties.append(combo->currentText());
     for (std::size_t i = 0; i < entry.chkBKcourt.size(); ++i)
         entry.chkBKcourt[i] = form.chkBKcourt[i]->isChecked();
+
+    entry.CurrentCourtCode = CurrentCourtCode;
+    for (std::size_t i = 0; i < entry.optStateChecked.size(); ++i)
+        entry.optStateChecked[i] = form.optState[i]->isChecked();
+    for (std::size_t i = 0; i < entry.optSearchTypeChecked.size(); ++i)
+        entry.optSearchTypeChecked[i] = form.optSearchType[i]->isChecked();
+    entry.optDiscisNonCivil = form.optDiscisSearch[1]->isChecked();
+    entry.optOrCircuitCourt = form.optOrCDcourts[0]->isChecked();
+    entry.optStatewide = form.optSearchWhere[2]->isChecked();
+    entry.selectedCaseTypes = frmSearchWA::checkedTexts(form.lboxCaseTypes);
+    entry.chkUseIndex = Controls::checkValue(form.chkUseIndex);
+    entry.optSearchYearsRange = form.optSearchYears[1]->isChecked();
+    entry.cboxSearchStartYear = form.cboxSearchStartYear->currentText();
+    entry.cboxSearchEndYear = form.cboxSearchEndYear->currentText();
+    entry.optSearchYears1Range = form.optSearchYears1[1]->isChecked();
+    entry.cboxSearchStartYear1 = form.cboxSearchStartYear1->currentText();
+    entry.cboxSearchEndYear1 = form.cboxSearchEndYear1->currentText();
+    entry.cboxCountyListIndex = form.cboxCountyList->currentIndex();
+    entry.cboxCountyListText = form.cboxCountyList->currentText();
+    for (int row = 0; row < form.lboxDiscisCourtNames->count(); ++row) {
+        entry.discisCourtEntries.append(form.lboxDiscisCourtNames->item(row)->text());
+        if (Controls::isChecked(form.lboxDiscisCourtNames, row))
+            entry.discisCheckedRows.append(row);
+    }
+    if (const QListWidgetItem *current = form.lboxDiscisCourtNames->currentItem())
+        entry.discisCurrentCourt = current->text();
+    for (int i = 0; i < form.cboxLastBizOrCase->count(); ++i)
+        entry.recentNames.append(form.cboxLastBizOrCase->itemText(i));
+    for (int i = 0; i < form.cboxCaseMRUs->count(); ++i)
+        entry.recentCases.append(form.cboxCaseMRUs->itemText(i));
+    for (const QLineEdit *box : form.Text1)
+        entry.batchNumbers.append(box->text().trimmed());
     return entry;
 }

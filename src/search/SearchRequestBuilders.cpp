@@ -1,6 +1,5 @@
 #include "search/SearchRequestBuilders.h"
 
-#include "casedetails/frmCaseDetails.h"
 #include "core/Globals.h"
 #include "core/Log.h"
 #include "courts/RequestLines.h"
@@ -8,88 +7,51 @@
 #include "courts/WaSearch.h"
 #include "courts/modIdaho.h"
 #include "courts/modOregon.h"
-#include "district/DistrictCaseWindow.h"
-#include "district/DistrictResultsWindow.h"
-#include "platform/Controls.h"
-#include "results/frmNameSearchResults.h"
-#include "search/frmSearchWA.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDate>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 
 namespace {
 
-SearchName nameOf(const frmSearchWA &form)
+SearchName nameOf(const SearchEntry &entry)
 {
-    return {form.txtSearchName[0]->text(), form.txtSearchName[1]->text(), form.txtSearchName[2]->text()};
+    return {entry.txtSearchName[0], entry.txtSearchName[1], entry.txtSearchName[2]};
 }
 
-int caseClassOf(const frmSearchWA &form)
+int caseClassOf(const SearchEntry &entry)
 {
-    if (form.optDiscisSearch[0]->isChecked())
+    if (entry.optDiscisCivil)
         return 0;
-    if (form.optDiscisSearch[1]->isChecked())
+    if (entry.optDiscisNonCivil)
         return 1;
     return -1;
 }
 
-QStringList allTexts(const QListWidget *list)
+// The first selected search kind, or -1.
+int selectedKind(const SearchEntry &entry)
 {
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row)
-        texts.append(list->item(row)->text());
-    return texts;
-}
-
-QList<int> checkedRows(const QListWidget *list)
-{
-    QList<int> rows;
-    for (int row = 0; row < list->count(); ++row) {
-        if (Controls::isChecked(list, row))
-            rows.append(row);
+    for (std::size_t i = 0; i < entry.optSearchTypeChecked.size(); ++i) {
+        if (entry.optSearchTypeChecked[i])
+            return static_cast<int>(i);
     }
-    return rows;
+    return -1;
 }
 
-bool bankruptcySelected(const frmSearchWA &form)
+bool bankruptcySelected(const SearchEntry &entry)
 {
-    return CurrentStateKey == QLatin1String("FED") || form.lstJurisdictions->currentRow() == 4;
-}
-
-// The bankruptcy line of the form's entry for a court; empty when none may be built.
-QString bankruptcyLine(const frmSearchWA &form, int court, bool caseNumber)
-{
-    if (!bankruptcySelected(form))
-        return {};
-    const int kind = frmSearchWA::selectedIndex(form.optSearchType);
-    if (kind < 0 || (kind == static_cast<int>(BkKind::CaseNumber)) != caseNumber)
-        return {};
-    BkInput in;
-    in.kind = static_cast<BkKind>(kind);
-    in.name = nameOf(form);
-    in.court = court;
-    in.yearRange = form.optSearchYears1[1]->isChecked();
-    in.fromYear = form.cboxSearchStartYear1->currentText();
-    in.toYear = form.cboxSearchEndYear1->currentText();
-    in.currentYear = QDate::currentDate().year();
-    return BuildBkLine(in);
+    return entry.CurrentStateKey == QLatin1String("FED") || entry.lstJurisdictionsRow == 4;
 }
 
 } // namespace
 
-bool BuildNameSearchRequests(frmSearchWA &form, frmNameSearchResults &window)
+std::optional<NameSearchPlan> BuildNameSearchRequests(const SearchEntry &entry)
 {
     NameSearchInput in;
-    in.stateKey = CurrentStateKey;
+    in.stateKey = entry.CurrentStateKey;
     if (in.stateKey != QLatin1String("WA") && in.stateKey != QLatin1String("OR") && in.stateKey != QLatin1String("ID"))
-        return false;
-    in.statewide = SearchScope == 3;
-    if (SearchScope == 1 || SearchScope == 2) {
-        in.counties = frmSearchWA::checkedTexts(form.lboxCountyOrProfile);
+        return std::nullopt;
+    in.statewide = entry.SearchScope == 3;
+    if (entry.SearchScope == 1 || entry.SearchScope == 2) {
+        in.counties = entry.selectedCounties;
     } else if (in.statewide) {
         // Statewide: Washington searches every line of the county file; Oregon and Idaho send
         // "*ALL", but a county file that cannot be read still ends the search.
@@ -98,40 +60,40 @@ bool BuildNameSearchRequests(frmSearchWA &form, frmNameSearchResults &window)
                 in.counties = WaCountyList.mid(0, *count);
         } else if (in.stateKey == QLatin1String("OR")) {
             if (LoadOrCountiesFromFile() <= 0)
-                return false;
+                return std::nullopt;
         } else if (LoadIdCountiesFromFile() <= 0) {
-            return false;
+            return std::nullopt;
         }
     }
-    in.name = nameOf(form);
-    in.caseTypes = frmSearchWA::checkedTexts(form.lboxCaseTypes);
-    in.useIndex = in.stateKey == QLatin1String("WA") && Controls::checkValue(form.chkUseIndex) == 1;
-    in.yearRange = form.optSearchYears[1]->isChecked();
-    in.fromYear = form.cboxSearchStartYear->currentText();
-    in.toYear = form.cboxSearchEndYear->currentText();
-    in.orJudgmentsOnly = form.optORjgmtsONLY->isChecked();
-    in.orCircuit = form.optOrCDcourts[0]->isChecked();
+    in.name = nameOf(entry);
+    in.caseTypes = entry.selectedCaseTypes;
+    in.useIndex = in.stateKey == QLatin1String("WA") && entry.chkUseIndex == 1;
+    in.yearRange = entry.optSearchYearsRange;
+    in.fromYear = entry.cboxSearchStartYear;
+    in.toYear = entry.cboxSearchEndYear;
+    in.orJudgmentsOnly = entry.optORjgmtsONLY;
+    in.orCircuit = entry.optOrCircuitCourt;
     in.maxIndexResults = MaxIndexResults;
     in.currentYear = QDate::currentDate().year();
     const OregonRules oregon{GetOrCountyCode, IsValidOrRequest, FixOrRequest};
 
     const NameSearchLines out = BuildNameSearchLines(in, oregon);
-    window.chkIndexSearch = out.indexSearch;
-    window.lboxQueue.append(out.lines);
     // A window without a line to send is never queued (a Washington county file that yields
     // no line included).
-    return out.ok && !out.lines.isEmpty();
+    if (!out.ok || out.lines.isEmpty())
+        return std::nullopt;
+    return NameSearchPlan{out.lines, out.indexSearch};
 }
 
-bool BuildDiscisNameSearchRequests(frmSearchWA &form, DistrictResultsWindow &window)
+std::optional<DiscisNamePlan> BuildDiscisNameSearchRequests(const SearchEntry &entry)
 {
     DiscisNameInput in;
-    in.caseClass = caseClassOf(form);
-    in.name = nameOf(form);
-    in.countyIndex = form.cboxCountyList->currentIndex();
-    in.countyText = form.cboxCountyList->currentText();
-    in.courtEntries = allTexts(form.lboxDiscisCourtNames);
-    in.selectedCourts = checkedRows(form.lboxDiscisCourtNames);
+    in.caseClass = caseClassOf(entry);
+    in.name = nameOf(entry);
+    in.countyIndex = entry.cboxCountyListIndex;
+    in.countyText = entry.cboxCountyListText;
+    in.courtEntries = entry.discisCourtEntries;
+    in.selectedCourts = entry.discisCheckedRows;
     for (const clsDiscisCourts &court : DiscisCourts)
         in.courts.append({court.CourtName(), court.CourtCode()});
 
@@ -139,83 +101,83 @@ bool BuildDiscisNameSearchRequests(frmSearchWA &form, DistrictResultsWindow &win
     if (!out.ok) {
         LogAppInfo(
             QStringLiteral("Error Loading Discis Name Search Strings into Form's queue. Exiting Function False."));
-        return false;
+        return std::nullopt;
     }
-    window.lboxQueue.append(out.lines);
-    window.lblNameVal->setText(out.lblNameVal);
-    window.setWindowTitle(out.caption);
-    window.lblCourtCounty->setText(out.lblCourtCounty);
-    if (out.txtCountyList)
-        window.txtCountyList->setText(*out.txtCountyList);
-    if (out.lblCaseTypeVals)
-        window.lblCaseTypeVals->setText(*out.lblCaseTypeVals);
-    return true;
+    DiscisNamePlan plan;
+    plan.lboxQueue = out.lines;
+    plan.caption = out.caption;
+    plan.lblNameVal = out.lblNameVal;
+    plan.lblCourtCounty = out.lblCourtCounty;
+    plan.txtCountyList = out.txtCountyList;
+    plan.lblCaseTypeVals = out.lblCaseTypeVals;
+    return plan;
 }
 
-bool BuildDiscisCaseNumberSearch(frmSearchWA &form, DistrictCaseWindow &window)
+std::optional<DiscisCasePlan> BuildDiscisCaseNumberSearch(const SearchEntry &entry)
 {
     DiscisCaseInput in;
-    in.caseClass = caseClassOf(form);
-    in.number = form.txtSearchName[0]->text();
-    in.countyText = form.cboxCountyList->currentText();
-    if (const QListWidgetItem *current = form.lboxDiscisCourtNames->currentItem())
-        in.currentCourtText = current->text();
-    const QList<int> chosen = checkedRows(form.lboxDiscisCourtNames);
-    if (!chosen.isEmpty())
-        in.firstSelectedCourt = form.lboxDiscisCourtNames->item(chosen.first())->text();
+    in.caseClass = caseClassOf(entry);
+    in.number = entry.txtSearchName[0];
+    in.countyText = entry.cboxCountyListText;
+    in.currentCourtText = entry.discisCurrentCourt;
+    if (!entry.discisCheckedRows.isEmpty())
+        in.firstSelectedCourt = entry.discisCourtEntries.value(entry.discisCheckedRows.first());
 
     const DiscisCaseFields out = BuildDiscisCaseFields(in);
     if (!out.ok) {
         LogAppInfo(QStringLiteral(
             "Error Loading Discis Case Number Search Strings into Form's queue. Exiting Function False."));
-        return false;
+        return std::nullopt;
     }
-    window.lblCaseType->setText(out.lblCaseType);
-    window.lblCourtName->setText(out.lblCourtName);
-    window.setWindowTitle(out.caption);
-    window.txtCaseNumber = out.txtCaseNumber;
-    window.lblCaseNo->setText(out.lblCaseNo);
-    if (out.txtCourtCode)
-        window.txtCourtCode = *out.txtCourtCode;
-    window.txtCaseType = out.txtCaseType;
-    return true;
+    DiscisCasePlan plan;
+    plan.caption = out.caption;
+    plan.lblCaseType = out.lblCaseType;
+    plan.lblCourtName = out.lblCourtName;
+    plan.txtCaseNumber = out.txtCaseNumber;
+    plan.lblCaseNo = out.lblCaseNo;
+    plan.txtCourtCode = out.txtCourtCode;
+    plan.txtCaseType = out.txtCaseType;
+    return plan;
 }
 
-bool LoadBkSearchParams(frmSearchWA &form, frmNameSearchResults &window, int court)
+std::optional<QString> LoadBkSearchParams(const SearchEntry &entry, int court, bool caseNumber)
 {
-    const QString line = bankruptcyLine(form, court, false);
+    if (!bankruptcySelected(entry))
+        return std::nullopt;
+    const int kind = selectedKind(entry);
+    if (kind < 0 || (kind == static_cast<int>(BkKind::CaseNumber)) != caseNumber)
+        return std::nullopt;
+    BkInput in;
+    in.kind = static_cast<BkKind>(kind);
+    in.name = nameOf(entry);
+    in.court = court;
+    in.yearRange = entry.optSearchYears1Range;
+    in.fromYear = entry.cboxSearchStartYear1;
+    in.toYear = entry.cboxSearchEndYear1;
+    in.currentYear = QDate::currentDate().year();
+    const QString line = BuildBkLine(in);
     if (line.isEmpty())
-        return false;
-    window.lboxQueue.append(line);
-    return true;
+        return std::nullopt;
+    return line;
 }
 
-bool LoadBkSearchParams(frmSearchWA &form, frmCaseDetails &window, int court)
+std::optional<CaseNumberPlan> DoCaseNumberSearch(const SearchEntry &entry, const QString &state)
 {
-    const QString line = bankruptcyLine(form, court, true);
-    if (line.isEmpty())
-        return false;
-    window.lboxTabReqQueue.clear();
-    window.lboxTabReqQueue.append(line);
-    return true;
-}
-
-bool DoCaseNumberSearch(frmSearchWA &form, frmCaseDetails &window)
-{
-    const QStringList counties = frmSearchWA::checkedTexts(form.lboxMultiJurisdiction);
-    const QString number = form.txtSearchName[0]->text().trimmed();
+    const QStringList &counties = entry.selectedSingleCounty;
+    const QString number = entry.txtSearchName[0].trimmed();
     const QString county = counties.isEmpty() ? QString() : counties.first().trimmed();
     // The case window builds its requests from these two texts.
     if (!IsSafeRequestField(number) || !IsSafeRequestField(county)) {
         LogAppInfo(QStringLiteral("Error Executing Case Number Search: DoCaseNumberSearch(): Error: ") +
                    QStringLiteral("the entry holds a character that cannot be sent"));
-        return false;
+        return std::nullopt;
     }
+    CaseNumberPlan plan;
     if (!counties.isEmpty()) {
-        window.txtCountyName = county;
-        if (window.lblState != QLatin1String("OR") && window.lblState != QLatin1String("ID"))
-            window.lblCourtName->setText(county + QStringLiteral(" County, Washington Superior Courts"));
+        plan.txtCountyName = county;
+        if (state != QLatin1String("OR") && state != QLatin1String("ID"))
+            plan.lblCourtName = county + QStringLiteral(" County, Washington Superior Courts");
     }
-    window.txtCaseNumber = number;
-    return true;
+    plan.txtCaseNumber = number;
+    return plan;
 }

@@ -1,34 +1,71 @@
 #pragma once
 
-// The search form's request builders: each gathers the form's entry into the inputs of the
-// request-line builders (RequestLines.h) and writes the lines or case fields into the window
-// the search form has just created for the search. Each returns true when the window holds
-// something to send; the caller goes on with the window only then.
+// The search's request builders: each takes the search form's entry (SearchEntry, gathered once
+// by GatherSearchEntry), builds the request lines or case fields with the request-line builders
+// (RequestLines.h) and returns them as a plan of what the opener writes into the window it has
+// created for the search. No plan: the window would hold nothing to send; the opener discards it.
 
-class DistrictCaseWindow;
-class DistrictResultsWindow;
-class frmCaseDetails;
-class frmNameSearchResults;
-class frmSearchWA;
+#include "search/EntryValidation.h"
 
-// Superior (live and weekly index), Oregon and Idaho name searches: the lines go into the
-// window's lboxQueue and chkIndexSearch is set. A search that yields no line returns false.
-bool BuildNameSearchRequests(frmSearchWA &form, frmNameSearchResults &window);
+#include <QString>
+#include <QStringList>
 
-// District and municipal name searches: lines, name, county, court list and case class.
-bool BuildDiscisNameSearchRequests(frmSearchWA &form, DistrictResultsWindow &window);
+#include <optional>
 
-// District and municipal case-number searches: the case number, class, court code and headings.
-bool BuildDiscisCaseNumberSearch(frmSearchWA &form, DistrictCaseWindow &window);
+// A Superior (live and weekly index), Oregon or Idaho name search: the lines for the results
+// window's lboxQueue and its chkIndexSearch.
+struct NameSearchPlan
+{
+    QStringList lboxQueue;
+    int chkIndexSearch{0};
+};
 
-// The bankruptcy line for court 0 to 3: a search line into a results window's lboxQueue, or
-// the summary line of a case-number search into a case window's lboxTabReqQueue (emptied
-// first). False when nothing was built (not a bankruptcy search, the other search kind, a text
-// that cannot be sent).
-bool LoadBkSearchParams(frmSearchWA &form, frmNameSearchResults &window, int court);
-bool LoadBkSearchParams(frmSearchWA &form, frmCaseDetails &window, int court);
+// None when no line results.
+std::optional<NameSearchPlan> BuildNameSearchRequests(const SearchEntry &entry);
 
-// Washington Superior and Oregon case-number searches: the case number and county the case
-// window builds its requests from; for Washington also the court heading. Reads the window's
-// lblState, which the caller sets first.
-bool DoCaseNumberSearch(frmSearchWA &form, frmCaseDetails &window);
+// A district and municipal name search: lines, caption, name, court list, county and case class
+// of the results window.
+struct DiscisNamePlan
+{
+    QStringList lboxQueue;
+    QString caption;
+    QString lblNameVal;
+    QString lblCourtCounty;
+    std::optional<QString> txtCountyList;
+    std::optional<QString> lblCaseTypeVals;
+};
+
+std::optional<DiscisNamePlan> BuildDiscisNameSearchRequests(const SearchEntry &entry);
+
+// A district and municipal case-number search: the case window's caption, case number, class,
+// court code and headings. The court is the first ticked entry of the court list.
+struct DiscisCasePlan
+{
+    QString caption;
+    QString lblCaseType;
+    QString lblCourtName;
+    QString txtCaseNumber;
+    QString lblCaseNo;
+    std::optional<QString> txtCourtCode;
+    QString txtCaseType;
+};
+
+std::optional<DiscisCasePlan> BuildDiscisCaseNumberSearch(const SearchEntry &entry);
+
+// The bankruptcy line for court 0 to 3: a search line for a results window's lboxQueue
+// (caseNumber false), or the summary line of a case-number search for a case window's
+// lboxTabReqQueue, which the opener empties first (caseNumber true). None when nothing was built
+// (not a bankruptcy search, the other search kind, a text that cannot be sent).
+std::optional<QString> LoadBkSearchParams(const SearchEntry &entry, int court, bool caseNumber);
+
+// A Washington Superior or Oregon case-number search: the case number and county the case window
+// builds its requests from; for Washington also the court heading. state: the case window's
+// lblState.
+struct CaseNumberPlan
+{
+    QString txtCaseNumber;
+    std::optional<QString> txtCountyName;
+    std::optional<QString> lblCourtName;
+};
+
+std::optional<CaseNumberPlan> DoCaseNumberSearch(const SearchEntry &entry, const QString &state);

@@ -102,7 +102,9 @@ QList<QWidget *> StartSearch(frmSearchWA &form)
         if (!code)
             return opened;
 
-        OpenSearchWindows(form, *code, opened);
+        // The disclaimer, login and accounting prompts let the form's handlers run: the windows
+        // are built from the entry as it stands once they are answered.
+        OpenSearchWindows(GatherSearchEntry(form), *code, opened, &form);
     } catch (const std::exception &error) {
         ShowSearchRequestError(QString::fromLocal8Bit(error.what()), &form);
     } catch (...) {

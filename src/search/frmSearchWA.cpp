@@ -13,6 +13,7 @@
 #include "platform/Prompts.h"
 #include "search/BatchSearch.h"
 #include "search/SearchFormHelp.h"
+#include "search/SearchFormLink.h"
 #include "search/SearchFormLists.h"
 #include "search/StartSearch.h"
 
@@ -104,6 +105,7 @@ frmSearchWA::frmSearchWA(const SearchFormMenus &menus, QWidget *parent) : QWidge
     setObjectName(QStringLiteral("frmSearchWA"));
     setWindowTitle(QStringLiteral("Vellamor - Search Entry Form"));
     g_instance = this;
+    InstallSearchFormLink();
     buildControls();
     connectHandlers();
     Form_Load();

@@ -12,6 +12,12 @@ std::function<MainWindow *()> &mainWindowLookup()
     return lookup;
 }
 
+std::function<SearchForm *()> &searchFormLookup()
+{
+    static std::function<SearchForm *()> lookup;
+    return lookup;
+}
+
 SearchFormStart &searchHooks()
 {
     static SearchFormStart hooks;
@@ -35,6 +41,17 @@ MainWindow *mainWindow()
 void setMainWindowLookup(std::function<MainWindow *()> lookup)
 {
     mainWindowLookup() = std::move(lookup);
+}
+
+SearchForm *searchForm()
+{
+    const std::function<SearchForm *()> &lookup = searchFormLookup();
+    return lookup ? lookup() : nullptr;
+}
+
+void setSearchFormLookup(std::function<SearchForm *()> lookup)
+{
+    searchFormLookup() = std::move(lookup);
 }
 
 void registerSearchFormStart(const SearchFormStart &hooks)

@@ -3,6 +3,7 @@
 #include <functional>
 
 class QMdiArea;
+class QString;
 
 // What the windows ask of the program around them: the main window they live in, the search
 // form and the login dialog. The program's start installs each of these; the windows reach them
@@ -40,6 +41,30 @@ protected:
 // installs.
 MainWindow *mainWindow();
 void setMainWindowLookup(std::function<MainWindow *()> lookup);
+
+// The loaded search form as the windows below it see it: the options dialog sets its court
+// system and the options it follows, a results window brings it back for a new search.
+class SearchForm
+{
+public:
+    // Shows the form, activates it and puts the focus on txtSearchName(0).
+    virtual void showForNewSearch() = 0;
+    // Selects optState(index) / the row of lstJurisdictions (their handlers run).
+    virtual void selectStateOption(int index) = 0;
+    virtual void selectJurisdiction(int row) = 0;
+    // Sets the hidden txtOptChangeEventHandler (its handler runs when the text changes).
+    virtual void setOptChangeEvent(const QString &text) = 0;
+    // Enables or disables cmdEditAcctID.
+    virtual void enableAccountingCode(bool enabled) = 0;
+
+protected:
+    ~SearchForm() = default;
+};
+
+// The loaded search form, or nullptr (none loaded, or the search form's lookup not installed):
+// found through the lookup the search form installs when it is built.
+SearchForm *searchForm();
+void setSearchFormLookup(std::function<SearchForm *()> lookup);
 
 void registerSearchFormStart(const SearchFormStart &hooks);
 const SearchFormStart &searchFormStart();
