@@ -24,7 +24,10 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 
@@ -132,11 +135,77 @@ QByteArray faulted(QByteArray bytes, Fault fault)
 
 const QString CaseNumber = QStringLiteral("09-2-00321-5");
 
-// The longest the event loop may pause before the window counts as frozen. The aim is 100 ms;
-// the case windows' fills of their grids take longer than that with any reply (the measured
-// pause is recorded with each row), and a busy machine delays the timer that measures it, so
-// the check here is for a window that stops answering.
-constexpr qint64 kFrozenMs = 1000;
+// The longest the event loop may pause: it answers within 100 ms throughout. The sanitizers
+// make the same work two to three times slower, so their builds allow for that.
+#if defined(__SANITIZE_ADDRESS__)
+#define VM_FAULT_TABLE_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VM_FAULT_TABLE_SANITIZED 1
+#endif
+#endif
+#ifdef VM_FAULT_TABLE_SANITIZED
+constexpr qint64 kAnswerMs = 300;
+#else
+constexpr qint64 kAnswerMs = 100;
+#endif
+
+// Nanoseconds the calling thread has waited, ready to run, for a core (0 where the system does
+// not say).
+qint64 runQueueWaitNs()
+{
+    QFile stat(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = stat.readAll().simplified().split(' ');
+    return fields.size() >= 2 ? fields.at(1).toLongLong() : 0;
+}
+
+// The longest pause of the event loop while the meter lives: a timer on the GUI thread beats
+// every 10 ms, and the longest time between two beats is kept. Of each pause, the time the
+// thread stood ready to run while other processes had the cores is not counted (the suite runs
+// in parallel, and a loaded machine delays the thread without the window holding it up); the
+// time the thread worked or was blocked in a wait of its own is.
+class PauseMeter
+{
+public:
+    PauseMeter()
+    {
+        m_heart.setTimerType(Qt::PreciseTimer);
+        m_heart.setInterval(10);
+        QObject::connect(&m_heart, &QTimer::timeout, [this] { beat(); });
+        m_beat.start();
+        m_waited = runQueueWaitNs();
+        m_heart.start();
+    }
+    Q_DISABLE_COPY_MOVE(PauseMeter)
+
+    // The longest pause so far (the running one included), in milliseconds.
+    qint64 longest()
+    {
+        beat();
+        return m_longest;
+    }
+    // The longest pause as a wall clock saw it, waits for a core included.
+    qint64 longestWall() const { return m_longestWall; }
+
+private:
+    void beat()
+    {
+        const qint64 wall = m_beat.restart();
+        const qint64 waited = runQueueWaitNs();
+        const qint64 queued = (waited - m_waited) / 1000000;
+        m_waited = waited;
+        m_longestWall = std::max(m_longestWall, wall);
+        m_longest = std::max(m_longest, wall - std::clamp<qint64>(queued, 0, wall));
+    }
+
+    QElapsedTimer m_beat;
+    QTimer m_heart;
+    qint64 m_waited{0};
+    qint64 m_longest{0};
+    qint64 m_longestWall{0};
+};
 
 struct Row
 {
@@ -232,6 +301,7 @@ protected:
         case Kind::NameResults:
             // The fixture keeps it and deletes it.
             w = open({waLine(QStringLiteral("SMITH"), QStringLiteral("King"))});
+            w->show();
             break;
         case Kind::CaseSummary:
         case Kind::CaseTab:
@@ -265,6 +335,7 @@ protected:
             QueueForm().FIFO.append(r->txtMasterKey);
             r->Timer1.setInterval(10);
             r->Timer1.start();
+            r->show();
             w = r;
             others.emplace_back(w);
             break;
@@ -282,6 +353,7 @@ protected:
             c->Timer1.setInterval(10);
             c->Timer1.start();
             c->TmrSearchOnDemand.setInterval(10);
+            c->show();
             w = c;
             others.emplace_back(w);
             break;
@@ -365,21 +437,11 @@ protected:
         return false;
     }
 
-    // Runs the window to its end while a timer measures the longest pause of the event loop.
-    bool runWindow(Kind kind, QWidget *w, qint64 *longestPauseMs)
+    // Runs the window to its end (the event loop's pauses are measured meanwhile by the row).
+    static bool runWindow(Kind kind, QWidget *w)
     {
-        QElapsedTimer beat;
-        beat.start();
-        qint64 longest = 0;
-        QTimer heart;
-        heart.setInterval(10);
-        QObject::connect(&heart, &QTimer::timeout, [&] { longest = std::max(longest, beat.restart()); });
-        heart.start();
         const QPointer<QWidget> guard = w;
-        const bool done = Waits::waitUntil([&] { return guard.isNull() || ended(kind, guard.data()); }, 20000);
-        heart.stop();
-        *longestPauseMs = std::max(longest, beat.elapsed());
-        return done;
+        return Waits::waitUntil([&] { return guard.isNull() || ended(kind, guard.data()); }, 20000);
     }
 
     QStringList reportFiles() const
@@ -395,17 +457,14 @@ protected:
 TEST_P(FaultTable, WindowEndsSaysSoAndTheNextOneWorks)
 {
     const Row row = GetParam();
-    if (row.kind == Kind::DistrictResults && row.fault == Fault::MegabyteFrame)
-        GTEST_SKIP() << "a district results row of a megabyte holds the event loop for seconds";
     for (int i = 0; i < 4; ++i)
         Prompts::answerButton(Prompts::Ok);
     scriptTheFault(row.kind, row.fault);
 
+    // Both windows are measured, and what they still draw once they have ended.
+    PauseMeter meter;
     QWidget *first = openWindow(row.kind);
-    qint64 pause = 0;
-    ASSERT_TRUE(runWindow(row.kind, first, &pause)) << outcome(row.kind, first).toStdString();
-    RecordProperty("longest_pause_ms", static_cast<int>(pause));
-    EXPECT_LE(pause, kFrozenMs) << "the event loop paused";
+    ASSERT_TRUE(runWindow(row.kind, first)) << outcome(row.kind, first).toStdString();
     EXPECT_TRUE(QueueForm().FIFO.isEmpty());
     EXPECT_FALSE(SearchInProgress);
     if (losesTheReply(row.fault))
@@ -423,10 +482,16 @@ TEST_P(FaultTable, WindowEndsSaysSoAndTheNextOneWorks)
     LoggedIn = true;
     opened.clear();
     QWidget *next = openWindow(row.kind);
-    ASSERT_TRUE(runWindow(row.kind, next, &pause));
+    ASSERT_TRUE(runWindow(row.kind, next));
     EXPECT_TRUE(succeeded(row.kind, next)) << outcome(row.kind, next).toStdString();
     EXPECT_TRUE(QueueForm().FIFO.isEmpty());
     EXPECT_FALSE(SearchInProgress);
+
+    Waits::pumpFor(50);
+    const qint64 pause = meter.longest();
+    RecordProperty("longest_pause_ms", static_cast<int>(pause));
+    RecordProperty("longest_wall_pause_ms", static_cast<int>(meter.longestWall()));
+    EXPECT_LE(pause, kAnswerMs) << "the event loop paused";
 }
 
 std::vector<Row> allRows()
