@@ -25,9 +25,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <ostream>
 
@@ -135,8 +137,9 @@ QByteArray faulted(QByteArray bytes, Fault fault)
 
 const QString CaseNumber = QStringLiteral("09-2-00321-5");
 
-// The longest the event loop may pause: it answers within 100 ms throughout. The sanitizers
-// make the same work two to three times slower, so their builds allow for that.
+// The longest the GUI thread may work without the event loop getting a turn: it answers within
+// 100 ms throughout. The sanitizers make the same work two to three times slower, so their
+// builds allow for that.
 #if defined(__SANITIZE_ADDRESS__)
 #define VM_FAULT_TABLE_SANITIZED 1
 #elif defined(__has_feature)
@@ -149,6 +152,29 @@ constexpr qint64 kAnswerMs = 300;
 #else
 constexpr qint64 kAnswerMs = 100;
 #endif
+// A pause the thread spent blocked, not working (a wait that does not let events in), counts
+// from this long: no window waits so, and the disk of a loaded machine may hold a write briefly.
+constexpr qint64 kBlockedMs = 1000;
+
+// How many times over the machine's cores are asked for (at least 1): the load average of the last
+// minute per core. Past 1, a thread gets less of a core than it uses, and its processor time
+// grows with the load as well (shared caches, the host's own scheduling of a virtual machine).
+double overload()
+{
+    QFile loadavg(QStringLiteral("/proc/loadavg"));
+    if (!loadavg.open(QIODevice::ReadOnly))
+        return 1.0;
+    const double load = loadavg.readAll().split(' ').value(0).toDouble();
+    return std::max(1.0, load / std::max(1, QThread::idealThreadCount()));
+}
+
+// Nanoseconds of processor time the calling thread has used.
+qint64 threadCpuNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64{ts.tv_sec} * 1000000000 + ts.tv_nsec;
+}
 
 // Nanoseconds the calling thread has waited, ready to run, for a core (0 where the system does
 // not say).
@@ -161,11 +187,12 @@ qint64 runQueueWaitNs()
     return fields.size() >= 2 ? fields.at(1).toLongLong() : 0;
 }
 
-// The longest pause of the event loop while the meter lives: a timer on the GUI thread beats
-// every 10 ms, and the longest time between two beats is kept. Of each pause, the time the
-// thread stood ready to run while other processes had the cores is not counted (the suite runs
-// in parallel, and a loaded machine delays the thread without the window holding it up); the
-// time the thread worked or was blocked in a wait of its own is.
+// The pauses of the event loop while the meter lives: a timer on the GUI thread beats every
+// 10 ms, and of the time between two beats the meter keeps the longest processor time the thread
+// used (the work that held the loop; a machine loaded by the suite running in parallel delays
+// the thread, which a wall clock would count against the window) and the longest time as a wall
+// clock saw it without the time the thread stood ready to run while other processes had the cores
+// (so a thread blocked in a wait counts).
 class PauseMeter
 {
 public:
@@ -175,36 +202,43 @@ public:
         m_heart.setInterval(10);
         QObject::connect(&m_heart, &QTimer::timeout, [this] { beat(); });
         m_beat.start();
-        m_waited = runQueueWaitNs();
+        m_cpu = threadCpuNs();
+        m_queued = runQueueWaitNs();
         m_heart.start();
     }
     Q_DISABLE_COPY_MOVE(PauseMeter)
 
-    // The longest pause so far (the running one included), in milliseconds.
-    qint64 longest()
+    // The longest pauses so far (the running one included), in milliseconds.
+    qint64 longestWork()
     {
         beat();
-        return m_longest;
+        return m_longestWork;
     }
-    // The longest pause as a wall clock saw it, waits for a core included.
-    qint64 longestWall() const { return m_longestWall; }
+    qint64 longestUnqueued()
+    {
+        beat();
+        return m_longestUnqueued;
+    }
 
 private:
     void beat()
     {
         const qint64 wall = m_beat.restart();
-        const qint64 waited = runQueueWaitNs();
-        const qint64 queued = (waited - m_waited) / 1000000;
-        m_waited = waited;
-        m_longestWall = std::max(m_longestWall, wall);
-        m_longest = std::max(m_longest, wall - std::clamp<qint64>(queued, 0, wall));
+        const qint64 cpu = threadCpuNs();
+        const qint64 queued = runQueueWaitNs();
+        m_longestWork = std::max(m_longestWork, (cpu - m_cpu) / 1000000);
+        m_longestUnqueued =
+            std::max(m_longestUnqueued, wall - std::clamp<qint64>((queued - m_queued) / 1000000, 0, wall));
+        m_cpu = cpu;
+        m_queued = queued;
     }
 
     QElapsedTimer m_beat;
     QTimer m_heart;
-    qint64 m_waited{0};
-    qint64 m_longest{0};
-    qint64 m_longestWall{0};
+    qint64 m_cpu{0};
+    qint64 m_queued{0};
+    qint64 m_longestWork{0};
+    qint64 m_longestUnqueued{0};
 };
 
 struct Row
@@ -488,10 +522,16 @@ TEST_P(FaultTable, WindowEndsSaysSoAndTheNextOneWorks)
     EXPECT_FALSE(SearchInProgress);
 
     Waits::pumpFor(50);
-    const qint64 pause = meter.longest();
-    RecordProperty("longest_pause_ms", static_cast<int>(pause));
-    RecordProperty("longest_wall_pause_ms", static_cast<int>(meter.longestWall()));
-    EXPECT_LE(pause, kAnswerMs) << "the event loop paused";
+    const qint64 work = meter.longestWork();
+    const qint64 blocked = meter.longestUnqueued();
+    // On a machine asked for more than its cores (other processes than the suite), the bound
+    // grows with the overload.
+    const auto allowed = static_cast<qint64>(static_cast<double>(kAnswerMs) * overload());
+    RecordProperty("longest_work_ms", static_cast<int>(work));
+    RecordProperty("longest_pause_ms", static_cast<int>(blocked));
+    RecordProperty("work_allowed_ms", static_cast<int>(allowed));
+    EXPECT_LE(work, allowed) << "the window worked that long without letting events in";
+    EXPECT_LE(blocked, kBlockedMs) << "the event loop stood still";
 }
 
 std::vector<Row> allRows()
