@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <vector>
 
@@ -242,11 +244,21 @@ private:
                 return;
             const Piece piece = c->pending.front();
             c->pending.pop_front();
+            const int fd = static_cast<int>(socket->socketDescriptor());
+            // The last bytes before an orderly close leave in one segment with the close, so a
+            // client that has read them also finds the connection closed.
+            const bool closeWithBytes = piece.closeAfter && !piece.resetAfter && !piece.bytes.isEmpty();
+            if (closeWithBytes) {
+                const int on = 1;
+                ::setsockopt(fd, IPPROTO_TCP, TCP_CORK, &on, sizeof on);
+            }
             if (!piece.bytes.isEmpty()) {
                 socket->write(piece.bytes);
                 socket->flush();
                 c->quiet.restart();
             }
+            if (closeWithBytes && socket->bytesToWrite() == 0)
+                ::shutdown(fd, SHUT_WR);
             if (piece.closeAfter) {
                 c->pending.clear();
                 c->sending = false;

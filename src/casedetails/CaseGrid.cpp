@@ -1,6 +1,7 @@
 #include "casedetails/CaseGrid.h"
 
 #include "casedetails/CaseGridAccessible.h"
+#include "platform/BoundedTextDelegate.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -8,7 +9,6 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyledItemDelegate>
 
 #include <cmath>
 
@@ -42,15 +42,16 @@ QTableWidgetItem *makeCaptionItem(const QString &text)
 
 // Cells without an alignment of their own stand at the top left, as the grid's cells do by
 // default; only cells aligned otherwise carry an alignment.
-class TopLeftDelegate final : public QStyledItemDelegate
+// Like every list, a cell lays out only as much of its text as a cell shows.
+class TopLeftDelegate final : public BoundedTextDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using BoundedTextDelegate::BoundedTextDelegate;
 
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
-        QStyledItemDelegate::initStyleOption(option, index);
+        BoundedTextDelegate::initStyleOption(option, index);
         if (!index.data(Qt::TextAlignmentRole).isValid())
             option->displayAlignment = Qt::AlignLeft | Qt::AlignTop;
     }
@@ -435,7 +436,7 @@ void CaseGrid::fitCellRowHeight(int row, int col)
     if (col < 0 || col >= columnCount() || row < 0 || row >= rows())
         return;
     ++m_measured;
-    const QString text = textMatrix(row, col);
+    const QString text = BoundedTextDelegate::shown(textMatrix(row, col));
     const int lines = text.isEmpty() ? 1 : wrappedLineCount(text, columnWidth(col));
     growRow(row, heightForLines(lines));
 }
@@ -455,7 +456,8 @@ void CaseGrid::fitRowHeights()
             const QTableWidgetItem *it = r == 0 ? horizontalHeaderItem(c) : item(r - 1, c);
             if (it == nullptr)
                 continue;
-            const QString text = it->text();
+            // As far as the cell shows its text.
+            const QString text = BoundedTextDelegate::shown(it->text());
             if (!text.isEmpty())
                 lines = qMax(lines, wrappedLineCount(text, widths.at(c)));
         }

@@ -13,7 +13,8 @@
 
 // The grid of a case window's tab. It is addressed like the grids the case windows were designed
 // with: row 0 is the fixed caption row (shown as the column header), data rows are 1 to rows() - 1,
-// there is no fixed column. Every cell shows its text as plain text, read-only.
+// there is no fixed column. Every cell shows its text as plain text, read-only (of a text longer
+// than any cell shows, its first BoundedTextDelegate::MaxShownText characters).
 //
 // Besides the texts a grid keeps per-row data (for instance the reply line a document row came
 // from) and row heights that only grow: fitRowHeights() makes every row tall enough for the

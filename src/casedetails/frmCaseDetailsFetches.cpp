@@ -19,6 +19,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStringBuilder>
 #include <QTabBar>
 
 using CaseTabs::Tab;
@@ -163,9 +164,10 @@ void frmCaseDetails::DoTabSearch(Tab t, const QString &request)
         }
         QString reply;
         const int rc = ReadResponse(reply);
-        log << (names ? QStringLiteral("Current Response: --> ") + reply + QStringLiteral(" Ret Val: ") +
-                            QString::number(rc)
-                      : QStringLiteral("Current Response: --> ") + reply + QString::number(rc));
+        // Built in one piece: a reply line may be a megabyte.
+        log << (names ? QString(QStringLiteral("Current Response: --> ") % reply % QStringLiteral(" Ret Val: ") %
+                                QString::number(rc))
+                      : QString(QStringLiteral("Current Response: --> ") % reply % QString::number(rc)));
         if (rc != 0) {
             LogAppInfoLines(log);
             if (FetchFailures::connectionLost())
@@ -260,7 +262,7 @@ void frmCaseDetails::DoSummarySearch(const QString &request)
             flush();
         QString reply;
         const int rc = ReadResponse(reply);
-        log << QStringLiteral("Current Response: --> ") + reply + QString::number(rc);
+        log << QString(QStringLiteral("Current Response: --> ") % reply % QString::number(rc));
         if (rc != 0) {
             flush();
             if (FetchFailures::connectionLost())
@@ -273,10 +275,14 @@ void frmCaseDetails::DoSummarySearch(const QString &request)
             endLine = reply;
             break;
         }
-        const QString lower = reply.toLower();
+        // Compared without regard to case, without a lower-case copy of a reply line that may
+        // be a megabyte.
+        const auto has = [&reply](const char *words) {
+            return reply.contains(QLatin1String(words), Qt::CaseInsensitive);
+        };
         const bool isError = reply.left(5).toUpper() == QLatin1String("ERROR");
         if (bankruptcy && isError &&
-            (lower.contains(QLatin1String("illegal case number")) || lower.contains(QLatin1String("not found")))) {
+            (has("illegal case number") || has("not found"))) {
             lboxResponses.clear();
             lboxResponses << QStringLiteral("Case Not Found");
             lblCaseTitle->setText(QStringLiteral("N/A"));
@@ -286,8 +292,7 @@ void frmCaseDetails::DoSummarySearch(const QString &request)
             lboxResponses << QString();
             continue;
         }
-        if (oregonOrIdaho && (lower.contains(QLatin1String("error~requested case is not on file~")) ||
-                              lower.contains(QLatin1String("error~request case is not on file~")))) {
+        if (oregonOrIdaho && (has("error~requested case is not on file~") || has("error~request case is not on file~"))) {
             flush();
             // The rest of the reply is read and dropped before anything else is sent.
             ReplyDrain::drainToEndOfReply();
@@ -303,10 +308,9 @@ void frmCaseDetails::DoSummarySearch(const QString &request)
         }
         if (isError) {
             errorText = reply.trimmed().mid(5);
-            const QString lowerError = lower;
-            const auto matches = [&lowerError](std::initializer_list<const char *> words) {
+            const auto matches = [&has](std::initializer_list<const char *> words) {
                 for (const char *w : words) {
-                    if (lowerError.contains(QLatin1String(w)))
+                    if (has(w))
                         return true;
                 }
                 return false;
@@ -335,7 +339,7 @@ void frmCaseDetails::DoSummarySearch(const QString &request)
             SummaryFailed = true;
             continue;
         }
-        if (lower.startsWith(QLatin1String("searching")))
+        if (reply.startsWith(QLatin1String("searching"), Qt::CaseInsensitive))
             continue;
         if (reply.startsWith(QLatin1String("USERQUESTION"))) {
             ArbitrationAsked = true;

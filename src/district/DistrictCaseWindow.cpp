@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStringBuilder>
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <QVariant>
@@ -1004,7 +1005,7 @@ void DistrictCaseWindow::fetchTab(Tab tab, const QString &requestArg)
     while (true) {
         QString line;
         const int rc = ReadResponse(line);
-        LogAppInfo(QStringLiteral("Current Response: --> ") + line + QString::number(rc));
+        LogAppInfo(QStringLiteral("Current Response: --> ") % line % QString::number(rc));
         if (rc != 0) {
             resultText = QStringLiteral("Search Error! Reason: ") +
                          QStringLiteral("Timed Out Waiting For Response from Server.");

@@ -1,7 +1,7 @@
 #include "platform/ColumnAlignmentDelegate.h"
 
 ColumnAlignmentDelegate::ColumnAlignmentDelegate(QList<Qt::Alignment> alignments, QObject *parent)
-    : QStyledItemDelegate(parent), m_alignments{std::move(alignments)}
+    : BoundedTextDelegate(parent), m_alignments{std::move(alignments)}
 {
 }
 
@@ -14,6 +14,6 @@ Qt::Alignment ColumnAlignmentDelegate::cellAlignment(const QModelIndex &index) c
 
 void ColumnAlignmentDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {
-    QStyledItemDelegate::initStyleOption(option, index);
+    BoundedTextDelegate::initStyleOption(option, index);
     option->displayAlignment = cellAlignment(index);
 }

@@ -1,5 +1,7 @@
 #include "platform/CutTextTips.h"
 
+#include "platform/BoundedTextDelegate.h"
+
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QFontMetrics>
@@ -26,7 +28,8 @@ public:
         if (!index.isValid() || !index.data(Qt::ToolTipRole).toString().isEmpty())
             return false;
         if (CutTextTips::isCut(m_view, index))
-            QToolTip::showText(help->globalPos(), index.data(Qt::DisplayRole).toString(), m_view->viewport(),
+            QToolTip::showText(help->globalPos(), BoundedTextDelegate::shown(index.data(Qt::DisplayRole).toString()),
+                               m_view->viewport(),
                                m_view->visualRect(index));
         else
             QToolTip::hideText();
@@ -50,7 +53,8 @@ void install(QAbstractItemView *view)
 
 bool isCut(const QAbstractItemView *view, const QModelIndex &index)
 {
-    const QString text = index.data(Qt::DisplayRole).toString();
+    // A text longer than a cell ever shows is measured as far as it is shown.
+    const QString text = BoundedTextDelegate::shown(index.data(Qt::DisplayRole).toString());
     if (text.isEmpty())
         return false;
     QFont font = view->font();

@@ -4,7 +4,8 @@ class QAbstractItemView;
 class QModelIndex;
 
 // A list whose cells are too narrow for their text shows the whole text of a cut cell as its
-// tooltip; a cell whose text fits shows none, unless it has a tooltip of its own.
+// tooltip (as far as a cell ever shows it); a cell whose text fits shows none, unless it has a
+// tooltip of its own.
 namespace CutTextTips {
 
 void install(QAbstractItemView *view);

@@ -28,6 +28,20 @@ const QString NotConnected = QStringLiteral("Not Connected to the Vellamor Serve
 const QString TimedOut = QStringLiteral("Search Error! Reason: Timed Out Waiting For Response from Server.");
 const QString ReadLost = QStringLiteral("Connection Lost While Waiting for Response. Exiting Process ReadResponse()");
 
+// A run that ended through its error exit: the status line and the warning say so in red, no
+// blink and no search runs, and the window's Search, Select All, Clear All and Print work again.
+template <typename Window>
+void expectEndedIncompleteAndUsable(const Window *w, const QString &status, const QString &warning)
+{
+    EXPECT_EQ(w->lblStatus->text(), status);
+    EXPECT_EQ(colourOf(w->lblStatus), Red);
+    EXPECT_EQ(w->lblWarning->text(), warning);
+    EXPECT_FALSE(w->tmrBlink.isActive());
+    EXPECT_FALSE(SearchInProgress);
+    for (const QPushButton *b : {w->cmdSearchNow, w->cmdSelectAll, w->cmdClearAll, w->cmdPrintDetails})
+        EXPECT_TRUE(b->isEnabled());
+}
+
 QString lostLine(const QString &word, const QString &request)
 {
     return word +
@@ -224,16 +238,10 @@ TEST_F(CaseWindowFaultsE2ETest, SuperiorTabWhoseRequestCannotBeSentIsOfferedAgai
             QStringLiteral("() via PROCERR in Case Details. Error: ") + NotConnected));
         EXPECT_TRUE(logHas(QStringLiteral("SEARCH ERROR EXIT - from ProcessSearchReqeusts.")));
         // The run has ended: nothing names the tab as being retrieved.
-        EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Search Incomplete!"));
-        EXPECT_EQ(colourOf(w->lblStatus), Red);
-        EXPECT_EQ(w->lblWarning->text(), documents
-                                             ? QStringLiteral("Document Info Incomplete! Click Tab to Retry.")
-                                             : QString::fromLatin1(info.textWord) +
-                                                   QStringLiteral(" Information Incomplete! Click Tab to Retry."));
-        EXPECT_FALSE(w->tmrBlink.isActive());
-        EXPECT_FALSE(SearchInProgress);
-        for (const QPushButton *b : {w->cmdSearchNow, w->cmdSelectAll, w->cmdClearAll, w->cmdPrintDetails})
-            EXPECT_TRUE(b->isEnabled());
+        expectEndedIncompleteAndUsable(w, QStringLiteral("Search Incomplete!"),
+                                       documents ? QStringLiteral("Document Info Incomplete! Click Tab to Retry.")
+                                                 : QString::fromLatin1(info.textWord) +
+                                                       QStringLiteral(" Information Incomplete! Click Tab to Retry."));
 
         // Logged in again, the tab offers its retrieval; Search fetches what is missing.
         reconnect();
@@ -283,13 +291,8 @@ TEST_F(CaseWindowFaultsE2ETest, DistrictTabWhoseRequestCannotBeSentIsOfferedAgai
                                QStringLiteral("() via PROCERR in Case Details. Error: ") + NotConnected));
             EXPECT_TRUE(logHas(QStringLiteral("SEARCH ERROR EXIT - from ProcessSearchReqeusts.")));
             // The window's own text for a lost connection.
-            EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Disconnected From Vellamor Server!"));
-            EXPECT_EQ(colourOf(w->lblStatus), Red);
-            EXPECT_EQ(w->lblWarning->text(), title + QStringLiteral(" Information Incomplete! Click Tab to Retry."));
-            EXPECT_FALSE(w->tmrBlink.isActive());
-            EXPECT_FALSE(SearchInProgress);
-            for (const QPushButton *b : {w->cmdSearchNow, w->cmdSelectAll, w->cmdClearAll, w->cmdPrintDetails})
-                EXPECT_TRUE(b->isEnabled());
+            expectEndedIncompleteAndUsable(w, QStringLiteral("Disconnected From Vellamor Server!"),
+                                           title + QStringLiteral(" Information Incomplete! Click Tab to Retry."));
 
             reconnect();
             (*server)->clearReceived();

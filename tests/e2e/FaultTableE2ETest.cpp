@@ -24,7 +24,12 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+#include <QTimer>
 
+#include <algorithm>
+#include <ctime>
 #include <functional>
 #include <ostream>
 
@@ -132,11 +137,109 @@ QByteArray faulted(QByteArray bytes, Fault fault)
 
 const QString CaseNumber = QStringLiteral("09-2-00321-5");
 
-// The longest the event loop may pause before the window counts as frozen. The aim is 100 ms;
-// the case windows' fills of their grids take longer than that with any reply (the measured
-// pause is recorded with each row), and a busy machine delays the timer that measures it, so
-// the check here is for a window that stops answering.
-constexpr qint64 kFrozenMs = 1000;
+// The longest the GUI thread may work without the event loop getting a turn: it answers within
+// 100 ms throughout. The sanitizers make the same work two to three times slower, so their
+// builds allow for that.
+#if defined(__SANITIZE_ADDRESS__)
+#define VM_FAULT_TABLE_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VM_FAULT_TABLE_SANITIZED 1
+#endif
+#endif
+#ifdef VM_FAULT_TABLE_SANITIZED
+constexpr qint64 kAnswerMs = 300;
+#else
+constexpr qint64 kAnswerMs = 100;
+#endif
+// A pause the thread spent blocked, not working (a wait that does not let events in), counts
+// from this long: no window waits so, and the disk of a loaded machine may hold a write briefly.
+constexpr qint64 kBlockedMs = 1000;
+
+// How many times over the machine's cores are asked for (at least 1): the load average of the last
+// minute per core. Past 1, a thread gets less of a core than it uses, and its processor time
+// grows with the load as well (shared caches, the host's own scheduling of a virtual machine).
+double overload()
+{
+    QFile loadavg(QStringLiteral("/proc/loadavg"));
+    if (!loadavg.open(QIODevice::ReadOnly))
+        return 1.0;
+    const double load = loadavg.readAll().split(' ').value(0).toDouble();
+    return std::max(1.0, load / std::max(1, QThread::idealThreadCount()));
+}
+
+// Nanoseconds of processor time the calling thread has used.
+qint64 threadCpuNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64{ts.tv_sec} * 1000000000 + ts.tv_nsec;
+}
+
+// Nanoseconds the calling thread has waited, ready to run, for a core (0 where the system does
+// not say).
+qint64 runQueueWaitNs()
+{
+    QFile stat(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = stat.readAll().simplified().split(' ');
+    return fields.size() >= 2 ? fields.at(1).toLongLong() : 0;
+}
+
+// The pauses of the event loop while the meter lives: a timer on the GUI thread beats every
+// 10 ms, and of the time between two beats the meter keeps the longest processor time the thread
+// used (the work that held the loop; a machine loaded by the suite running in parallel delays
+// the thread, which a wall clock would count against the window) and the longest time as a wall
+// clock saw it without the time the thread stood ready to run while other processes had the cores
+// (so a thread blocked in a wait counts).
+class PauseMeter
+{
+public:
+    PauseMeter()
+    {
+        m_heart.setTimerType(Qt::PreciseTimer);
+        m_heart.setInterval(10);
+        QObject::connect(&m_heart, &QTimer::timeout, [this] { beat(); });
+        m_beat.start();
+        m_cpu = threadCpuNs();
+        m_queued = runQueueWaitNs();
+        m_heart.start();
+    }
+    Q_DISABLE_COPY_MOVE(PauseMeter)
+
+    // The longest pauses so far (the running one included), in milliseconds.
+    qint64 longestWork()
+    {
+        beat();
+        return m_longestWork;
+    }
+    qint64 longestUnqueued()
+    {
+        beat();
+        return m_longestUnqueued;
+    }
+
+private:
+    void beat()
+    {
+        const qint64 wall = m_beat.restart();
+        const qint64 cpu = threadCpuNs();
+        const qint64 queued = runQueueWaitNs();
+        m_longestWork = std::max(m_longestWork, (cpu - m_cpu) / 1000000);
+        m_longestUnqueued =
+            std::max(m_longestUnqueued, wall - std::clamp<qint64>((queued - m_queued) / 1000000, 0, wall));
+        m_cpu = cpu;
+        m_queued = queued;
+    }
+
+    QElapsedTimer m_beat;
+    QTimer m_heart;
+    qint64 m_cpu{0};
+    qint64 m_queued{0};
+    qint64 m_longestWork{0};
+    qint64 m_longestUnqueued{0};
+};
 
 struct Row
 {
@@ -232,6 +335,7 @@ protected:
         case Kind::NameResults:
             // The fixture keeps it and deletes it.
             w = open({waLine(QStringLiteral("SMITH"), QStringLiteral("King"))});
+            w->show();
             break;
         case Kind::CaseSummary:
         case Kind::CaseTab:
@@ -265,6 +369,7 @@ protected:
             QueueForm().FIFO.append(r->txtMasterKey);
             r->Timer1.setInterval(10);
             r->Timer1.start();
+            r->show();
             w = r;
             others.emplace_back(w);
             break;
@@ -282,6 +387,7 @@ protected:
             c->Timer1.setInterval(10);
             c->Timer1.start();
             c->TmrSearchOnDemand.setInterval(10);
+            c->show();
             w = c;
             others.emplace_back(w);
             break;
@@ -365,21 +471,11 @@ protected:
         return false;
     }
 
-    // Runs the window to its end while a timer measures the longest pause of the event loop.
-    bool runWindow(Kind kind, QWidget *w, qint64 *longestPauseMs)
+    // Runs the window to its end (the event loop's pauses are measured meanwhile by the row).
+    static bool runWindow(Kind kind, QWidget *w)
     {
-        QElapsedTimer beat;
-        beat.start();
-        qint64 longest = 0;
-        QTimer heart;
-        heart.setInterval(10);
-        QObject::connect(&heart, &QTimer::timeout, [&] { longest = std::max(longest, beat.restart()); });
-        heart.start();
         const QPointer<QWidget> guard = w;
-        const bool done = Waits::waitUntil([&] { return guard.isNull() || ended(kind, guard.data()); }, 20000);
-        heart.stop();
-        *longestPauseMs = std::max(longest, beat.elapsed());
-        return done;
+        return Waits::waitUntil([&] { return guard.isNull() || ended(kind, guard.data()); }, 20000);
     }
 
     QStringList reportFiles() const
@@ -395,17 +491,14 @@ protected:
 TEST_P(FaultTable, WindowEndsSaysSoAndTheNextOneWorks)
 {
     const Row row = GetParam();
-    if (row.kind == Kind::DistrictResults && row.fault == Fault::MegabyteFrame)
-        GTEST_SKIP() << "a district results row of a megabyte holds the event loop for seconds";
     for (int i = 0; i < 4; ++i)
         Prompts::answerButton(Prompts::Ok);
     scriptTheFault(row.kind, row.fault);
 
+    // Both windows are measured, and what they still draw once they have ended.
+    PauseMeter meter;
     QWidget *first = openWindow(row.kind);
-    qint64 pause = 0;
-    ASSERT_TRUE(runWindow(row.kind, first, &pause)) << outcome(row.kind, first).toStdString();
-    RecordProperty("longest_pause_ms", static_cast<int>(pause));
-    EXPECT_LE(pause, kFrozenMs) << "the event loop paused";
+    ASSERT_TRUE(runWindow(row.kind, first)) << outcome(row.kind, first).toStdString();
     EXPECT_TRUE(QueueForm().FIFO.isEmpty());
     EXPECT_FALSE(SearchInProgress);
     if (losesTheReply(row.fault))
@@ -423,10 +516,22 @@ TEST_P(FaultTable, WindowEndsSaysSoAndTheNextOneWorks)
     LoggedIn = true;
     opened.clear();
     QWidget *next = openWindow(row.kind);
-    ASSERT_TRUE(runWindow(row.kind, next, &pause));
+    ASSERT_TRUE(runWindow(row.kind, next));
     EXPECT_TRUE(succeeded(row.kind, next)) << outcome(row.kind, next).toStdString();
     EXPECT_TRUE(QueueForm().FIFO.isEmpty());
     EXPECT_FALSE(SearchInProgress);
+
+    Waits::pumpFor(50);
+    const qint64 work = meter.longestWork();
+    const qint64 blocked = meter.longestUnqueued();
+    // On a machine asked for more than its cores (other processes than the suite), the bound
+    // grows with the overload.
+    const auto allowed = static_cast<qint64>(static_cast<double>(kAnswerMs) * overload());
+    RecordProperty("longest_work_ms", static_cast<int>(work));
+    RecordProperty("longest_pause_ms", static_cast<int>(blocked));
+    RecordProperty("work_allowed_ms", static_cast<int>(allowed));
+    EXPECT_LE(work, allowed) << "the window worked that long without letting events in";
+    EXPECT_LE(blocked, kBlockedMs) << "the event loop stood still";
 }
 
 std::vector<Row> allRows()

@@ -22,6 +22,18 @@ QStringList drain(FrameBuffer &buffer)
     return out;
 }
 
+// Feeds the wire into the buffer in chunks of the given size, removing probe frames after each
+// chunk as the data-arrival handler does; returns how many were removed.
+int feedInChunks(FrameBuffer &buffer, const QByteArray &wire, int step)
+{
+    int probes = 0;
+    for (int at = 0; at < wire.size(); at += step) {
+        buffer.append(wire.mid(at, step));
+        probes += buffer.removeProbeFrames();
+    }
+    return probes;
+}
+
 } // namespace
 
 TEST(ExtractFrame, TakesTheFirstCompleteFrameAndDropsTextBeforeIt)
@@ -73,12 +85,7 @@ TEST(FrameBuffer, RemovesOnlyTheProbeFrameWhereverTheChunksSplitIt)
     const QByteArray wire("|SEARCHING||A||xx diag001 yy||B|tail|DIAG001|");
     for (int step = 1; step <= wire.size(); ++step) {
         FrameBuffer buffer;
-        int probes = 0;
-        for (int at = 0; at < wire.size(); at += step) {
-            buffer.append(wire.mid(at, step));
-            probes += buffer.removeProbeFrames();
-        }
-        EXPECT_EQ(probes, 2) << "chunks of " << step;
+        EXPECT_EQ(feedInChunks(buffer, wire, step), 2) << "chunks of " << step;
         EXPECT_EQ(buffer.bytes(), QByteArray("|SEARCHING||A||B|tail")) << "chunks of " << step;
         EXPECT_EQ(drain(buffer), (QStringList{"SEARCHING", "A", "B"}));
     }
@@ -90,12 +97,7 @@ TEST(FrameBuffer, RowsThatLookLikeTheProbeInPartsAreLeftWhole)
     const QByteArray wire("|DIAZ~MAGDA~12/01/2001~01-2-00100-1~|DIAG 001|DIA-G001|AG001~diag00|1~|xdiag001");
     for (int step = 1; step <= wire.size(); ++step) {
         FrameBuffer buffer;
-        int probes = 0;
-        for (int at = 0; at < wire.size(); at += step) {
-            buffer.append(wire.mid(at, step));
-            probes += buffer.removeProbeFrames();
-        }
-        EXPECT_EQ(probes, 0) << "chunks of " << step;
+        EXPECT_EQ(feedInChunks(buffer, wire, step), 0) << "chunks of " << step;
         EXPECT_EQ(buffer.bytes(), wire) << "chunks of " << step;
     }
     // A probe frame still open goes once its end arrives.
