@@ -317,6 +317,33 @@ void ResultsWindowCore::showStoppedAtTurn(int count)
     RequestTurn::withdraw(*m_parts.masterKey);
 }
 
+bool ResultsWindowCore::StopPendingSearch()
+{
+    if (m_parts.status->text() != QLatin1String("Pending .."))
+        return false;
+    if (loopRunning())
+        return false;
+    showStoppedByUser(QStringLiteral("Search Stopped By User. No Results Were Retrieved."));
+    RequestTurn::withdraw(*m_parts.masterKey);
+    return true;
+}
+
+void ResultsWindowCore::stopPendingOrActive()
+{
+    const bool pending = m_parts.status->text().trimmed().contains(QLatin1String("Pending"), Qt::CaseInsensitive);
+    bool stopped = true;
+    if (pending) {
+        if (!StopPendingSearch()) {
+            LogAppInfo(QStringLiteral("Cannot Stop Pending Search"));
+            stopped = StopActiveSearch();
+        }
+    } else {
+        stopped = StopActiveSearch();
+    }
+    if (!stopped)
+        LogAppInfo(QStringLiteral("Cannot Stop Active Search"));
+}
+
 bool ResultsWindowCore::confirmStop()
 {
     return !ShowAlerts ||

@@ -53,6 +53,12 @@ public:
     virtual bool loopRunning() const = 0;
     virtual void ShowSearchCriteria(int index) = 0;
 
+    // --- Stopping ------------------------------------------------------------------------------
+    // A search still waiting for its first turn: it stops without a request; false otherwise.
+    bool StopPendingSearch();
+    // A search that runs or waits for a further turn: the window asks the server to stop.
+    virtual bool StopActiveSearch() = 0;
+
     // --- Report commands -------------------------------------------------------------------------
     void PrintToFile(const QString &path) override;
     void SaveResultsToFile();
@@ -132,6 +138,8 @@ protected:
     void showStoppedAtTurn(int count);
     // The question before a stop; true to stop.
     bool confirmStop();
+    // Stops the search as a pending or an active one, and logs what could not be stopped.
+    void stopPendingOrActive();
 
     // --- Sorting -------------------------------------------------------------------------------
     // Sorts the list by a column after the state's decision, with the keys keysOf makes of the

@@ -783,29 +783,7 @@ void frmNameSearchResults::cmdStopSearching_Click()
         stopWaitingPage();
         return;
     }
-    const bool pending = lblStatus->text().trimmed().contains(QLatin1String("Pending"), Qt::CaseInsensitive);
-    bool stopped = true;
-    if (pending) {
-        if (!StopPendingSearch()) {
-            LogAppInfo(QStringLiteral("Cannot Stop Pending Search"));
-            stopped = StopActiveSearch();
-        }
-    } else {
-        stopped = StopActiveSearch();
-    }
-    if (!stopped)
-        LogAppInfo(QStringLiteral("Cannot Stop Active Search"));
-}
-
-bool frmNameSearchResults::StopPendingSearch()
-{
-    if (lblStatus->text() != QLatin1String("Pending .."))
-        return false;
-    if (loopRunning())
-        return false;
-    showStoppedByUser(QStringLiteral("Search Stopped By User. No Results Were Retrieved."));
-    RequestTurn::withdraw(txtMasterKey);
-    return true;
+    stopPendingOrActive();
 }
 
 void frmNameSearchResults::stopWaitingPage()

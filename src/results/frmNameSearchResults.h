@@ -135,8 +135,7 @@ private:
     void Form_Load();
     void buildWindow();
     void ProcessSearchReqeusts();
-    bool StopPendingSearch();
-    bool StopActiveSearch();
+    bool StopActiveSearch() override;
     void StopCurrentSearch();
     void stopWaitingPage();
     void HandleIndexWarning();
