@@ -986,17 +986,7 @@ void DistrictResultsWindow::RetrieveCasesForCheckedNames()
 DistrictReportData DistrictResultsWindow::reportData(bool persons) const
 {
     DistrictReportData data;
-    data.appTitle = AppTitle;
-    data.nameVal = lblNameVal->text();
-    data.caseTypes = lblCaseTypeVals->text();
-    data.countyList = txtCountyList->text();
-    data.clientMatter = ClientMatter;
-    data.sortColumn = SortedByColumn;
-    data.printHdrFlag = PrintHdrFlag;
-    data.printHdrText = PrintHdrText;
-    data.stopRequested = StoppedByUser;
-    data.searchIncomplete = SearchIncomplete;
-    data.printed = QDateTime::currentDateTime();
+    fillReportHeader(data, SortedByColumn);
     if (persons && lvDupe != nullptr) {
         data.table = DistrictReportData::Table::Persons;
         // The layout is told by the caption of the list's fourth column.

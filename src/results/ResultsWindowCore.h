@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/Globals.h"
 #include "core/Log.h"
 #include "reports/IReportWindow.h"
 #include "results/ResultSort.h"
 
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -13,8 +17,6 @@
 
 #include <functional>
 
-class QLabel;
-class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -151,6 +153,23 @@ protected:
                  QTreeWidgetItem *keep);
 
     const Parts &parts() const { return m_parts; }
+
+    // What every results report heads with: the search, its client code, the sort column, the
+    // print header and whether the search was stopped or left incomplete.
+    template <class ReportData> void fillReportHeader(ReportData &data, const QString &sortColumn) const
+    {
+        data.appTitle = AppTitle;
+        data.nameVal = lblNameVal->text();
+        data.caseTypes = lblCaseTypeVals->text();
+        data.countyList = txtCountyList->text();
+        data.clientMatter = *m_parts.clientMatter;
+        data.sortColumn = sortColumn;
+        data.printHdrFlag = PrintHdrFlag;
+        data.printHdrText = PrintHdrText;
+        data.stopRequested = *m_parts.stopRequested;
+        data.searchIncomplete = SearchIncomplete;
+        data.printed = QDateTime::currentDateTime();
+    }
 
 private:
     void runRequests();

@@ -1031,18 +1031,8 @@ ResultsReportData frmNameSearchResults::reportData() const
     ResultsReportData data;
     data.kind = m_kind;
     data.state = lblState;
-    data.appTitle = AppTitle;
-    data.nameVal = lblNameVal->text();
-    data.caseTypes = lblCaseTypeVals->text();
-    data.countyList = txtCountyList->text();
-    data.clientMatter = ClientMatter;
-    data.sortColumn = SortColumn;
-    data.printHdrFlag = PrintHdrFlag;
-    data.printHdrText = PrintHdrText;
-    data.stopRequested = StopRequested;
-    data.searchIncomplete = SearchIncomplete;
+    fillReportHeader(data, SortColumn);
     data.rows = rows();
-    data.printed = QDateTime::currentDateTime();
     return data;
 }
 
