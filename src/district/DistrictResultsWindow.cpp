@@ -20,6 +20,7 @@
 #include "reports/ReportFileName.h"
 #include "results/ResultRowItem.h"
 #include "results/ResultSort.h"
+#include "results/ResultsWindowCore.h"
 #include "windowing/ReplyDrain.h"
 #include "windowing/RequestLoopGuard.h"
 #include "windowing/RequestTurn.h"
@@ -42,13 +43,13 @@
 
 namespace {
 
-const QColor Blue{0, 0, 192};
-const QColor Red{255, 0, 0};
+using ResultList::ListMouse;
+using ResultList::twipsToPixels;
+using ResultList::widenToCells;
+
 const QChar Sep{Codepage::FieldSeparator};
 
-// A column of a list: caption, width in twips, alignment of the column (its caption and its
-// cells), and whether it holds text users read (names, places, descriptions), which takes the
-// room the list has to spare.
+// A column of a list: caption, width in twips, alignment, and whether users read it.
 struct Column
 {
     const char *caption;
@@ -78,39 +79,12 @@ const Column DndPersons[] = {{"Name", 2400, L, true},     {"Sex", 500, C, false}
                              {"Adddress", 2600, L, true}, {"Race", 500, C, false},      {"Ht.", 400, C, false},
                              {"Wt.", 400, C, false},      {"Phys. Desc.", 800, L, true}};
 
-int twipsToPixels(const QWidget *widget, int twips)
-{
-    return qRound(twips * widget->logicalDpiX() / 1440.0);
-}
-
 void setColumns(QTreeWidget *list, const Column (&columns)[8])
 {
-    QStringList captions;
+    QVector<ResultList::Column> shared;
     for (const Column &c : columns)
-        captions << QString::fromLatin1(c.caption);
-    list->setColumnCount(8);
-    list->setHeaderLabels(captions);
-    QList<Qt::Alignment> alignments;
-    QList<ListColumnFit::Column> fit;
-    for (int i = 0; i < 8; ++i) {
-        list->headerItem()->setTextAlignment(i, columns[i].alignment);
-        alignments << columns[i].alignment;
-        // The designed width, or the caption's with its sort image when the screen font needs more.
-        fit.append({twipsToPixels(list, columns[i].width), columns[i].reads});
-    }
-    QAbstractItemDelegate *previous = list->itemDelegate();
-    list->setItemDelegate(new ColumnAlignmentDelegate(alignments, list));
-    if (previous != nullptr && previous->parent() == list)
-        previous->deleteLater();
-    ListColumnFit::install(list, fit);
-}
-
-// Widens the columns whose cells (the first rows the list samples) need more than they have;
-// a column never gets narrower, nor wider than the widest a cell may ask.
-void widenToCells(QTreeWidget *list)
-{
-    if (ListColumnFit *fit = ListColumnFit::of(list))
-        fit->widenToContents(twipsToPixels(list, 4500));
+        shared.append({QString::fromLatin1(c.caption), c.width, c.alignment, c.reads});
+    ResultList::setColumns(list, shared);
 }
 
 QTreeWidget *newList(QWidget *parent)
@@ -126,40 +100,6 @@ QTreeWidget *newList(QWidget *parent)
     return list;
 }
 
-// Selects the row under any mouse press (none where there is no row) and turns a double-click
-// into the case list's double-click handler.
-class ListMouse final : public QObject
-{
-public:
-    ListMouse(QTreeWidget *list, std::function<void()> doubleClick)
-        : QObject(list), m_list{list}, m_doubleClick{std::move(doubleClick)}
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
-            auto *mouse = static_cast<QMouseEvent *>(event);
-            if (QTreeWidgetItem *item = m_list->itemAt(mouse->position().toPoint())) {
-                m_list->setCurrentItem(item);
-            } else {
-                m_list->clearSelection();
-                m_list->setCurrentItem(nullptr);
-            }
-            if (event->type() == QEvent::MouseButtonDblClick && m_doubleClick) {
-                m_doubleClick();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QTreeWidget *m_list;
-    std::function<void()> m_doubleClick;
-};
-
 // Runs a handler so that no failure leaves it: the failure is logged and the window stays usable.
 template <class F> void trapped(const char *what, F &&handler)
 {
@@ -168,23 +108,6 @@ template <class F> void trapped(const char *what, F &&handler)
     } catch (...) {
         LogAppInfo(QString::fromLatin1(what));
     }
-}
-
-QVector<QStringList> rowsOf(const QTreeWidget *list)
-{
-    QVector<QStringList> out;
-    if (list == nullptr)
-        return out;
-    const int count = list->topLevelItemCount();
-    out.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        const QTreeWidgetItem *item = list->topLevelItem(i);
-        QStringList cells;
-        for (int c = 0; c < 8; ++c)
-            cells << item->text(c);
-        out << cells;
-    }
-    return out;
 }
 
 constexpr int KeyRole = Qt::UserRole + 1;
@@ -319,14 +242,13 @@ DistrictResultsWindow::DistrictResultsWindow(bool nonCivil, const QString &count
         lblDNDorSNCI = DefendantAddressSearch ? QStringLiteral("DND") : QStringLiteral("SNCI");
         DefendantAddressSearch = false;
     }
+    bindCore({this, lblStatus, &Timer1, cmdSearchResults[2], &txtMasterKey, &ClientMatter, &IsSearching, &StoppedByUser,
+              QStringLiteral("SEARCH FAILED - SCOMIS CONNECTION LOST - from ProcessSearchReqeusts.")});
     Form_Load();
     resize(twipsToPixels(this, 9400), twipsToPixels(this, 6400));
 }
 
-DistrictResultsWindow::~DistrictResultsWindow()
-{
-    qDeleteAll(m_pendingCases);
-}
+DistrictResultsWindow::~DistrictResultsWindow() = default;
 
 void DistrictResultsWindow::Form_Load()
 {
@@ -364,31 +286,14 @@ void DistrictResultsWindow::InitListView()
     setColumns(lvDupe, dnd ? DndPersons : SnciPersons);
 }
 
-namespace {
-
-void headerIcon(QTreeWidget *list, int column, int image, int show)
-{
-    if (list == nullptr || column < 0 || column >= list->columnCount())
-        return;
-    QTreeWidgetItem *header = list->headerItem();
-    header->setIcon(column, show != 0
-                                ? list->style()->standardIcon(image == 0 ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown)
-                                : QIcon());
-    // The caption is drawn at the left once the header has been given an image.
-    header->setTextAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
-    list->viewport()->update();
-}
-
-} // namespace
-
 void DistrictResultsWindow::ShowHeaderIcon(int column, int image, int show)
 {
-    headerIcon(listview1, column, image, show);
+    ResultList::headerIcon(listview1, column, image, show);
 }
 
 void DistrictResultsWindow::ShowHeaderIconNC(int column, int image, int show)
 {
-    headerIcon(lvDupe, column, image, show);
+    ResultList::headerIcon(lvDupe, column, image, show);
 }
 
 bool DistrictResultsWindow::AddCaseRow(const QString &line)
@@ -398,12 +303,12 @@ bool DistrictResultsWindow::AddCaseRow(const QString &line)
         return false;
     }
     if (const std::optional<NameReplyParser::RowSpans> spans = DistrictReplyRows::caseRowSpans(line)) {
-        m_pendingCases.append(new ResultRowItem(line, *spans));
+        queueRow(new ResultRowItem(line, *spans));
     } else {
         int fields = 0;
         const QStringList cells = DistrictReplyRows::caseRowCells(line, &fields);
         LogAppInfo(QStringLiteral("Short Result Row Shown With Empty Cells (%1 of 8 fields): ").arg(fields) + line);
-        m_pendingCases.append(new ResultRowItem(cells));
+        queueRow(new ResultRowItem(cells));
     }
     // The list is brought up to date at least ten times a second and before every wait.
     if (Timer() - m_lastCountShown >= 0.1)
@@ -414,10 +319,7 @@ bool DistrictResultsWindow::AddCaseRow(const QString &line)
 void DistrictResultsWindow::flushRows()
 {
     m_lastCountShown = Timer();
-    if (m_pendingCases.isEmpty())
-        return;
-    listview1->addTopLevelItems(m_pendingCases);
-    m_pendingCases.clear();
+    addPendingRows();
 }
 
 void DistrictResultsWindow::AddDuplicateNameRow(const QString &line)
@@ -487,12 +389,12 @@ void DistrictResultsWindow::cmdViewDupes_Click()
 QVector<QStringList> DistrictResultsWindow::caseRows() const
 {
     const_cast<DistrictResultsWindow *>(this)->flushRows();
-    return rowsOf(listview1);
+    return ResultList::rowsOf(listview1);
 }
 
 QVector<QStringList> DistrictResultsWindow::personRows() const
 {
-    return rowsOf(lvDupe);
+    return ResultList::rowsOf(lvDupe);
 }
 
 // --- Sorting -----------------------------------------------------------------------------------------
@@ -502,32 +404,22 @@ void DistrictResultsWindow::sortList(QTreeWidget *list, int column, bool persons
     if (list == nullptr || column < 0 || column >= list->columnCount())
         return;
     flushRows();
-    const QString caption = list->headerItem()->text(column);
-    ResultSort::KeyKind kind = ResultSort::KeyKind::Text;
-    if (!persons && caption == QLatin1String("Case No."))
-        kind = ResultSort::KeyKind::CaseNumber;
-    else if ((!persons && caption == QLatin1String("Vio./File Date")) ||
-             (persons && caption == QLatin1String("D.O.B.")))
-        kind = ResultSort::KeyKind::Date;
-    ResultSortState &state = persons ? m_personSort : m_caseSort;
-    const ResultSortState::Decision decision = state.columnClick(column, kind);
-
-    const int count = list->topLevelItemCount();
-    QVector<QString> keys(count);
-    for (int i = 0; i < count; ++i) {
-        const QString cell = list->topLevelItem(i)->text(column);
-        keys[i] = kind == ResultSort::KeyKind::CaseNumber ? DistrictReplyRows::caseNumberSortKey(cell)
-                                                          : ResultSort::keyOf(cell, kind);
-    }
-    const std::vector<int> order = ResultSort::order(keys, decision.descending);
-    ReportCommands::reorderRows(list, order, list->currentItem());
-
-    for (int c = 0; c < list->columnCount(); ++c) {
-        const bool sortColumn = c == state.sortKey();
-        headerIcon(list, c, sortColumn ? state.sortOrder() : 0, sortColumn ? -1 : 0);
-        if (sortColumn)
-            SortedByColumn = list->headerItem()->text(c);
-    }
+    const auto kindOf = [persons](const QString &caption) {
+        if (!persons && caption == QLatin1String("Case No."))
+            return ResultSort::KeyKind::CaseNumber;
+        if ((!persons && caption == QLatin1String("Vio./File Date")) || (persons && caption == QLatin1String("D.O.B.")))
+            return ResultSort::KeyKind::Date;
+        return ResultSort::KeyKind::Text;
+    };
+    const auto keysOf = [](const QVector<QString> &cells, ResultSort::KeyKind kind) {
+        QVector<QString> keys(cells.size());
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            keys[i] = kind == ResultSort::KeyKind::CaseNumber ? DistrictReplyRows::caseNumberSortKey(cells[i])
+                                                              : ResultSort::keyOf(cells[i], kind);
+        return keys;
+    };
+    SortedByColumn =
+        sortByColumn(list, column, persons ? m_personSort : m_caseSort, kindOf, keysOf, list->currentItem());
 }
 
 void DistrictResultsWindow::listview1_ColumnClick(int column)
@@ -547,15 +439,8 @@ void DistrictResultsWindow::Timer1_Timer()
     Timer1.stop();
     switch (RequestTurn::check(txtMasterKey)) {
     case RequestTurn::Tick::StopAll:
-        LogAppInfo(QStringLiteral("INCOMPLETE EXIT - from Timer1 - Name Search Results."));
-        tmrBlink.stop();
         flushRows();
-        setStatus(lblStatus, QStringLiteral("Search Stopped By User .. "), true);
-        setStatus(lblSearchStatus,
-                  QStringLiteral("Search Stopped By User: %1 Cases Retrieved.").arg(listview1->topLevelItemCount()),
-                  true);
-        Label3->clear();
-        RequestTurn::withdraw(txtMasterKey);
+        showStoppedAtTurn(listview1->topLevelItemCount());
         cmdStopSearching->setEnabled(false);
         return;
     case RequestTurn::Tick::OtherSearching:
@@ -599,89 +484,26 @@ void DistrictResultsWindow::TmrFlash_Timer()
 
 void DistrictResultsWindow::ProcessSearchReqeusts()
 {
-    RequestLoopGuard guard(txtMasterKey, IsSearching);
-    m_guard = &guard;
-    try {
-        runRequests();
-    } catch (...) {
-        LogAppInfo(QStringLiteral("The district name search request loop failed unexpectedly."));
-        if (!guard.released())
-            finish(Exit::ConnectionLost);
-    }
-    flushRows();
-    m_guard = nullptr;
+    runRequestLoop(QStringLiteral("The district name search request loop failed unexpectedly."));
 }
 
-void DistrictResultsWindow::runRequests()
+void DistrictResultsWindow::closeEmpty()
 {
-    if (lboxQueue.isEmpty()) {
-        Prompts::message(QStringLiteral("Search Queue Empty .."),
-                         QStringLiteral("No Search Requests Can Be Located! This Form will be closed when you select "
-                                        "OK. The Request Queue Appears to be Empty."),
-                         Prompts::Exclamation | Prompts::OkOnly, this);
-        // The turn goes back at once; the window closes once the turn timer has returned.
-        m_guard->release();
-        QTimer::singleShot(0, this, [this] {
-            lbl911 = QStringLiteral("T");
-            requestClose(FormCode);
-        });
-        return;
-    }
-    const int lines = static_cast<int>(lboxQueue.size());
-    LogAppInfo(QStringLiteral("Items In this Queue: %1").arg(lines));
-    Label3->setText(QStringLiteral("Retrieved: 0"));
-    qint64 requestCount = 0;
-    qint64 earlier = 0;
-    for (int i = 0; i < lines; ++i) {
-        earlier += requestCount;
-        requestCount = 0;
-        if (i >= 1)
-            ShowSearchCriteria(i);
-        if (i >= lboxQueue.size())
-            break;
-        const QString request = lboxQueue.at(i).trimmed();
-        const std::optional<QString> toSend = RequestWithClientCode(request, ClientMatter);
-        if (!toSend) {
-            finish(Exit::ConnectionLost);
-            return;
-        }
-        ClearReceiveBuffer();
-        if (SendReq(*toSend) != 0) {
-            finish(Exit::ConnectionLost);
-            return;
-        }
-        if (readReply(requestCount) == ReplyEnd::Exited)
-            return;
-        if (StoppedByUser) {
-            LogAppInfo(QStringLiteral("Searching Stopped by User. Request Was: ") + request);
-            finish(Exit::UserStop);
-            return;
-        }
-        LogAppInfo(QStringLiteral("All Responses Received For Request: ") + request);
-        if (i == lboxQueue.size() - 1) {
-            finish(SearchIncomplete ? Exit::Incomplete : Exit::Normal);
-            return;
-        }
-        if (i + 1 < lboxQueue.size())
-            LogAppInfo(QStringLiteral("Starting Next Request: ") + lboxQueue.at(i + 1).trimmed());
-        flushRows();
-        Label3->setText(QStringLiteral("Retrieved: %1").arg(earlier + requestCount));
-        if (lboxQueue.isEmpty()) {
-            finish(Exit::Normal);
-            return;
-        }
-    }
-    finish(Exit::Normal);
+    // The window closes once the turn timer has returned.
+    QTimer::singleShot(0, this, [this] {
+        lbl911 = QStringLiteral("T");
+        requestClose(FormCode);
+    });
+}
+
+void DistrictResultsWindow::startRequests()
+{
+    log(QStringLiteral("Items In this Queue: %1").arg(lboxQueue.size()));
+    ResultsWindowCore::startRequests();
 }
 
 DistrictResultsWindow::ReplyEnd DistrictResultsWindow::readReply(qint64 &requestCount)
 {
-    QList<LogLine> log;
-    const auto flushLog = [&log] {
-        if (!log.isEmpty())
-            LogAppInfoLines(log);
-        log.clear();
-    };
     while (true) {
         if (!ReceiveBuffer.hasCompleteFrame()) {
             // About to wait for the server: the lists, the count and the log are brought up to date.
@@ -692,22 +514,16 @@ DistrictResultsWindow::ReplyEnd DistrictResultsWindow::readReply(qint64 &request
         }
         QString line;
         const int rc = ReadResponse(line);
-        log.append(LogLine{"Current Response: --> ", line + QString::number(rc)});
-        if (rc != 0) {
-            log.append(
-                LogLine{"Search Error! Reason: ", QStringLiteral("Timed Out Waiting For Response from Server.")});
-            flushLog();
-            ReplyDrain::drainToEndOfReply();
-            finish(Exit::ConnectionLost);
-            return ReplyEnd::Exited;
-        }
+        logLine("Current Response: --> ", line + QString::number(rc));
+        if (rc != 0)
+            return readFailed();
         switch (DistrictReplyRows::classify(line, m_nonCivil)) {
         case DistrictReplyRows::LineKind::EndOfReply:
             flushLog();
             return ReplyEnd::EndOfReply;
         case DistrictReplyRows::LineKind::Error:
             SearchIncomplete = true;
-            log.append(LogLine{"Error Response Received in Task Processor..", QString()});
+            log(QStringLiteral("Error Response Received in Task Processor.."));
             continue;
         case DistrictReplyRows::LineKind::Progress:
             if (line.size() >= 10)
@@ -731,9 +547,7 @@ DistrictResultsWindow::ReplyEnd DistrictResultsWindow::readReply(qint64 &request
             break;
         }
         ++requestCount;
-        log.append(LogLine{"Sent response to caller: ", line});
-        if (log.size() >= 16384)
-            flushLog();
+        logLine("Sent response to caller: ", line);
     }
 }
 
@@ -744,9 +558,12 @@ void DistrictResultsWindow::showRetrieved(qint64 count)
 
 int DistrictResultsWindow::readBufferedReply()
 {
+    ++m_loopDepth;
     qint64 count = 0;
     readReply(count);
     flushRows();
+    flushLog();
+    --m_loopDepth;
     return listview1->topLevelItemCount();
 }
 
@@ -757,7 +574,7 @@ void DistrictResultsWindow::finish(Exit exit)
     const int shown = DuplicatesShown && lvDupe != nullptr ? lvDupe->topLevelItemCount() : cases;
     switch (exit) {
     case Exit::Normal:
-        LogAppInfo(QStringLiteral("NORMAL EXIT - from ProcessSearchReqeusts."));
+        log(QStringLiteral("NORMAL EXIT - from ProcessSearchReqeusts."));
         cmdStopSearching->setEnabled(false);
         Label3->clear();
         if (DuplicatesShown && lvDupe != nullptr) {
@@ -791,35 +608,16 @@ void DistrictResultsWindow::finish(Exit exit)
         TmrFlash.setInterval(500);
         TmrFlash.start();
         break;
-    case Exit::Incomplete:
-        LogAppInfo(QStringLiteral("SEARCH Incomplete from ProcessSearchReqeusts."));
-        cmdStopSearching->setEnabled(false);
-        lblSearchStatus->setText(
-            QStringLiteral("Search Incomplete. Some Results May Not Have Been Retrieved. Please Retry Search."));
-        setStatus(lblStatus, QStringLiteral("Search Incomplete!"), true);
-        SearchIncomplete = true;
-        break;
     case Exit::UserStop:
-        LogAppInfo(QStringLiteral("EXITED - SEARCH STOPPED BY USER  - from ProcessSearchReqeusts."));
         cmdStopSearching->setEnabled(false);
-        setStatus(lblStatus, QStringLiteral("Search Stopped By User: %1 Cases Retrieved.").arg(shown), true);
-        setStatus(lblSearchStatus, QStringLiteral("Search Stopped By User. Some results may not have been retrieved."),
-                  true);
+        showExit(exit, shown);
         Label3->clear();
         break;
-    case Exit::ConnectionLost:
-        LogAppInfo(QStringLiteral("SEARCH FAILED - SCOMIS CONNECTION LOST - from ProcessSearchReqeusts."));
-        cmdStopSearching->setEnabled(false);
-        lblSearchStatus->setText(QStringLiteral("Search Stopped. Court Connection Lost. Please Close Form and Retry"));
-        setStatus(lblStatus, QStringLiteral("Search Stopped - Court Connection Lost!"), true);
-        SearchIncomplete = true;
+    default:
+        showExit(exit, shown);
         break;
     }
-    tmrBlink.stop();
-    lblStatus->setVisible(true);
-    if (m_guard != nullptr)
-        m_guard->release();
-    cmdSearchResults[2]->setEnabled(true);
+    endSearch();
     widenToCells(listview1);
     if (lvDupe != nullptr)
         widenToCells(lvDupe);
@@ -841,60 +639,28 @@ void DistrictResultsWindow::ShowSearchCriteria(int index)
                    QStringLiteral(" County, Washington District/Municipal Courts"));
 }
 
-void DistrictResultsWindow::setStatus(QLabel *label, const QString &text, bool red)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, red ? Red : Blue);
-    label->setPalette(palette);
-    label->setText(text);
-    label->setVisible(true);
-}
-
 // --- Stopping ------------------------------------------------------------------------------------------
 
 void DistrictResultsWindow::cmdStopSearching_Click()
 {
-    if (ShowAlerts && Prompts::message(QStringLiteral("Stop Search Verification"), QStringLiteral("Stop This Search?"),
-                                       Prompts::YesNo | Prompts::Question, this) != Prompts::Yes)
+    if (!confirmStop())
         return;
     StoppedByUser = true;
-    if (lblStatus->text().trimmed().contains(QLatin1String("Pending"), Qt::CaseInsensitive)) {
-        if (!StopPendingSearch()) {
-            LogAppInfo(QStringLiteral("Cannot Stop Pending Search"));
-            if (!StopActiveSearch())
-                LogAppInfo(QStringLiteral("Cannot Stop Active Search"));
-        }
-    } else if (!StopActiveSearch()) {
-        LogAppInfo(QStringLiteral("Cannot Stop Active Search"));
-    }
+    stopPendingOrActive();
     // SearchInProgress belongs to the window whose loop runs; that loop clears it when it returns.
-}
-
-bool DistrictResultsWindow::StopPendingSearch()
-{
-    if (lblStatus->text() != QLatin1String("Pending ..") || loopRunning())
-        return false;
-    cmdStopSearching->setEnabled(false);
-    Timer1.stop();
-    tmrBlink.stop();
-    setStatus(lblStatus, QStringLiteral("Search Stopped By User .. "), true);
-    setStatus(lblSearchStatus, QStringLiteral("Search Stopped By User. No Results Were Retrieved."), true);
-    Label3->clear();
-    RequestTurn::withdraw(txtMasterKey);
-    return true;
 }
 
 bool DistrictResultsWindow::StopActiveSearch()
 {
-    cmdStopSearching->setEnabled(false);
-    Timer1.stop();
-    tmrBlink.stop();
-    if (!m_nonCivil) {
-        setStatus(lblStatus, QStringLiteral("Search Stopped By User .. "), true);
-        setStatus(lblSearchStatus, QStringLiteral("Search Stopped By User. Some Results May Not Have Been Retrieved."),
-                  true);
+    if (m_nonCivil) {
+        // The non-civil window keeps its statuses until its loop ends.
+        cmdStopSearching->setEnabled(false);
+        Timer1.stop();
+        tmrBlink.stop();
+        Label3->clear();
+    } else {
+        showStoppedByUser(QStringLiteral("Search Stopped By User. Some Results May Not Have Been Retrieved."));
     }
-    Label3->clear();
     StopCurrentSearch();
     return true;
 }
@@ -1215,17 +981,7 @@ void DistrictResultsWindow::RetrieveCasesForCheckedNames()
 DistrictReportData DistrictResultsWindow::reportData(bool persons) const
 {
     DistrictReportData data;
-    data.appTitle = AppTitle;
-    data.nameVal = lblNameVal->text();
-    data.caseTypes = lblCaseTypeVals->text();
-    data.countyList = txtCountyList->text();
-    data.clientMatter = ClientMatter;
-    data.sortColumn = SortedByColumn;
-    data.printHdrFlag = PrintHdrFlag;
-    data.printHdrText = PrintHdrText;
-    data.stopRequested = StoppedByUser;
-    data.searchIncomplete = SearchIncomplete;
-    data.printed = QDateTime::currentDateTime();
+    fillReportHeader(data, SortedByColumn);
     if (persons && lvDupe != nullptr) {
         data.table = DistrictReportData::Table::Persons;
         // The layout is told by the caption of the list's fourth column.
@@ -1236,11 +992,6 @@ DistrictReportData DistrictResultsWindow::reportData(bool persons) const
         data.rows = caseRows();
     }
     return data;
-}
-
-QString DistrictResultsWindow::reportFileName() const
-{
-    return ReportFileName::fromCaption(windowTitle());
 }
 
 void DistrictResultsWindow::PrintDirect()
@@ -1257,25 +1008,13 @@ void DistrictResultsWindow::printReport(bool persons)
         this);
 }
 
-void DistrictResultsWindow::PrintToFile(const QString &path)
-{
-    writeTextReport(path);
-}
-
 bool DistrictResultsWindow::writeTextReport(const QString &path)
 {
     return ReportCommands::writeTextReport(
         path, [this] { return DistrictReports::textLines(reportData(DuplicatesShown)); }, this);
 }
 
-void DistrictResultsWindow::SaveResultsToFile()
-{
-    const QString path = ReportCommands::askSavePath(reportFileName(), this);
-    if (!path.isEmpty())
-        PrintToFile(path);
-}
-
 void DistrictResultsWindow::cmdEmail_Click()
 {
-    ReportCommands::emailReport(reportFileName(), [this](const QString &path) { return writeTextReport(path); });
+    emailResults();
 }

@@ -2,10 +2,10 @@
 
 #include "district/DistrictReports.h"
 #include "district/DistrictWindow.h"
-#include "reports/IReportWindow.h"
 #include "results/ResultSortState.h"
+#include "results/ResultsWindowCore.h"
 
-#include <QStringList>
+#include <QString>
 #include <QTimer>
 
 #include <array>
@@ -13,11 +13,9 @@
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
-class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-class RequestLoopGuard;
 
 // The window of one district and municipal name search, civil or non-civil: the two share
 // one design and differ in their case-list columns, their texts and the non-civil window's
@@ -27,8 +25,9 @@ class RequestLoopGuard;
 // printing, saving, e-mailing, opening case windows and (non-civil) searching the cases of the
 // persons the user checks.
 //
-// Hidden controls that only carry data are plain members of the same name.
-class DistrictResultsWindow : public DistrictWindow, public IReportWindow
+// Hidden controls that only carry data are plain members of the same name. The case list, the
+// status line and the request loop are the results windows' shared core.
+class DistrictResultsWindow : public DistrictWindow, public ResultsWindowCore
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DistrictResultsWindow)
@@ -37,15 +36,9 @@ public:
     ~DistrictResultsWindow() override;
 
     // --- Written by the opener -----------------------------------------------------------------
-    QStringList lboxQueue;             // the request lines, sent in list order
-    QLabel *lblNameVal{nullptr};       // the searched name
-    QLabel *lblCourtCounty{nullptr};   // the county or the statewide scope
-    QLineEdit *txtCountyList{nullptr}; // the courts searched
-    QLabel *lblCaseTypeVals{nullptr};  // the case class
+    QLabel *lblCourtCounty{nullptr}; // the county or the statewide scope
 
     // --- Shown ---------------------------------------------------------------------------------
-    QLabel *lblSearchStatus{nullptr};
-    QLabel *Label3{nullptr};    // "Retrieved: n"
     QLabel *Label1_2{nullptr};  // the instruction line above the lists
     QLabel *lblHelp{nullptr};   // "Click Here For Search Tips, Usage, and Examples"
     QGroupBox *Frame4{nullptr}; // additional details of a row: never filled nor shown
@@ -53,20 +46,16 @@ public:
     QPushButton *cmdPrintMoreInfo{nullptr};
     QPushButton *cmdCloseMoreInfo{nullptr};
     QString lblDNDorSNCI; // non-civil: "DND" (search with addresses) or "SNCI"
-    QPushButton *cmdStopSearching{nullptr};
     // 0 retrieve, 1 close, 2 print, 3 new search.
     std::array<QPushButton *, 4> cmdSearchResults{};
     QPushButton *cmdViewDupes{nullptr};
     QPushButton *cmdSaveResultToFile{nullptr};
     QPushButton *cmdEmail{nullptr};
-    QTreeWidget *listview1{nullptr}; // the case list
-    QTreeWidget *lvDupe{nullptr};    // non-civil: the persons whose names matched (check boxes)
-    QTimer tmrBlink;
+    QTreeWidget *lvDupe{nullptr}; // non-civil: the persons whose names matched (check boxes)
     QTimer TmrFlash;
 
     // --- State ---------------------------------------------------------------------------------
     bool StoppedByUser{false};
-    bool SearchIncomplete{false};
     bool BlinkVisible{false};
     bool DupesFound{false};
     bool DuplicatesShown{false};
@@ -91,8 +80,7 @@ public:
     void tmrBlink_Timer();
     void TmrFlash_Timer();
     void cmdStopSearching_Click();
-    bool StopPendingSearch();
-    bool StopActiveSearch();
+    bool StopActiveSearch() override;
     void cmdSearchResults_Click(int Index);
     void cmdViewDupes_Click();
     void listview1_ColumnClick(int column);
@@ -104,13 +92,12 @@ public:
     QWidget *RetrieveCivilCaseDetails(QTreeWidgetItem *row);
     QWidget *RetrieveNonCivilCaseDetails(QTreeWidgetItem *row);
     void PrintDirect() override;
-    void PrintToFile(const QString &path) override;
-    void SaveResultsToFile();
     void cmdEmail_Click();
     void txtCountyList_Click();
     void lblHelp_Click();
     void cmdPrintMoreInfo_Click();
-    void ShowSearchCriteria(int index);
+    void ShowSearchCriteria(int index) override;
+    bool loopRunning() const override { return DistrictWindow::loopRunning(); }
 
     // --- Reading the window --------------------------------------------------------------------
     // The rows' cells in column order (the item text first).
@@ -118,8 +105,6 @@ public:
     QVector<QStringList> personRows() const;
     // What the reports read now: the persons list when it is shown (persons), else the cases.
     DistrictReportData reportData(bool persons) const;
-    // The file name a saved or e-mailed report gets: the caption made safe, with ".Txt".
-    QString reportFileName() const;
     // Reads one reply already in ReceiveBuffer into the lists, as the loop does (benchmarks).
     int readBufferedReply();
 
@@ -129,16 +114,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void widenForLists() override;
 
-private:
-    enum class Exit { Normal, Incomplete, UserStop, ConnectionLost };
-    enum class ReplyEnd { EndOfReply, Exited };
+    // --- The core's hooks ----------------------------------------------------------------------
+    ReplyEnd readReply(qint64 &requestCount) override;
+    void finish(Exit exit) override;
+    bool writeTextReport(const QString &path) override;
+    void closeEmpty() override;
+    void startRequests() override;
 
+private:
     void Form_Load();
-    void runRequests();
-    ReplyEnd readReply(qint64 &requestCount);
-    void finish(Exit exit);
     void StopCurrentSearch();
-    void setStatus(QLabel *label, const QString &text, bool red);
     void showRetrieved(qint64 count);
     void flushRows();
     void sortList(QTreeWidget *list, int column, bool persons);
@@ -147,12 +132,9 @@ private:
     bool loginPrompt();
     QWidget *openDistrictCase(QTreeWidgetItem *row, bool civil);
     void printReport(bool persons);
-    bool writeTextReport(const QString &path);
 
     bool m_nonCivil{false};
     ResultSortState m_caseSort;
     ResultSortState m_personSort;
-    QList<QTreeWidgetItem *> m_pendingCases;
     double m_lastCountShown{0};
-    RequestLoopGuard *m_guard{nullptr};
 };

@@ -25,6 +25,7 @@
 #include "reports/ResultsTextReport.h"
 #include "results/IdNumberMask.h"
 #include "results/ResultRowItem.h"
+#include "results/ResultsWindowCore.h"
 #include "results/SearchCriteria.h"
 #include "results/frmNameSearchResultsHelp.h"
 #include "windowing/ReplyDrain.h"
@@ -56,51 +57,8 @@
 
 namespace {
 
-const QColor Blue{0, 0, 192};
-const QColor Red{255, 0, 0};
-
-// Centres the texts of one column (Date Filed) without a per-row setting.
-// Selects the row under a mouse press (no row where there is none) and turns a double-click
-// into the list's double-click handler, as the list view of the results window does.
-class ListMouse final : public QObject
-{
-public:
-    ListMouse(QTreeWidget *list, std::function<void()> doubleClick)
-        : QObject(list), m_list{list}, m_doubleClick{std::move(doubleClick)}
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonPress) {
-            auto *mouse = static_cast<QMouseEvent *>(event);
-            QTreeWidgetItem *item = m_list->itemAt(mouse->position().toPoint());
-            if (item == nullptr) {
-                m_list->clearSelection();
-                m_list->setCurrentItem(nullptr);
-            }
-        } else if (event->type() == QEvent::MouseButtonDblClick) {
-            auto *mouse = static_cast<QMouseEvent *>(event);
-            if (QTreeWidgetItem *item = m_list->itemAt(mouse->position().toPoint()))
-                m_list->setCurrentItem(item);
-            else
-                m_list->clearSelection();
-            m_doubleClick();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QTreeWidget *m_list;
-    std::function<void()> m_doubleClick;
-};
-
-int twipsToPixels(const QWidget *widget, int twips)
-{
-    return qRound(twips * widget->logicalDpiX() / 1440.0);
-}
+using ResultList::ListMouse;
+using ResultList::twipsToPixels;
 
 QString afterMark(const QString &cell, const QString &mark)
 {
@@ -138,6 +96,8 @@ frmNameSearchResults::frmNameSearchResults(QWidget *parent, int indexSearch) : Q
     chkIndexSearch = indexSearch;
     setAttribute(Qt::WA_DeleteOnClose, false);
     buildWindow();
+    bindCore({this, lblStatus, &Timer1, cmdSearchResults[2], &txtMasterKey, &ClientMatter, &IsSearching, &StopRequested,
+              QStringLiteral("SEARCH FAILED - COURT CONNECTION LOST - from ProcessSearchReqeusts.")});
     Form_Load();
 }
 
@@ -146,8 +106,6 @@ frmNameSearchResults::~frmNameSearchResults()
     // A window that goes away while its key still waits never blocks the windows behind it.
     if (!loopRunning())
         RequestTurn::withdraw(txtMasterKey);
-    qDeleteAll(m_pendingRows);
-    m_pendingRows.clear();
 }
 
 // --- Window ----------------------------------------------------------------------------------
@@ -333,38 +291,18 @@ void frmNameSearchResults::InitListView()
     } else {
         m_kind = ResultKind::Live;
     }
-    const QVector<ResultColumn> columns = ResultColumns::forKind(m_kind);
-    QStringList captions;
-    for (const ResultColumn &column : columns)
-        captions << column.caption;
-    listview1->setColumnCount(static_cast<int>(columns.size()));
-    listview1->setHeaderLabels(captions);
-    QList<ListColumnFit::Column> fit;
-    QList<Qt::Alignment> alignments;
-    for (int i = 0; i < columns.size(); ++i) {
-        fit.append({twipsToPixels(this, columns[i].widthTwips), columns[i].reads});
-        alignments.append(columns[i].centred ? Qt::Alignment(Qt::AlignCenter) : (Qt::AlignLeft | Qt::AlignVCenter));
-        listview1->headerItem()->setTextAlignment(i, alignments.last());
-    }
     // The cells take their column's alignment (Date Filed centred).
-    QAbstractItemDelegate *previous = listview1->itemDelegate();
-    listview1->setItemDelegate(new ColumnAlignmentDelegate(alignments, listview1));
-    if (previous != nullptr && previous->parent() == listview1)
-        previous->deleteLater();
-    ListColumnFit::install(listview1, fit);
+    QVector<ResultList::Column> columns;
+    for (const ResultColumn &column : ResultColumns::forKind(m_kind))
+        columns.append({column.caption, column.widthTwips,
+                        column.centred ? Qt::Alignment(Qt::AlignCenter) : (Qt::AlignLeft | Qt::AlignVCenter),
+                        column.reads});
+    ResultList::setColumns(listview1, columns);
 }
 
 void frmNameSearchResults::ShowHeaderIcon(int column, int image, int show)
 {
-    if (column < 0 || column >= listview1->columnCount())
-        return;
-    QTreeWidgetItem *header = listview1->headerItem();
-    if (show != 0)
-        header->setIcon(column, style()->standardIcon(image == 0 ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown));
-    else
-        header->setIcon(column, QIcon());
-    header->setTextAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
-    listview1->viewport()->update();
+    ResultList::headerIcon(listview1, column, image, show);
 }
 
 bool frmNameSearchResults::AddCaseRow(const QString &line)
@@ -375,14 +313,14 @@ bool frmNameSearchResults::AddCaseRow(const QString &line)
             log(QStringLiteral("Malformed Result Row Skipped: ") + line);
             return false;
         }
-        m_pendingRows.append(new ResultRowItem(*cells));
+        queueRow(new ResultRowItem(*cells));
     } else {
         const std::optional<NameReplyParser::RowSpans> spans = NameReplyParser::rowSpans(line, m_kind);
         if (!spans) {
             log(QStringLiteral("Malformed Result Row Skipped: ") + line);
             return false;
         }
-        m_pendingRows.append(new ResultRowItem(line, *spans));
+        queueRow(new ResultRowItem(line, *spans));
     }
     if (lblState == QLatin1String("ID") && !m_idahoWidthsSet) {
         m_idahoWidthsSet = true;
@@ -395,24 +333,16 @@ bool frmNameSearchResults::AddCaseRow(const QString &line)
     }
     // The list and its count are brought up to date at least ten times a second, and when the
     // loop waits for the server (the clock is read every 64 rows: rows come by the thousand).
-    if (m_pendingRows.size() % 64 == 0 && Timer() - m_lastCountShown >= 0.1) {
+    if (pendingRowCount() % 64 == 0 && Timer() - m_lastCountShown >= 0.1) {
         fillListWhenDue();
         showRowCount();
     }
     return true;
 }
 
-void frmNameSearchResults::flushRows()
-{
-    if (m_pendingRows.isEmpty())
-        return;
-    listview1->addTopLevelItems(m_pendingRows);
-    m_pendingRows.clear();
-}
-
 void frmNameSearchResults::fillListWhenDue()
 {
-    if (m_pendingRows.isEmpty())
+    if (pendingRowCount() == 0)
         return;
     const qint64 wait = m_lastListFill.isValid() ? m_listFillSpacingMs - m_lastListFill.elapsed() : 0;
     if (wait > 0) {
@@ -425,7 +355,7 @@ void frmNameSearchResults::fillListWhenDue()
     // long, which keeps the layouts of a growing list to a small share of the reading time.
     QElapsedTimer cost;
     cost.start();
-    flushRows();
+    addPendingRows();
     listview1->doItemsLayout();
     m_listFillSpacingMs = std::max<qint64>(100, 20 * cost.elapsed());
     m_lastListFill.start();
@@ -439,25 +369,13 @@ void frmNameSearchResults::showRowCount()
 
 int frmNameSearchResults::rowCount() const
 {
-    return listview1->topLevelItemCount() + static_cast<int>(m_pendingRows.size());
+    return listview1->topLevelItemCount() + static_cast<int>(pendingRowCount());
 }
 
 QVector<QStringList> frmNameSearchResults::rows() const
 {
-    const_cast<frmNameSearchResults *>(this)->flushRows();
-    QVector<QStringList> out;
-    const int count = listview1->topLevelItemCount();
-    const int columns = listview1->columnCount();
-    out.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        const QTreeWidgetItem *item = listview1->topLevelItem(i);
-        QStringList cells;
-        cells.reserve(columns);
-        for (int c = 0; c < columns; ++c)
-            cells << item->text(c);
-        out << cells;
-    }
-    return out;
+    const_cast<frmNameSearchResults *>(this)->addPendingRows();
+    return ResultList::rowsOf(listview1);
 }
 
 void frmNameSearchResults::ShowSearchCriteria(int index)
@@ -506,20 +424,10 @@ void frmNameSearchResults::Timer1_Timer()
     } catch (...) {
     }
     RequestTurn::tick(
-        txtMasterKey, Timer1, tmrBlink,
-        [this] {
-            LogAppInfo(QStringLiteral("INCOMPLETE EXIT - from Timer1 - Name Search Results."));
-            tmrBlink.stop();
-            setStatus(lblStatus, QStringLiteral("Search Stopped By User .. "), true);
-            lblStatus->setVisible(true);
-            setStatus(lblSearchStatus, QStringLiteral("Search Stopped By User: %1 Cases Retrieved.").arg(rowCount()),
-                      true);
-            Label3->clear();
-            RequestTurn::withdraw(txtMasterKey);
-        },
+        txtMasterKey, Timer1, tmrBlink, [this] { showStoppedAtTurn(rowCount()); },
         [this] {
             IsSearching = true;
-            setStatusText(lblStatus, QStringLiteral("Searching .."));
+            lblStatus->setText(QStringLiteral("Searching .."));
             tmrBlink.setInterval(500);
             ProcessSearchReqeusts();
             SearchInProgress = false;
@@ -538,105 +446,48 @@ void frmNameSearchResults::tmrBlink_Timer()
 void frmNameSearchResults::ProcessSearchReqeusts()
 {
     ++m_loopDepth;
-    RequestLoopGuard guard(txtMasterKey, IsSearching);
-    m_guard = &guard;
-    try {
-        runRequests();
-    } catch (...) {
-        LogAppInfo(QStringLiteral("The name search request loop failed unexpectedly."));
-        if (!guard.released())
-            finish(Exit::ConnectionLost);
-    }
-    flushRows();
-    flushLog();
-    m_guard = nullptr;
+    runRequestLoop(QStringLiteral("The name search request loop failed unexpectedly."));
     --m_loopDepth;
 }
 
-void frmNameSearchResults::runRequests()
+void frmNameSearchResults::closeEmpty()
 {
-    if (lboxQueue.isEmpty()) {
-        Prompts::message(QStringLiteral("Search Queue Empty .."),
-                         QStringLiteral("No Search Requests Can Be Located! This Form will be closed when you select "
-                                        "OK. The Request Queue Appears to be Empty."),
-                         Prompts::Exclamation | Prompts::OkOnly, this);
-        m_guard->release();
-        // Nothing was searched: the window closes without the close question.
-        lbl911 = QStringLiteral("T");
-        m_closeAfterLoop = true;
-        return;
-    }
-
-    qint64 requestCount = 0;
-    qint64 runningTotal = 0;
-    QString county;
-    bool namesLimit = false;
-    showRowCount();
-
-    const int lines = static_cast<int>(lboxQueue.size());
-    for (int r = 0; r < lines; ++r) {
-        runningTotal += requestCount;
-        requestCount = 0;
-        if (r > 0)
-            ShowSearchCriteria(r);
-        if (r >= lboxQueue.size()) {
-            finish(Exit::Normal);
-            return;
-        }
-        ClearReceiveBuffer();
-        const QString rawLine = lboxQueue.at(r);
-        const QString request = rawLine.trimmed();
-        const QString logRequest = IdNumberMask::maskRequest(request);
-        const std::optional<QString> toSend = RequestWithClientCode(request, ClientMatter);
-        if (!toSend) {
-            finish(Exit::ConnectionLost);
-            return;
-        }
-        flushLog();
-        if (SendReq(*toSend) != 0) {
-            finish(Exit::ConnectionLost);
-            return;
-        }
-        if (const QStringList f = rawLine.split(QChar(0x00A6)); f.size() >= 7)
-            county = f.at(6).trimmed().remove(QLatin1Char(','));
-
-        if (readReply(requestCount, namesLimit, county) == ReplyEnd::Exited)
-            return;
-
-        // End of the reply.
-        if (StopRequested) {
-            log(QStringLiteral("Searching Stopped by User. Request Was: ") + logRequest);
-            finish(Exit::UserStop);
-            return;
-        }
-        log(QStringLiteral("All Responses Received For Request: ") + logRequest);
-        if (IndexErrorFound || IndexWarningFound) {
-            HandleIndexWarning();
-            return;
-        }
-        if (namesLimit) {
-            finish(Exit::NamesLimit);
-            return;
-        }
-        if (r == lboxQueue.size() - 1) {
-            finish(SearchIncomplete ? Exit::Incomplete : Exit::Normal);
-            return;
-        }
-        if (r + 1 < lboxQueue.size())
-            log(QStringLiteral("Starting Next Request: ") + IdNumberMask::maskRequest(lboxQueue.at(r + 1).trimmed()));
-        flushRows();
-        Label3->setText(QStringLiteral("Retrieved: %1").arg(runningTotal + requestCount));
-        if (lboxQueue.isEmpty()) {
-            finish(Exit::Normal);
-            return;
-        }
-    }
-    // The list shrank under the loop: nothing is left to send.
-    finish(Exit::Normal);
+    lbl911 = QStringLiteral("T");
+    m_closeAfterLoop = true;
 }
 
-frmNameSearchResults::ReplyEnd frmNameSearchResults::readReply(qint64 &requestCount, bool &namesLimit,
-                                                               const QString &county)
+void frmNameSearchResults::startRequests()
+{
+    m_namesLimit = false;
+    m_county.clear();
+    showRowCount();
+}
+
+QString frmNameSearchResults::logged(const QString &request) const
+{
+    return IdNumberMask::maskRequest(request);
+}
+
+void frmNameSearchResults::requestSent(const QString &line)
+{
+    if (const QStringList f = line.split(QChar(0x00A6)); f.size() >= 7)
+        m_county = f.at(6).trimmed().remove(QLatin1Char(','));
+}
+
+bool frmNameSearchResults::replyEnded()
+{
+    if (IndexErrorFound || IndexWarningFound) {
+        HandleIndexWarning();
+        return true;
+    }
+    if (m_namesLimit) {
+        finish(Exit::NamesLimit);
+        return true;
+    }
+    return false;
+}
+
+frmNameSearchResults::ReplyEnd frmNameSearchResults::readReply(qint64 &requestCount)
 {
     while (true) {
         if (!ReceiveBuffer.hasCompleteFrame()) {
@@ -649,7 +500,7 @@ frmNameSearchResults::ReplyEnd frmNameSearchResults::readReply(qint64 &requestCo
             if (Timer() - m_lastCountShown >= 0.1) {
                 fillListWhenDue();
                 showRowCount();
-            } else if (!m_pendingRows.isEmpty() && !m_rowFlush.isActive()) {
+            } else if (pendingRowCount() > 0 && !m_rowFlush.isActive()) {
                 m_rowFlush.start(100);
             }
         }
@@ -657,14 +508,8 @@ frmNameSearchResults::ReplyEnd frmNameSearchResults::readReply(qint64 &requestCo
         const int rc = ReadResponse(line);
         if (m_kind != ResultKind::Index)
             logLine("Current Response: --> ", line);
-        if (rc != 0) {
-            log(QStringLiteral("Search Error! Reason: ") +
-                QStringLiteral("Timed Out Waiting For Response from Server."));
-            flushLog();
-            ReplyDrain::drainToEndOfReply();
-            finish(Exit::ConnectionLost);
-            return ReplyEnd::Exited;
-        }
+        if (rc != 0)
+            return readFailed();
         if (m_kind == ResultKind::Index) {
             const NameReplyParser::LineKind what = NameReplyParser::classifyIndexLine(line);
             if (what == NameReplyParser::LineKind::EndOfReply)
@@ -696,7 +541,7 @@ frmNameSearchResults::ReplyEnd frmNameSearchResults::readReply(qint64 &requestCo
         switch (what) {
         case NameReplyParser::LineKind::Error:
             if (NameReplyParser::isNamesLimitError(line)) {
-                namesLimit = true;
+                m_namesLimit = true;
             } else {
                 SearchIncomplete = true;
                 log(QStringLiteral("Error Response Received in Task Processor.."));
@@ -704,12 +549,12 @@ frmNameSearchResults::ReplyEnd frmNameSearchResults::readReply(qint64 &requestCo
             break;
         case NameReplyParser::LineKind::Progress:
             if (line.size() >= 10)
-                setStatusText(lblSearchStatus, QString(line).replace(QLatin1Char('~'), QLatin1Char(' ')));
+                lblSearchStatus->setText(QString(line).replace(QLatin1Char('~'), QLatin1Char(' ')));
             break;
         case NameReplyParser::LineKind::ResultLimit:
             flushLog();
             ReplyDrain::drainToEndOfReply();
-            finish(Exit::ResultLimit, county);
+            finish(Exit::ResultLimit);
             return ReplyEnd::Exited;
         case NameReplyParser::LineKind::Data:
             if (AddCaseRow(line)) {
@@ -728,9 +573,10 @@ int frmNameSearchResults::readBufferedReply()
 {
     ++m_loopDepth;
     qint64 requestCount = 0;
-    bool namesLimit = false;
-    readReply(requestCount, namesLimit, QString());
-    flushRows();
+    m_namesLimit = false;
+    m_county.clear();
+    readReply(requestCount);
+    addPendingRows();
     flushLog();
     --m_loopDepth;
     return rowCount();
@@ -809,7 +655,7 @@ void frmNameSearchResults::Paging()
     // The next-page button takes the save button's place.
     cmdSearchResults[6]->hide();
     next->show();
-    flushRows();
+    addPendingRows();
     showRowCount();
 }
 
@@ -837,12 +683,12 @@ void frmNameSearchResults::clearIndexState()
     IndexErrorText.clear();
 }
 
-void frmNameSearchResults::finish(Exit exit, const QString &county)
+void frmNameSearchResults::finish(Exit exit)
 {
-    flushRows();
+    const QString &county = m_county;
+    addPendingRows();
     // Columns whose cells need more room than they have grow to their text (within reason).
-    if (ListColumnFit *fit = ListColumnFit::of(listview1))
-        fit->widenToContents(twipsToPixels(this, 4500));
+    ResultList::widenToCells(listview1);
     showRowCount();
     const int n = rowCount();
     switch (exit) {
@@ -895,27 +741,12 @@ void frmNameSearchResults::finish(Exit exit, const QString &county)
         endReply();
         break;
     case Exit::Incomplete:
-        log(QStringLiteral("SEARCH Incomplete from ProcessSearchReqeusts."));
-        setStatus(lblStatus, QStringLiteral("Search Incomplete!"), true);
-        setStatusText(lblSearchStatus, QStringLiteral("Search Incomplete. Some Results May Not Have Been Retrieved. "
-                                                      "Please Retry Search."));
-        cmdStopSearching->setEnabled(false);
-        SearchIncomplete = true;
+        showExit(exit, n);
         endReply();
         break;
     case Exit::UserStop:
-        log(QStringLiteral("EXITED - SEARCH STOPPED BY USER  - from ProcessSearchReqeusts."));
-        setStatus(lblStatus, QStringLiteral("Search Stopped By User: %1 Cases Retrieved.").arg(n), true);
-        setStatus(lblSearchStatus, QStringLiteral("Search Stopped By User. Some results may not have been retrieved."),
-                  true);
-        break;
     case Exit::ConnectionLost:
-        log(QStringLiteral("SEARCH FAILED - COURT CONNECTION LOST - from ProcessSearchReqeusts."));
-        setStatus(lblStatus, QStringLiteral("Search Stopped - Court Connection Lost!"), true);
-        setStatusText(lblSearchStatus,
-                      QStringLiteral("Search Stopped. Court Connection Lost. Please Close Form and Retry"));
-        cmdStopSearching->setEnabled(false);
-        SearchIncomplete = true;
+        showExit(exit, n);
         break;
     case Exit::IndexWarning:
         setStatusColour(lblStatus, false);
@@ -926,12 +757,7 @@ void frmNameSearchResults::finish(Exit exit, const QString &county)
         Label3->setText(QStringLiteral("Retrieved: %1").arg(n));
         break;
     }
-    tmrBlink.stop();
-    lblStatus->setVisible(true);
-    flushLog();
-    if (m_guard != nullptr)
-        m_guard->release();
-    cmdSearchResults[2]->setEnabled(true);
+    endSearch();
 }
 
 // The list is laid out, the paging state is cleared and nothing of the reply stays buffered.
@@ -942,53 +768,11 @@ void frmNameSearchResults::endReply()
     ClearReceiveBuffer();
 }
 
-// --- Status lines and the log ------------------------------------------------------------------
-
-void frmNameSearchResults::setStatusColour(QLabel *label, bool red)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, red ? Red : Blue);
-    label->setPalette(palette);
-}
-
-void frmNameSearchResults::setStatus(QLabel *label, const QString &text, bool red)
-{
-    setStatusColour(label, red);
-    label->setVisible(true);
-    label->setText(text);
-}
-
-void frmNameSearchResults::setStatusText(QLabel *label, const QString &text)
-{
-    label->setText(text);
-}
-
-void frmNameSearchResults::log(const QString &text)
-{
-    logLine("", text);
-}
-
-void frmNameSearchResults::logLine(const char *prefix, const QString &text)
-{
-    m_pendingLog.append(LogLine{prefix, text});
-    if (!loopRunning() || m_pendingLog.size() >= 16384)
-        flushLog();
-}
-
-void frmNameSearchResults::flushLog()
-{
-    if (m_pendingLog.isEmpty())
-        return;
-    LogAppInfoLines(m_pendingLog);
-    m_pendingLog.clear();
-}
-
 // --- Stopping ----------------------------------------------------------------------------------
 
 void frmNameSearchResults::cmdStopSearching_Click()
 {
-    if (ShowAlerts && Prompts::message(QStringLiteral("Stop Search Verification"), QStringLiteral("Stop This Search?"),
-                                       Prompts::YesNo | Prompts::Question, this) != Prompts::Yes)
+    if (!confirmStop())
         return;
     StopRequested = true;
     if (!loopRunning() && RequestTurn::isQueued(txtMasterKey) &&
@@ -997,39 +781,7 @@ void frmNameSearchResults::cmdStopSearching_Click()
         stopWaitingPage();
         return;
     }
-    const bool pending = lblStatus->text().trimmed().contains(QLatin1String("Pending"), Qt::CaseInsensitive);
-    bool stopped = true;
-    if (pending) {
-        if (!StopPendingSearch()) {
-            LogAppInfo(QStringLiteral("Cannot Stop Pending Search"));
-            stopped = StopActiveSearch();
-        }
-    } else {
-        stopped = StopActiveSearch();
-    }
-    if (!stopped)
-        LogAppInfo(QStringLiteral("Cannot Stop Active Search"));
-}
-
-void frmNameSearchResults::showStoppedByUser(const QString &searchStatus)
-{
-    cmdStopSearching->setEnabled(false);
-    Timer1.stop();
-    tmrBlink.stop();
-    setStatus(lblStatus, QStringLiteral("Search Stopped By User .. "), true);
-    setStatus(lblSearchStatus, searchStatus, true);
-    Label3->clear();
-}
-
-bool frmNameSearchResults::StopPendingSearch()
-{
-    if (lblStatus->text() != QLatin1String("Pending .."))
-        return false;
-    if (loopRunning())
-        return false;
-    showStoppedByUser(QStringLiteral("Search Stopped By User. No Results Were Retrieved."));
-    RequestTurn::withdraw(txtMasterKey);
-    return true;
+    stopPendingOrActive();
 }
 
 void frmNameSearchResults::stopWaitingPage()
@@ -1141,25 +893,8 @@ void frmNameSearchResults::listview1_ColumnClick(int column)
 {
     if (column < 0 || column >= listview1->columnCount())
         return;
-    flushRows();
-    const QString caption = listview1->headerItem()->text(column);
-    const ResultSortState::Decision decision = m_sort.columnClick(column, caption);
-    const int count = listview1->topLevelItemCount();
-    QVector<QString> cells(count);
-    for (int i = 0; i < count; ++i)
-        cells[i] = listview1->topLevelItem(i)->text(column);
-    const std::vector<int> order = ResultSort::order(ResultSort::keysOf(cells, decision.kind), decision.descending);
-
-    ReportCommands::reorderRows(listview1, order, selectedRow());
-
-    for (int c = 0; c < listview1->columnCount(); ++c) {
-        if (c == m_sort.sortKey()) {
-            ShowHeaderIcon(c, m_sort.sortOrder(), -1);
-            SortColumn = listview1->headerItem()->text(c);
-        } else {
-            ShowHeaderIcon(c, 0, 0);
-        }
-    }
+    addPendingRows();
+    SortColumn = sortByColumn(listview1, column, m_sort, ResultSort::kindOfColumn, ResultSort::keysOf, selectedRow());
 }
 
 void frmNameSearchResults::listview1_DblClick()
@@ -1294,24 +1029,9 @@ ResultsReportData frmNameSearchResults::reportData() const
     ResultsReportData data;
     data.kind = m_kind;
     data.state = lblState;
-    data.appTitle = AppTitle;
-    data.nameVal = lblNameVal->text();
-    data.caseTypes = lblCaseTypeVals->text();
-    data.countyList = txtCountyList->text();
-    data.clientMatter = ClientMatter;
-    data.sortColumn = SortColumn;
-    data.printHdrFlag = PrintHdrFlag;
-    data.printHdrText = PrintHdrText;
-    data.stopRequested = StopRequested;
-    data.searchIncomplete = SearchIncomplete;
+    fillReportHeader(data, SortColumn);
     data.rows = rows();
-    data.printed = QDateTime::currentDateTime();
     return data;
-}
-
-QString frmNameSearchResults::reportFileName() const
-{
-    return ReportFileName::fromCaption(windowTitle());
 }
 
 void frmNameSearchResults::PrintDirect()
@@ -1321,13 +1041,8 @@ void frmNameSearchResults::PrintDirect()
 
 void frmNameSearchResults::PrintSearchResultsReport()
 {
-    ReportCommands::preview(
-        [this](ReportDocument &document) { ResultsPrintReport::build(document, reportData()); }, this);
-}
-
-void frmNameSearchResults::PrintToFile(const QString &path)
-{
-    writeTextReport(path);
+    ReportCommands::preview([this](ReportDocument &document) { ResultsPrintReport::build(document, reportData()); },
+                            this);
 }
 
 bool frmNameSearchResults::writeTextReport(const QString &path)
@@ -1335,16 +1050,4 @@ bool frmNameSearchResults::writeTextReport(const QString &path)
     return ReportCommands::writeTextReport(
         path, [this] { return ResultsTextReport::lines(reportData()); }, this,
         QStringLiteral(" - This may be because there are no results to save or print."));
-}
-
-void frmNameSearchResults::SaveResultsToFile()
-{
-    const QString path = ReportCommands::askSavePath(reportFileName(), this);
-    if (!path.isEmpty())
-        PrintToFile(path);
-}
-
-void frmNameSearchResults::emailResults()
-{
-    ReportCommands::emailReport(reportFileName(), [this](const QString &path) { return writeTextReport(path); });
 }

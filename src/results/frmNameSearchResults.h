@@ -2,27 +2,22 @@
 
 #include "core/Log.h"
 #include "courts/ResultKind.h"
-#include "reports/IReportWindow.h"
 #include "reports/ResultsReportData.h"
 #include "results/ResultSortState.h"
+#include "results/ResultsWindowCore.h"
 #include "windowing/WindowCloseRules.h"
 
 #include <QElapsedTimer>
-#include <QList>
 #include <QString>
-#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
 #include <array>
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QTreeWidget;
 class QTreeWidgetItem;
 class frmCaseDetails;
-class RequestLoopGuard;
 
 // The window of one name search of the Washington Superior Courts (live or weekly index), the
 // Oregon or Idaho courts, or one bankruptcy court. The search form creates it, writes what the
@@ -30,8 +25,9 @@ class RequestLoopGuard;
 // waits for its turn on the connection, runs its requests, shows the rows in a sortable list and
 // stays open for printing, saving, e-mailing and opening case windows.
 //
-// Hidden controls that only carry data are plain members of the same name.
-class frmNameSearchResults final : public QWidget, public IReportWindow
+// Hidden controls that only carry data are plain members of the same name. The list, the
+// status line and the request loop are the results windows' shared core.
+class frmNameSearchResults final : public QWidget, public ResultsWindowCore
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmNameSearchResults)
@@ -50,7 +46,6 @@ public:
     ~frmNameSearchResults() override;
 
     // --- Written by the opener -----------------------------------------------------------------
-    QStringList lboxQueue;                  // the request lines of this search
     int chkIndexSearch{0};                  // 1: a weekly-index search (copied at load)
     int chkBK{0};                           // 1: a bankruptcy search
     QString lblState{QStringLiteral("WA")}; // "WA", "OR", "ID", "IDBK", "WAEBK", "WAWBK", "ORBK"
@@ -58,30 +53,21 @@ public:
     QString ClientMatter;                   // the client accounting code of the search
     QString txtMasterKey;                   // the window's request key
     QLabel *lblName{nullptr};               // "Name:", or "Tax ID#:" / "SSN#" for bankruptcy
-    QLabel *lblNameVal{nullptr};            // the searched name
-    QLabel *lblCaseTypeVals{nullptr};       // the case types
-    QLineEdit *txtCountyList{nullptr};      // the courts searched
 
     // --- Shown ---------------------------------------------------------------------------------
     QLabel *Label2{nullptr}; // "Index Results" in a weekly-index window
-    QLabel *Label3{nullptr}; // "Retrieved: n"
     QLabel *Label4{nullptr};
     QLabel *Label9{nullptr};
     QLabel *lblStatus{nullptr};
-    QLabel *lblSearchStatus{nullptr};
-    QPushButton *cmdStopSearching{nullptr};
     std::array<QPushButton *, 7> cmdSearchResults{};
     std::array<QLabel *, 2> lblHelp{};
-    QTreeWidget *listview1{nullptr};
-    QTimer Timer1;   // the turn timer
-    QTimer tmrBlink; // blinks lblStatus
+    QTimer Timer1; // the turn timer
 
     // --- State ---------------------------------------------------------------------------------
     bool CriteriaShown{false};
     bool BlinkOn{false};
     bool IsSearching{false};
     bool StopRequested{false};
-    bool SearchIncomplete{false};
     bool IndexErrorFound{false};
     QString IndexErrorText;
     bool IndexWarningFound{false};
@@ -95,7 +81,6 @@ public:
     // Sets (show != 0) or clears the sort image of a column header: image 0 ascending, 1 descending.
     void ShowHeaderIcon(int column, int image, int show);
     void PrintDirect() override;
-    void PrintToFile(const QString &path) override;
 
     // --- Handlers ------------------------------------------------------------------------------
     void Timer1_Timer();
@@ -114,7 +99,7 @@ public:
     // Opens the case window of a row and returns it (nullptr when the row cannot be opened).
     frmCaseDetails *RetrieveCaseSummary(QTreeWidgetItem *row);
     void GetNextCases();
-    void ShowSearchCriteria(int index);
+    void ShowSearchCriteria(int index) override;
     // Adds one data row; false (logged, nothing added) for a malformed row.
     bool AddCaseRow(const QString &line);
 
@@ -125,13 +110,11 @@ public:
     int rowCount() const;
     // What the reports read from the window now.
     ResultsReportData reportData() const;
-    // The file name a saved or e-mailed report gets: the caption made safe, with ".Txt".
-    QString reportFileName() const;
     // Reads one live reply that is already in ReceiveBuffer into the list, as the request loop
     // does, and returns the number of rows (benchmarks of the list filling).
     int readBufferedReply();
     // Whether this window's request loop is running now.
-    bool loopRunning() const { return m_loopDepth > 0; }
+    bool loopRunning() const override { return m_loopDepth > 0; }
     // Shows the window in the main window's area when there is one.
     void showWindow();
 
@@ -139,48 +122,36 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
-    enum class Exit { Normal, ResultLimit, NamesLimit, Incomplete, UserStop, ConnectionLost, IndexWarning };
-    enum class ReplyEnd { EndOfReply, Exited };
+    // --- The core's hooks ----------------------------------------------------------------------
+    ReplyEnd readReply(qint64 &requestCount) override;
+    void finish(Exit exit) override;
+    bool writeTextReport(const QString &path) override;
+    void closeEmpty() override;
+    void startRequests() override;
+    QString logged(const QString &request) const override;
+    void requestSent(const QString &line) override;
+    bool replyEnded() override;
 
+private:
     void Form_Load();
     void buildWindow();
     void ProcessSearchReqeusts();
-    void runRequests();
-    // Reads one reply to its "EOF~" line; Exited when the reply ended the search.
-    ReplyEnd readReply(qint64 &requestCount, bool &namesLimit, const QString &county);
-    bool StopPendingSearch();
-    bool StopActiveSearch();
+    bool StopActiveSearch() override;
     void StopCurrentSearch();
     void stopWaitingPage();
-    // The status every stop shows: buttons and timers stop, searchStatus tells what was retrieved.
-    void showStoppedByUser(const QString &searchStatus);
     void HandleIndexWarning();
     void Paging();
-    void finish(Exit exit, const QString &county = QString());
     void endLayout();
     void clearIndexState();
     void endReply();
-    void setStatus(QLabel *label, const QString &text, bool red);
-    void setStatusColour(QLabel *label, bool red);
-    void setStatusText(QLabel *label, const QString &text);
     void showRowCount();
-    void flushRows();
     void fillListWhenDue();
-    void flushLog();
-    void log(const QString &text);
-    void logLine(const char *prefix, const QString &text);
     void PrintSearchResultsReport();
-    void SaveResultsToFile();
-    bool writeTextReport(const QString &path);
-    void emailResults();
     QTreeWidgetItem *selectedRow() const;
 
     ResultKind m_kind{ResultKind::Live};
     ResultSortState m_sort;
-    QList<QTreeWidgetItem *> m_pendingRows;
     QTimer m_rowFlush; // puts pending rows into the list while the loop waits
-    QList<LogLine> m_pendingLog;
     qint64 m_rowsInList{0};
     double m_lastCountShown{0};
     QElapsedTimer m_lastListFill;    // since rows last went into the list
@@ -189,5 +160,6 @@ private:
     bool m_closeAfterLoop{false};
     bool m_closed{false};
     bool m_idahoWidthsSet{false};
-    RequestLoopGuard *m_guard{nullptr};
+    bool m_namesLimit{false}; // the server sent the most names it sends
+    QString m_county;         // the county of the request running, as the result limit names it
 };

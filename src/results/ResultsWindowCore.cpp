@@ -1,0 +1,402 @@
+#include "results/ResultsWindowCore.h"
+
+#include "core/Globals.h"
+#include "courts/WaSearch.h"
+#include "net/Connection.h"
+#include "platform/ColumnAlignmentDelegate.h"
+#include "platform/ListColumnFit.h"
+#include "platform/Prompts.h"
+#include "reports/ReportCommands.h"
+#include "reports/ReportFileName.h"
+#include "results/ResultSortState.h"
+#include "windowing/ReplyDrain.h"
+#include "windowing/RequestLoopGuard.h"
+#include "windowing/RequestTurn.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+
+namespace {
+
+const QColor Blue{0, 0, 192};
+const QColor Red{255, 0, 0};
+
+} // namespace
+
+// --- The list --------------------------------------------------------------------------------
+
+int ResultList::twipsToPixels(const QWidget *widget, int twips)
+{
+    return qRound(twips * widget->logicalDpiX() / 1440.0);
+}
+
+void ResultList::setColumns(QTreeWidget *list, const QVector<Column> &columns)
+{
+    QStringList captions;
+    for (const Column &column : columns)
+        captions << column.caption;
+    list->setColumnCount(static_cast<int>(columns.size()));
+    list->setHeaderLabels(captions);
+    QList<ListColumnFit::Column> fit;
+    QList<Qt::Alignment> alignments;
+    for (int i = 0; i < columns.size(); ++i) {
+        fit.append({twipsToPixels(list, columns[i].widthTwips), columns[i].reads});
+        alignments.append(columns[i].alignment);
+        list->headerItem()->setTextAlignment(i, columns[i].alignment);
+    }
+    // The cells take their column's alignment.
+    QAbstractItemDelegate *previous = list->itemDelegate();
+    list->setItemDelegate(new ColumnAlignmentDelegate(alignments, list));
+    if (previous != nullptr && previous->parent() == list)
+        previous->deleteLater();
+    ListColumnFit::install(list, fit);
+}
+
+void ResultList::headerIcon(QTreeWidget *list, int column, int image, int show)
+{
+    if (list == nullptr || column < 0 || column >= list->columnCount())
+        return;
+    QTreeWidgetItem *header = list->headerItem();
+    header->setIcon(column, show != 0
+                                ? list->style()->standardIcon(image == 0 ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown)
+                                : QIcon());
+    // The caption is drawn at the left once the header has been given an image.
+    header->setTextAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
+    list->viewport()->update();
+}
+
+void ResultList::widenToCells(QTreeWidget *list)
+{
+    if (ListColumnFit *fit = ListColumnFit::of(list))
+        fit->widenToContents(twipsToPixels(list, 4500));
+}
+
+QVector<QStringList> ResultList::rowsOf(const QTreeWidget *list)
+{
+    QVector<QStringList> out;
+    if (list == nullptr)
+        return out;
+    const int count = list->topLevelItemCount();
+    const int columns = list->columnCount();
+    out.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QTreeWidgetItem *item = list->topLevelItem(i);
+        QStringList cells;
+        cells.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            cells << item->text(c);
+        out << cells;
+    }
+    return out;
+}
+
+ResultList::ListMouse::ListMouse(QTreeWidget *list, std::function<void()> doubleClick)
+    : QObject(list), m_list{list}, m_doubleClick{std::move(doubleClick)}
+{
+}
+
+bool ResultList::ListMouse::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (QTreeWidgetItem *item = m_list->itemAt(mouse->position().toPoint())) {
+            m_list->setCurrentItem(item);
+        } else {
+            m_list->clearSelection();
+            m_list->setCurrentItem(nullptr);
+        }
+        if (event->type() == QEvent::MouseButtonDblClick && m_doubleClick) {
+            m_doubleClick();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// --- The window's core -------------------------------------------------------------------------
+
+ResultsWindowCore::~ResultsWindowCore()
+{
+    qDeleteAll(m_pendingRows);
+}
+
+void ResultsWindowCore::addPendingRows()
+{
+    if (m_pendingRows.isEmpty())
+        return;
+    listview1->addTopLevelItems(m_pendingRows);
+    m_pendingRows.clear();
+}
+
+void ResultsWindowCore::logLine(const char *prefix, const QString &text)
+{
+    m_pendingLog.append(LogLine{prefix, text});
+    if (!loopRunning() || m_pendingLog.size() >= 16384)
+        flushLog();
+}
+
+void ResultsWindowCore::flushLog()
+{
+    if (m_pendingLog.isEmpty())
+        return;
+    LogAppInfoLines(m_pendingLog);
+    m_pendingLog.clear();
+}
+
+void ResultsWindowCore::setStatusColour(QLabel *label, bool red)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, red ? Red : Blue);
+    label->setPalette(palette);
+}
+
+void ResultsWindowCore::setStatus(QLabel *label, const QString &text, bool red)
+{
+    setStatusColour(label, red);
+    label->setVisible(true);
+    label->setText(text);
+}
+
+// --- Request loop ------------------------------------------------------------------------------
+
+void ResultsWindowCore::runRequestLoop(const QString &failure)
+{
+    RequestLoopGuard guard(*m_parts.masterKey, *m_parts.isSearching);
+    m_guard = &guard;
+    try {
+        runRequests();
+    } catch (...) {
+        LogAppInfo(failure);
+        if (!guard.released())
+            finish(Exit::ConnectionLost);
+    }
+    addPendingRows();
+    flushLog();
+    m_guard = nullptr;
+}
+
+void ResultsWindowCore::startRequests()
+{
+    Label3->setText(QStringLiteral("Retrieved: 0"));
+}
+
+void ResultsWindowCore::runRequests()
+{
+    if (lboxQueue.isEmpty()) {
+        Prompts::message(QStringLiteral("Search Queue Empty .."),
+                         QStringLiteral("No Search Requests Can Be Located! This Form will be closed when you select "
+                                        "OK. The Request Queue Appears to be Empty."),
+                         Prompts::Exclamation | Prompts::OkOnly, m_parts.window);
+        m_guard->release();
+        closeEmpty();
+        return;
+    }
+    startRequests();
+    qint64 requestCount = 0;
+    qint64 earlier = 0;
+    const int lines = static_cast<int>(lboxQueue.size());
+    for (int r = 0; r < lines; ++r) {
+        earlier += requestCount;
+        requestCount = 0;
+        if (r > 0)
+            ShowSearchCriteria(r);
+        // The list may shrink under the loop: nothing is left to send then.
+        if (r >= lboxQueue.size())
+            break;
+        ClearReceiveBuffer();
+        const QString rawLine = lboxQueue.at(r);
+        const QString request = rawLine.trimmed();
+        const std::optional<QString> toSend = RequestWithClientCode(request, *m_parts.clientMatter);
+        if (!toSend) {
+            finish(Exit::ConnectionLost);
+            return;
+        }
+        flushLog();
+        if (SendReq(*toSend) != 0) {
+            finish(Exit::ConnectionLost);
+            return;
+        }
+        requestSent(rawLine);
+        if (readReply(requestCount) == ReplyEnd::Exited)
+            return;
+
+        // End of the reply.
+        if (*m_parts.stopRequested) {
+            log(QStringLiteral("Searching Stopped by User. Request Was: ") + logged(request));
+            finish(Exit::UserStop);
+            return;
+        }
+        log(QStringLiteral("All Responses Received For Request: ") + logged(request));
+        if (replyEnded())
+            return;
+        if (r == lboxQueue.size() - 1) {
+            finish(SearchIncomplete ? Exit::Incomplete : Exit::Normal);
+            return;
+        }
+        if (r + 1 < lboxQueue.size())
+            log(QStringLiteral("Starting Next Request: ") + logged(lboxQueue.at(r + 1).trimmed()));
+        addPendingRows();
+        Label3->setText(QStringLiteral("Retrieved: %1").arg(earlier + requestCount));
+        if (lboxQueue.isEmpty())
+            break;
+    }
+    finish(Exit::Normal);
+}
+
+ResultsWindowCore::ReplyEnd ResultsWindowCore::readFailed()
+{
+    logLine("Search Error! Reason: ", QStringLiteral("Timed Out Waiting For Response from Server."));
+    flushLog();
+    ReplyDrain::drainToEndOfReply();
+    finish(Exit::ConnectionLost);
+    return ReplyEnd::Exited;
+}
+
+void ResultsWindowCore::showExit(Exit exit, int count)
+{
+    switch (exit) {
+    case Exit::Incomplete:
+        log(QStringLiteral("SEARCH Incomplete from ProcessSearchReqeusts."));
+        setStatus(m_parts.status, QStringLiteral("Search Incomplete!"), true);
+        lblSearchStatus->setText(
+            QStringLiteral("Search Incomplete. Some Results May Not Have Been Retrieved. Please Retry Search."));
+        cmdStopSearching->setEnabled(false);
+        SearchIncomplete = true;
+        break;
+    case Exit::UserStop:
+        log(QStringLiteral("EXITED - SEARCH STOPPED BY USER  - from ProcessSearchReqeusts."));
+        setStatus(m_parts.status, QStringLiteral("Search Stopped By User: %1 Cases Retrieved.").arg(count), true);
+        setStatus(lblSearchStatus, QStringLiteral("Search Stopped By User. Some results may not have been retrieved."),
+                  true);
+        break;
+    case Exit::ConnectionLost:
+        log(m_parts.connectionLostLog);
+        setStatus(m_parts.status, QStringLiteral("Search Stopped - Court Connection Lost!"), true);
+        lblSearchStatus->setText(QStringLiteral("Search Stopped. Court Connection Lost. Please Close Form and Retry"));
+        cmdStopSearching->setEnabled(false);
+        SearchIncomplete = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void ResultsWindowCore::endSearch()
+{
+    tmrBlink.stop();
+    m_parts.status->setVisible(true);
+    flushLog();
+    if (m_guard != nullptr)
+        m_guard->release();
+    m_parts.print->setEnabled(true);
+}
+
+// --- Stopping ----------------------------------------------------------------------------------
+
+void ResultsWindowCore::showStoppedByUser(const QString &searchStatus)
+{
+    cmdStopSearching->setEnabled(false);
+    m_parts.turnTimer->stop();
+    tmrBlink.stop();
+    setStatus(m_parts.status, QStringLiteral("Search Stopped By User .. "), true);
+    setStatus(lblSearchStatus, searchStatus, true);
+    Label3->clear();
+}
+
+void ResultsWindowCore::showStoppedAtTurn(int count)
+{
+    LogAppInfo(QStringLiteral("INCOMPLETE EXIT - from Timer1 - Name Search Results."));
+    tmrBlink.stop();
+    setStatus(m_parts.status, QStringLiteral("Search Stopped By User .. "), true);
+    setStatus(lblSearchStatus, QStringLiteral("Search Stopped By User: %1 Cases Retrieved.").arg(count), true);
+    Label3->clear();
+    RequestTurn::withdraw(*m_parts.masterKey);
+}
+
+bool ResultsWindowCore::StopPendingSearch()
+{
+    if (m_parts.status->text() != QLatin1String("Pending .."))
+        return false;
+    if (loopRunning())
+        return false;
+    showStoppedByUser(QStringLiteral("Search Stopped By User. No Results Were Retrieved."));
+    RequestTurn::withdraw(*m_parts.masterKey);
+    return true;
+}
+
+void ResultsWindowCore::stopPendingOrActive()
+{
+    const bool pending = m_parts.status->text().trimmed().contains(QLatin1String("Pending"), Qt::CaseInsensitive);
+    bool stopped = true;
+    if (pending) {
+        if (!StopPendingSearch()) {
+            LogAppInfo(QStringLiteral("Cannot Stop Pending Search"));
+            stopped = StopActiveSearch();
+        }
+    } else {
+        stopped = StopActiveSearch();
+    }
+    if (!stopped)
+        LogAppInfo(QStringLiteral("Cannot Stop Active Search"));
+}
+
+bool ResultsWindowCore::confirmStop()
+{
+    return !ShowAlerts ||
+           Prompts::message(QStringLiteral("Stop Search Verification"), QStringLiteral("Stop This Search?"),
+                            Prompts::YesNo | Prompts::Question, m_parts.window) == Prompts::Yes;
+}
+
+// --- Sorting -----------------------------------------------------------------------------------
+
+QString ResultsWindowCore::sortByColumn(
+    QTreeWidget *list, int column, ResultSortState &state,
+    const std::function<ResultSort::KeyKind(const QString &caption)> &kindOf,
+    const std::function<QVector<QString>(const QVector<QString> &cells, ResultSort::KeyKind kind)> &keysOf,
+    QTreeWidgetItem *keep)
+{
+    const ResultSortState::Decision decision = state.columnClick(column, kindOf(list->headerItem()->text(column)));
+    const int count = list->topLevelItemCount();
+    QVector<QString> cells(count);
+    for (int i = 0; i < count; ++i)
+        cells[i] = list->topLevelItem(i)->text(column);
+    const std::vector<int> order = ResultSort::order(keysOf(cells, decision.kind), decision.descending);
+    ReportCommands::reorderRows(list, order, keep);
+
+    QString sortCaption;
+    for (int c = 0; c < list->columnCount(); ++c) {
+        const bool sortColumn = c == state.sortKey();
+        ResultList::headerIcon(list, c, sortColumn ? state.sortOrder() : 0, sortColumn ? -1 : 0);
+        if (sortColumn)
+            sortCaption = list->headerItem()->text(c);
+    }
+    return sortCaption;
+}
+
+// --- Report commands ---------------------------------------------------------------------------
+
+QString ResultsWindowCore::reportFileName() const
+{
+    return ReportFileName::fromCaption(m_parts.window->windowTitle());
+}
+
+void ResultsWindowCore::PrintToFile(const QString &path)
+{
+    writeTextReport(path);
+}
+
+void ResultsWindowCore::SaveResultsToFile()
+{
+    const QString path = ReportCommands::askSavePath(reportFileName(), m_parts.window);
+    if (!path.isEmpty())
+        PrintToFile(path);
+}
+
+void ResultsWindowCore::emailResults()
+{
+    ReportCommands::emailReport(reportFileName(), [this](const QString &path) { return writeTextReport(path); });
+}

@@ -1,0 +1,222 @@
+#pragma once
+
+#include "core/Globals.h"
+#include "core/Log.h"
+#include "reports/IReportWindow.h"
+#include "results/ResultSort.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QVector>
+
+#include <functional>
+
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+class RequestLoopGuard;
+class ResultSortState;
+
+// What the results windows share, the name search window and the district and municipal ones
+// alike: the controls every one of them shows, the intake of reply rows into the list, the
+// request loop (one line after the other, each read to the end of its reply), the statuses of a
+// search that ends or is stopped, sorting by a column, and the report commands. A window
+// derives from it next to its QWidget, binds the controls it keeps itself and answers the hooks
+// in which the windows differ (how a reply line is read, how a search ends normally).
+class ResultsWindowCore : public IReportWindow
+{
+public:
+    ~ResultsWindowCore() override;
+
+    // --- Written by the opener -----------------------------------------------------------------
+    QStringList lboxQueue;             // the request lines, sent in list order
+    QLabel *lblNameVal{nullptr};       // the searched name
+    QLabel *lblCaseTypeVals{nullptr};  // the case types
+    QLineEdit *txtCountyList{nullptr}; // the courts searched
+
+    // --- Shown ---------------------------------------------------------------------------------
+    QLabel *lblSearchStatus{nullptr};
+    QLabel *Label3{nullptr}; // "Retrieved: n"
+    QPushButton *cmdStopSearching{nullptr};
+    QTreeWidget *listview1{nullptr}; // the case list
+    QTimer tmrBlink;                 // blinks the status
+
+    // --- State ---------------------------------------------------------------------------------
+    bool SearchIncomplete{false};
+
+    // Whether the window's request loop is running now.
+    virtual bool loopRunning() const = 0;
+    virtual void ShowSearchCriteria(int index) = 0;
+
+    // --- Stopping ------------------------------------------------------------------------------
+    // A search still waiting for its first turn: it stops without a request; false otherwise.
+    bool StopPendingSearch();
+    // A search that runs or waits for a further turn: the window asks the server to stop.
+    virtual bool StopActiveSearch() = 0;
+
+    // --- Report commands -------------------------------------------------------------------------
+    void PrintToFile(const QString &path) override;
+    void SaveResultsToFile();
+    // The file name a saved or e-mailed report gets: the caption made safe, with ".Txt".
+    QString reportFileName() const;
+    // Writes the text report to a file of that name and hands it to the mail program.
+    void emailResults();
+
+protected:
+    enum class Exit { Normal, Incomplete, UserStop, ConnectionLost, ResultLimit, NamesLimit, IndexWarning };
+    enum class ReplyEnd { EndOfReply, Exited };
+
+    // The controls and state the window keeps itself (some in a base of its own).
+    struct Parts
+    {
+        QWidget *window{nullptr};
+        QLabel *status{nullptr};
+        QTimer *turnTimer{nullptr};
+        QPushButton *print{nullptr};
+        const QString *masterKey{nullptr};
+        const QString *clientMatter{nullptr};
+        bool *isSearching{nullptr};
+        const bool *stopRequested{nullptr};
+        // The log line of a search that lost its connection.
+        QString connectionLostLog;
+    };
+
+    ResultsWindowCore() = default;
+    ResultsWindowCore(const ResultsWindowCore &) = delete;
+    ResultsWindowCore &operator=(const ResultsWindowCore &) = delete;
+    void bindCore(const Parts &parts) { m_parts = parts; }
+
+    // --- Hooks ---------------------------------------------------------------------------------
+    // Reads one reply to its "EOF~" line, counting its data rows; Exited when it ended the search.
+    virtual ReplyEnd readReply(qint64 &requestCount) = 0;
+    virtual void finish(Exit exit) = 0;
+    // Writes the window's text report to a file; false (told) when it cannot.
+    virtual bool writeTextReport(const QString &path) = 0;
+    // An empty request queue: nothing was searched, the window closes without the question.
+    virtual void closeEmpty() = 0;
+    // Before the first request; the default shows "Retrieved: 0".
+    virtual void startRequests();
+    // A request as the log shows it (a number searched for is masked).
+    virtual QString logged(const QString &request) const { return request; }
+    // After a request line went out.
+    virtual void requestSent(const QString &) {}
+    // After a reply was read to its end and logged; true when that ended the search.
+    virtual bool replyEnded() { return false; }
+
+    // --- The request loop ----------------------------------------------------------------------
+    // Holds the turn while the request lines run; afterwards the rows and the log are written
+    // out. failure is logged when the loop fails unexpectedly.
+    void runRequestLoop(const QString &failure);
+    // The timeout of a read: logged, the reply drained, the search ends without its connection.
+    ReplyEnd readFailed();
+    // The statuses shared by every window for the ends but Normal, and the end of every search:
+    // the blink stops, the status shows, the log is written, the turn goes back, Print enables.
+    void showExit(Exit exit, int count);
+    void endSearch();
+    RequestLoopGuard *guard() const { return m_guard; }
+
+    // --- Rows and the log ----------------------------------------------------------------------
+    void queueRow(QTreeWidgetItem *row) { m_pendingRows.append(row); }
+    qsizetype pendingRowCount() const { return m_pendingRows.size(); }
+    // Puts the rows that came since the last time into the list.
+    void addPendingRows();
+    void log(const QString &text) { logLine("", text); }
+    void logLine(const char *prefix, const QString &text);
+    void flushLog();
+
+    // --- Statuses ------------------------------------------------------------------------------
+    static void setStatusColour(QLabel *label, bool red);
+    static void setStatus(QLabel *label, const QString &text, bool red);
+    // The statuses of a search the user stopped: buttons and timers stop.
+    void showStoppedByUser(const QString &searchStatus);
+    // The turn timer found every search stopped: the statuses say so and the key leaves.
+    void showStoppedAtTurn(int count);
+    // The question before a stop; true to stop.
+    bool confirmStop();
+    // Stops the search as a pending or an active one, and logs what could not be stopped.
+    void stopPendingOrActive();
+
+    // --- Sorting -------------------------------------------------------------------------------
+    // Sorts the list by a column after the state's decision, with the keys keysOf makes of the
+    // column's cells; the sort image moves to the column. Returns the sorted column's caption.
+    static QString
+    sortByColumn(QTreeWidget *list, int column, ResultSortState &state,
+                 const std::function<ResultSort::KeyKind(const QString &caption)> &kindOf,
+                 const std::function<QVector<QString>(const QVector<QString> &cells, ResultSort::KeyKind kind)> &keysOf,
+                 QTreeWidgetItem *keep);
+
+    const Parts &parts() const { return m_parts; }
+
+    // What every results report heads with: the search, its client code, the sort column, the
+    // print header and whether the search was stopped or left incomplete.
+    template <class ReportData> void fillReportHeader(ReportData &data, const QString &sortColumn) const
+    {
+        data.appTitle = AppTitle;
+        data.nameVal = lblNameVal->text();
+        data.caseTypes = lblCaseTypeVals->text();
+        data.countyList = txtCountyList->text();
+        data.clientMatter = *m_parts.clientMatter;
+        data.sortColumn = sortColumn;
+        data.printHdrFlag = PrintHdrFlag;
+        data.printHdrText = PrintHdrText;
+        data.stopRequested = *m_parts.stopRequested;
+        data.searchIncomplete = SearchIncomplete;
+        data.printed = QDateTime::currentDateTime();
+    }
+
+private:
+    void runRequests();
+
+    Parts m_parts;
+    QList<QTreeWidgetItem *> m_pendingRows;
+    QList<LogLine> m_pendingLog;
+    RequestLoopGuard *m_guard{nullptr};
+};
+
+// The list machinery both results windows use.
+namespace ResultList {
+
+int twipsToPixels(const QWidget *widget, int twips);
+
+// A column of a list: caption, width in twips, alignment (its caption and its cells), and whether
+// it holds text users read (names, places, descriptions), which takes the room the list has to spare.
+struct Column
+{
+    QString caption;
+    int widthTwips{0};
+    Qt::Alignment alignment{Qt::AlignLeft | Qt::AlignVCenter};
+    bool reads{false};
+};
+
+// Gives the list its columns, their alignments and their fitting.
+void setColumns(QTreeWidget *list, const QVector<Column> &columns);
+// Sets (show != 0) or clears the sort image of a column header: image 0 ascending, 1 descending.
+void headerIcon(QTreeWidget *list, int column, int image, int show);
+// Widens the columns whose cells need more than they have (never past 4500 twips).
+void widenToCells(QTreeWidget *list);
+// The rows' cells in column order (the item text first).
+QVector<QStringList> rowsOf(const QTreeWidget *list);
+
+// Selects the row under any mouse press (none where there is no row) and turns a double-click
+// into the list's double-click handler; installed on the list's viewport.
+class ListMouse final : public QObject
+{
+public:
+    ListMouse(QTreeWidget *list, std::function<void()> doubleClick);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QTreeWidget *m_list;
+    std::function<void()> m_doubleClick;
+};
+
+} // namespace ResultList
