@@ -89,14 +89,8 @@ void setColumns(QTreeWidget *list, const Column (&columns)[8])
 
 QTreeWidget *newList(QWidget *parent)
 {
-    auto *list = new QTreeWidget(parent);
-    list->setRootIsDecorated(false);
-    list->setUniformRowHeights(true);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    QTreeWidget *list = ResultList::newList(parent);
     list->setAllColumnsShowFocus(true);
-    list->header()->setSectionsClickable(true);
-    // The room the list has to spare goes to the columns users read (setColumns).
-    list->header()->setStretchLastSection(false);
     return list;
 }
 

@@ -34,6 +34,18 @@ int ResultList::twipsToPixels(const QWidget *widget, int twips)
     return qRound(twips * widget->logicalDpiX() / 1440.0);
 }
 
+QTreeWidget *ResultList::newList(QWidget *parent)
+{
+    auto *list = new QTreeWidget(parent);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSortingEnabled(false);
+    list->header()->setSectionsClickable(true);
+    list->header()->setStretchLastSection(false);
+    return list;
+}
+
 void ResultList::setColumns(QTreeWidget *list, const QVector<Column> &columns)
 {
     QStringList captions;

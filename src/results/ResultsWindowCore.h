@@ -195,6 +195,9 @@ struct Column
     bool reads{false};
 };
 
+// A new results list: plain rows of one height, one row selected at a time, clickable headers and
+// no stretched last column (the room to spare goes to the columns users read).
+QTreeWidget *newList(QWidget *parent);
 // Gives the list its columns, their alignments and their fitting.
 void setColumns(QTreeWidget *list, const QVector<Column> &columns);
 // Sets (show != 0) or clears the sort image of a column header: image 0 ascending, 1 descending.

@@ -141,16 +141,10 @@ void frmNameSearchResults::buildWindow()
     grid->addWidget(lblHelp[0], 0, 3);
     main->addWidget(criteria);
 
-    listview1 = new QTreeWidget(this);
+    // The room the window has to spare goes to the columns users read (set by InitListView); a
+    // cut cell shows its text as a tip.
+    listview1 = ResultList::newList(this);
     listview1->setAccessibleName(QStringLiteral("Case List"));
-    listview1->setRootIsDecorated(false);
-    listview1->setUniformRowHeights(true);
-    listview1->setSelectionMode(QAbstractItemView::SingleSelection);
-    listview1->setSortingEnabled(false);
-    listview1->header()->setSectionsClickable(true);
-    // The room the window has to spare goes to the columns users read (ListColumnFit, set by
-    // InitListView); a cut cell shows its text as a tip.
-    listview1->header()->setStretchLastSection(false);
     CutTextTips::install(listview1);
     listview1->viewport()->installEventFilter(new ListMouse(listview1, [this] { listview1_DblClick(); }));
     connect(listview1->header(), &QHeaderView::sectionClicked, this, [this](int column) {
