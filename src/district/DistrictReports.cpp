@@ -43,12 +43,7 @@ public:
         ResultsPrintReport::printOpeningWarnings(m_doc, m_data.searchIncomplete, false, m_archived);
 
         tableLayout();
-        m_doc.setFontAccent(true);
-        m_doc.printTableRow(m_headings, m_specs, true);
-        m_doc.setFontAccent(false);
-        m_doc.setFontBold(false);
-        m_doc.setFontSize(9);
-        m_doc.printLine(QString());
+        ResultsPrintReport::printListHeadings(m_doc, m_headings, m_specs);
 
         for (const QStringList &row : m_data.rows)
             printRow(row);

@@ -51,12 +51,7 @@ public:
                                                             2000, false, m_headings.at(4)),
                         QStringLiteral("l 1500;50")};
         m_doc.setFontBold(true);
-        m_doc.setFontAccent(true);
-        m_doc.printTableRow(m_headings, m_specs, true);
-        m_doc.setFontAccent(false);
-        m_doc.setFontBold(false);
-        m_doc.setFontSize(9);
-        m_doc.printLine(QString());
+        ResultsPrintReport::printListHeadings(m_doc, m_headings, m_specs);
 
         rows();
         m_doc.setFontBold(true);
@@ -236,6 +231,16 @@ void printOpeningWarnings(ReportDocument &doc, bool incomplete, bool stopped, bo
         doc.printLine(QString());
         doc.printLine(ArchivedNote);
     }
+    doc.printLine(QString());
+}
+
+void printListHeadings(ReportDocument &doc, const QStringList &headings, const QStringList &specs)
+{
+    doc.setFontAccent(true);
+    doc.printTableRow(headings, specs, true);
+    doc.setFontAccent(false);
+    doc.setFontBold(false);
+    doc.setFontSize(9);
     doc.printLine(QString());
 }
 

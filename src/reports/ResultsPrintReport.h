@@ -41,6 +41,9 @@ void printOpening(ReportDocument &doc, const QString &title, const ResultsReport
 // The warnings under the particulars, each after an empty line: the incomplete search, the
 // stopped search (when stopped is set), the archived note; then an empty line.
 void printOpeningWarnings(ReportDocument &doc, bool incomplete, bool stopped, bool archived);
+// The underlined column headings of a results list, then the rows' plain 9-point font and an
+// empty line.
+void printListHeadings(ReportDocument &doc, const QStringList &headings, const QStringList &specs);
 // Whether the page has no room left: twelve printer lines are kept free above the page's bottom
 // edge.
 bool pageFull(const ReportDocument &doc);
