@@ -15,6 +15,7 @@
 #include "district/frmCivilCaseDetails.h"
 #include "district/frmDiscisNameResults.h"
 #include "documents/frmDocTransfer.h"
+#include "platform/Codepage.h"
 #include "platform/ExternalCommand.h"
 #include "support/CommandRecorder.h"
 #include "testserver/CaseRecords.h"
@@ -175,6 +176,37 @@ qint64 threadCpuNs()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return qint64{ts.tv_sec} * 1000000000 + ts.tv_nsec;
 }
+
+#ifndef VM_FAULT_TABLE_SANITIZED
+// The processor time, in milliseconds, that the machine the bound was set on takes for the
+// reference work below (the least of several runs there).
+constexpr double kReferenceWorkMs = 1.2;
+
+// How many times slower than that machine this one does the reference work now (at least 1): a
+// megabyte of reply bytes copied and decoded, twenty times, as a window does with a long reply.
+// A slower processor, or memory shared with a loaded machine, shows here as it shows in the
+// windows' own work; the least of three runs is taken.
+double slowness()
+{
+    static const double factor = [] {
+        const QByteArray bytes(1 << 20, 'a');
+        double best = 0;
+        for (int run = 0; run < 3; ++run) {
+            const qint64 start = threadCpuNs();
+            qsizetype chars = 0;
+            for (int i = 0; i < 20; ++i) {
+                QByteArray copy(bytes.constData(), bytes.size());
+                chars += Codepage::toUnicode(copy).size();
+            }
+            const double ms = static_cast<double>(threadCpuNs() - start) / 1e6;
+            if (chars > 0 && (run == 0 || ms < best))
+                best = ms;
+        }
+        return std::max(1.0, best / kReferenceWorkMs);
+    }();
+    return factor;
+}
+#endif
 
 // Nanoseconds the calling thread has waited, ready to run, for a core (0 where the system does
 // not say).
@@ -495,9 +527,11 @@ TEST_P(FaultTable, WindowEndsSaysSoAndTheNextOneWorks)
         Prompts::answerButton(Prompts::Ok);
     scriptTheFault(row.kind, row.fault);
 
-    // Both windows are measured, and what they still draw once they have ended.
-    PauseMeter meter;
+    // Both windows are measured from the moment the first one stands (building the process's
+    // first window also loads the toolkit's fonts and styles once), and what they still draw
+    // once they have ended.
     QWidget *first = openWindow(row.kind);
+    PauseMeter meter;
     ASSERT_TRUE(runWindow(row.kind, first)) << outcome(row.kind, first).toStdString();
     EXPECT_TRUE(QueueForm().FIFO.isEmpty());
     EXPECT_FALSE(SearchInProgress);
@@ -524,9 +558,14 @@ TEST_P(FaultTable, WindowEndsSaysSoAndTheNextOneWorks)
     Waits::pumpFor(50);
     const qint64 work = meter.longestWork();
     const qint64 blocked = meter.longestUnqueued();
-    // On a machine asked for more than its cores (other processes than the suite), the bound
-    // grows with the overload.
-    const auto allowed = static_cast<qint64>(static_cast<double>(kAnswerMs) * overload());
+    // On a machine asked for more than its cores (other processes than the suite), or one slower
+    // at the reference work than the machine the bound was set on, the bound grows in proportion.
+#ifdef VM_FAULT_TABLE_SANITIZED
+    const double scale = overload(); // the sanitized bound allows for the slower code already
+#else
+    const double scale = std::max(overload(), slowness());
+#endif
+    const auto allowed = static_cast<qint64>(static_cast<double>(kAnswerMs) * scale);
     RecordProperty("longest_work_ms", static_cast<int>(work));
     RecordProperty("longest_pause_ms", static_cast<int>(blocked));
     RecordProperty("work_allowed_ms", static_cast<int>(allowed));
