@@ -39,7 +39,6 @@ using CaseTabs::Tab;
 namespace {
 
 const QColor Blue{0, 0, 192};
-const QColor Red{255, 0, 0};
 // The page that shows no tab (a caption that names no tab).
 constexpr int NoFrame = 11;
 
@@ -182,7 +181,7 @@ void frmCaseDetails::buildWindow()
     status->addWidget(lblStatus);
     status->addWidget(lblWarning, 1);
     main->addLayout(status);
-    setStatusColour(lblStatus, false);
+    StatusSignals::setColour(lblStatus, false);
 
     auto *buttons = new QHBoxLayout;
     chkAutoPrint = new QCheckBox(QStringLiteral("If checked, auto print "), this);
@@ -304,20 +303,6 @@ void frmCaseDetails::lblHelp_Click(int Index)
 }
 
 // --- Status lines --------------------------------------------------------------------------------
-
-void frmCaseDetails::setStatusColour(QLabel *label, bool red)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, red ? Red : Blue);
-    label->setPalette(palette);
-}
-
-void frmCaseDetails::setStatus(QLabel *label, const QString &text, bool red)
-{
-    setStatusColour(label, red);
-    label->setVisible(true);
-    label->setText(text);
-}
 
 void frmCaseDetails::showStatus(const QString &text)
 {
@@ -576,8 +561,8 @@ void frmCaseDetails::stopPath(const QString &logText, bool withDocuments)
 {
     LogAppInfo(logText);
     tmrBlink.stop();
-    setStatus(lblStatus, QStringLiteral("Search Stopped By User .. "), true);
-    setStatus(lblWarning, QStringLiteral("Search Stopped .."), true);
+    StatusSignals::show(lblStatus, QStringLiteral("Search Stopped By User .. "), true);
+    StatusSignals::show(lblWarning, QStringLiteral("Search Stopped .."), true);
     RequestTurn::withdraw(txtMasterKey);
     markUnretrievedOnDemand(withDocuments);
     // The tabs left on demand can be fetched again once the logout or exit is over.
@@ -751,7 +736,7 @@ void frmCaseDetails::finish(Exit exit)
         LogAppInfo(QStringLiteral("NORMAL EXIT - from ProcessSearchReqeusts."));
         markUnretrievedOnDemand(true);
         if (IsAnyTabIncomplete()) {
-            setStatus(lblStatus, QStringLiteral("Search Incomplete!"), true);
+            StatusSignals::show(lblStatus, QStringLiteral("Search Incomplete!"), true);
         } else {
             lblStatus->setText(QStringLiteral("Search Complete"));
             clearWarningOfCompleteRun();
@@ -774,8 +759,8 @@ void frmCaseDetails::finish(Exit exit)
     case Exit::Stop:
         LogAppInfo(
             QStringLiteral("SEARCHING STOPPED DUE TO LOGOUT or STOP - from ProcessSearchReqeusts in Case Details."));
-        setStatus(lblStatus, QStringLiteral("Search Stopped by User .."), true);
-        setStatus(lblWarning, QStringLiteral("Warning: Some results may NOT have been retrieved .."), true);
+        StatusSignals::show(lblStatus, QStringLiteral("Search Stopped by User .."), true);
+        StatusSignals::show(lblWarning, QStringLiteral("Warning: Some results may NOT have been retrieved .."), true);
         StoppedByUser = true;
         markUnretrievedOnDemand(false);
         break;
@@ -848,9 +833,9 @@ void frmCaseDetails::finishOnDemand(OnDemandExit exit)
         LogAppInfo(QStringLiteral("NORMAL EXIT - from Process On Demand Search Reqeusts."));
         markUnretrievedOnDemand(true);
         if (IsAnyTabIncomplete()) {
-            setStatus(lblStatus, QStringLiteral("Search Incomplete!"), true);
+            StatusSignals::show(lblStatus, QStringLiteral("Search Incomplete!"), true);
         } else {
-            setStatus(lblStatus, QStringLiteral("Search Complete"), false);
+            StatusSignals::show(lblStatus, QStringLiteral("Search Complete"), false);
             clearWarningOfCompleteRun();
         }
         TmrFlash.start(500);
@@ -881,7 +866,7 @@ void frmCaseDetails::endAfterFailedSend()
     // ends the run: every tab not fetched is offered for a later retrieval, and the status line
     // no longer names the tab that was about to be fetched.
     markUnretrievedOnDemand(true);
-    setStatus(lblStatus, QStringLiteral("Search Incomplete!"), true);
+    StatusSignals::show(lblStatus, QStringLiteral("Search Incomplete!"), true);
 }
 
 // --- Search Now ------------------------------------------------------------------------------------
@@ -912,7 +897,7 @@ void frmCaseDetails::cmdSearchNow_Click()
     const QString key = MakeRequestKey();
     RequestTurn::join(key);
     txtMasterKey = key;
-    setStatus(lblStatus, QStringLiteral("Pending .."), false);
+    StatusSignals::show(lblStatus, QStringLiteral("Pending .."), false);
     StopRequested = false;
     cmdStopSearching->setEnabled(true);
     TmrSearchOnDemand.start();
@@ -951,7 +936,7 @@ void frmCaseDetails::StopPendingSearch(bool *stopped)
     Timer1.stop();
     tmrBlink.stop();
     TmrSearchOnDemand.stop();
-    setStatus(lblStatus, QStringLiteral("Search Stopped By User .. "), true);
+    StatusSignals::show(lblStatus, QStringLiteral("Search Stopped By User .. "), true);
     RequestTurn::withdraw(txtMasterKey);
     // What was not fetched stays on offer; the on-demand search can be started again.
     StoppedByUser = true;
@@ -967,7 +952,7 @@ bool frmCaseDetails::StopActiveSearch()
     Timer1.stop();
     tmrBlink.stop();
     TmrSearchOnDemand.stop();
-    setStatus(lblStatus, QStringLiteral("Search Stopped By User .. "), true);
+    StatusSignals::show(lblStatus, QStringLiteral("Search Stopped By User .. "), true);
     StopCurrentSearch();
     return true;
 }

@@ -244,8 +244,6 @@ private:
 
     void StopPendingSearch(bool *stopped);
     void StopCurrentSearch();
-    void setStatus(QLabel *label, const QString &text, bool red);
-    void setStatusColour(QLabel *label, bool red);
     void showStatus(const QString &text);
 
     std::array<TabState, CaseTabs::TabCount> m_tabs{};

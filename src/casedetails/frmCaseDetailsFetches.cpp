@@ -14,6 +14,7 @@
 #include "courts/WaSearch.h"
 #include "net/Connection.h"
 #include "windowing/ReplyDrain.h"
+#include "windowing/StatusSignals.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -406,8 +407,8 @@ void frmCaseDetails::summaryIncomplete(const QString &request, const QString &re
 {
     LogAppInfo(QStringLiteral("Summary Search Incomplete. Request: ") + request);
     LogAppInfo(QStringLiteral("Summary Search Result Was: ") + resultText);
-    setStatus(lblStatus, QStringLiteral("Search Warnings - See Summary"), true);
-    setStatus(lblWarning, QStringLiteral("Summary Information Incomplete! Please Retry Search."), true);
+    StatusSignals::show(lblStatus, QStringLiteral("Search Warnings - See Summary"), true);
+    StatusSignals::show(lblWarning, QStringLiteral("Summary Information Incomplete! Please Retry Search."), true);
     if (lblState == QLatin1String("WA")) {
         lblCaseTitle->setText(txtCaseNumber);
         lblCourtName->setText(txtCountyName.trimmed() + QStringLiteral(" County, Washington Superior Courts"));
@@ -426,8 +427,9 @@ void frmCaseDetails::summaryInvalidCase(const QString &request, const QString &r
 {
     LogAppInfo(QStringLiteral("Summary Search Incomplete. Invalid Case# for County. Request: ") + request);
     LogAppInfo(QStringLiteral("Summary Search Result Was: ") + resultText);
-    setStatus(lblStatus, QStringLiteral("Search Warnings - See Summary"), true);
-    setStatus(lblWarning, QStringLiteral("Summary Information Unvavailable! Case Number Invalid For County."), true);
+    StatusSignals::show(lblStatus, QStringLiteral("Search Warnings - See Summary"), true);
+    StatusSignals::show(lblWarning, QStringLiteral("Summary Information Unvavailable! Case Number Invalid For County."),
+                        true);
     if (lblState == QLatin1String("WA")) {
         lblCaseTitle->setText(txtCaseNumber);
         lblCourtName->setText(txtCountyName.trimmed() + QStringLiteral(" County, Washington Superior Courts"));

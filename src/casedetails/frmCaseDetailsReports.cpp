@@ -19,6 +19,7 @@
 #include "reports/ReportFileName.h"
 #include "windowing/RequestTurn.h"
 #include "windowing/SearchGate.h"
+#include "windowing/StatusSignals.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -212,7 +213,8 @@ void frmCaseDetails::GridDocuments_DblClick(int row)
         LogAppInfo(QStringLiteral("Refused To Open a Document. Retrieve Command Not Accepted: ") +
                    CaseLinks::loggable(line));
         // The user is told why the double-click opened nothing.
-        setStatus(lblStatus, QStringLiteral("Document Not Retrieved. Its Retrieve Command Was Refused."), true);
+        StatusSignals::show(lblStatus, QStringLiteral("Document Not Retrieved. Its Retrieve Command Was Refused."),
+                            true);
         return;
     }
     OpenDocumentDownload(line, txtCaseNumber, txtCountyName, GridDocuments->textMatrix(row, 3),

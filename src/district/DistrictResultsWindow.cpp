@@ -246,8 +246,9 @@ DistrictResultsWindow::~DistrictResultsWindow() = default;
 
 void DistrictResultsWindow::Form_Load()
 {
-    setStatus(lblSearchStatus,
-              QStringLiteral(" Search In Progress. Select Stop Search Button to Cancel Current Search .."), false);
+    StatusSignals::show(lblSearchStatus,
+                        QStringLiteral(" Search In Progress. Select Stop Search Button to Cancel Current Search .."),
+                        false);
     InitListView();
     ShowHeaderIcon(0, 0, -1);
     if (m_nonCivil)
@@ -572,21 +573,22 @@ void DistrictResultsWindow::finish(Exit exit)
         cmdStopSearching->setEnabled(false);
         Label3->clear();
         if (DuplicatesShown && lvDupe != nullptr) {
-            setStatus(lblStatus,
-                      QStringLiteral("Search Complete:    %1 Duplicate Names Found.").arg(lvDupe->topLevelItemCount()),
-                      false);
+            StatusSignals::show(
+                lblStatus,
+                QStringLiteral("Search Complete:    %1 Duplicate Names Found.").arg(lvDupe->topLevelItemCount()),
+                false);
             cmdViewDupes->setText(QStringLiteral("&View Cases"));
             cmdViewDupes->setVisible(cases > 1);
             lblSearchStatus->setText(
                 QStringLiteral("Duplicate Names Found. Check Name(s) to Retrieve Associated Cases."));
         } else {
             // The civil window says "Cases" whatever the count; the non-civil one has its own form.
-            setStatus(lblStatus,
-                      m_nonCivil
-                          ? QStringLiteral("Search Complete:    %1").arg(cases) +
-                                (cases > 1 ? QStringLiteral(" Cases Retrieved.") : QStringLiteral(" Case Retrieved."))
-                          : QStringLiteral("Search Complete: %1 Cases Retrieved.").arg(cases),
-                      false);
+            StatusSignals::show(
+                lblStatus,
+                m_nonCivil ? QStringLiteral("Search Complete:    %1").arg(cases) +
+                                 (cases > 1 ? QStringLiteral(" Cases Retrieved.") : QStringLiteral(" Case Retrieved."))
+                           : QStringLiteral("Search Complete: %1 Cases Retrieved.").arg(cases),
+                false);
             if (DupesFound) {
                 cmdViewDupes->setText(QStringLiteral("&View Duplicates"));
                 cmdViewDupes->show();
@@ -597,7 +599,7 @@ void DistrictResultsWindow::finish(Exit exit)
             lblSearchStatus->setText(
                 QStringLiteral("Search Completed Successfully. Double-Click on any Case to Retrieve Details."));
         }
-        setStatus(lblSearchStatus, lblSearchStatus->text(), false);
+        StatusSignals::show(lblSearchStatus, lblSearchStatus->text(), false);
         // Only the first completed search flashes: the tick count is never set back.
         TmrFlash.setInterval(500);
         TmrFlash.start();

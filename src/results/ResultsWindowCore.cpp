@@ -12,6 +12,7 @@
 #include "windowing/ReplyDrain.h"
 #include "windowing/RequestLoopGuard.h"
 #include "windowing/RequestTurn.h"
+#include "windowing/StatusSignals.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -19,13 +20,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
-
-namespace {
-
-const QColor Blue{0, 0, 192};
-const QColor Red{255, 0, 0};
-
-} // namespace
 
 // --- The list --------------------------------------------------------------------------------
 
@@ -159,20 +153,6 @@ void ResultsWindowCore::flushLog()
     m_pendingLog.clear();
 }
 
-void ResultsWindowCore::setStatusColour(QLabel *label, bool red)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, red ? Red : Blue);
-    label->setPalette(palette);
-}
-
-void ResultsWindowCore::setStatus(QLabel *label, const QString &text, bool red)
-{
-    setStatusColour(label, red);
-    label->setVisible(true);
-    label->setText(text);
-}
-
 // --- Request loop ------------------------------------------------------------------------------
 
 void ResultsWindowCore::runRequestLoop(const QString &failure)
@@ -273,7 +253,7 @@ void ResultsWindowCore::showExit(Exit exit, int count)
     switch (exit) {
     case Exit::Incomplete:
         log(QStringLiteral("SEARCH Incomplete from ProcessSearchReqeusts."));
-        setStatus(m_parts.status, QStringLiteral("Search Incomplete!"), true);
+        StatusSignals::show(m_parts.status, QStringLiteral("Search Incomplete!"), true);
         lblSearchStatus->setText(
             QStringLiteral("Search Incomplete. Some Results May Not Have Been Retrieved. Please Retry Search."));
         cmdStopSearching->setEnabled(false);
@@ -281,13 +261,14 @@ void ResultsWindowCore::showExit(Exit exit, int count)
         break;
     case Exit::UserStop:
         log(QStringLiteral("EXITED - SEARCH STOPPED BY USER  - from ProcessSearchReqeusts."));
-        setStatus(m_parts.status, QStringLiteral("Search Stopped By User: %1 Cases Retrieved.").arg(count), true);
-        setStatus(lblSearchStatus, QStringLiteral("Search Stopped By User. Some results may not have been retrieved."),
-                  true);
+        StatusSignals::show(m_parts.status, QStringLiteral("Search Stopped By User: %1 Cases Retrieved.").arg(count),
+                            true);
+        StatusSignals::show(lblSearchStatus,
+                            QStringLiteral("Search Stopped By User. Some results may not have been retrieved."), true);
         break;
     case Exit::ConnectionLost:
         log(m_parts.connectionLostLog);
-        setStatus(m_parts.status, QStringLiteral("Search Stopped - Court Connection Lost!"), true);
+        StatusSignals::show(m_parts.status, QStringLiteral("Search Stopped - Court Connection Lost!"), true);
         lblSearchStatus->setText(QStringLiteral("Search Stopped. Court Connection Lost. Please Close Form and Retry"));
         cmdStopSearching->setEnabled(false);
         SearchIncomplete = true;
@@ -314,8 +295,8 @@ void ResultsWindowCore::showStoppedByUser(const QString &searchStatus)
     cmdStopSearching->setEnabled(false);
     m_parts.turnTimer->stop();
     tmrBlink.stop();
-    setStatus(m_parts.status, QStringLiteral("Search Stopped By User .. "), true);
-    setStatus(lblSearchStatus, searchStatus, true);
+    StatusSignals::show(m_parts.status, QStringLiteral("Search Stopped By User .. "), true);
+    StatusSignals::show(lblSearchStatus, searchStatus, true);
     Label3->clear();
 }
 
@@ -323,8 +304,9 @@ void ResultsWindowCore::showStoppedAtTurn(int count)
 {
     LogAppInfo(QStringLiteral("INCOMPLETE EXIT - from Timer1 - Name Search Results."));
     tmrBlink.stop();
-    setStatus(m_parts.status, QStringLiteral("Search Stopped By User .. "), true);
-    setStatus(lblSearchStatus, QStringLiteral("Search Stopped By User: %1 Cases Retrieved.").arg(count), true);
+    StatusSignals::show(m_parts.status, QStringLiteral("Search Stopped By User .. "), true);
+    StatusSignals::show(lblSearchStatus, QStringLiteral("Search Stopped By User: %1 Cases Retrieved.").arg(count),
+                        true);
     Label3->clear();
     RequestTurn::withdraw(*m_parts.masterKey);
 }

@@ -132,8 +132,6 @@ protected:
     void flushLog();
 
     // --- Statuses ------------------------------------------------------------------------------
-    static void setStatusColour(QLabel *label, bool red);
-    static void setStatus(QLabel *label, const QString &text, bool red);
     // The statuses of a search the user stopped: buttons and timers stop.
     void showStoppedByUser(const QString &searchStatus);
     // The turn timer found every search stopped: the statuses say so and the key leaves.

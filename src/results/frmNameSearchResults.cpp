@@ -248,8 +248,9 @@ bool frmNameSearchResults::eventFilter(QObject *watched, QEvent *event)
 
 void frmNameSearchResults::Form_Load()
 {
-    setStatus(lblSearchStatus,
-              QStringLiteral(" Search In Progress. Select Stop Search Button to Cancel Current Search .."), false);
+    StatusSignals::show(lblSearchStatus,
+                        QStringLiteral(" Search In Progress. Select Stop Search Button to Cancel Current Search .."),
+                        false);
     InitListView();
     ShowHeaderIcon(0, 0, -1);
     BlinkOn = false;
@@ -581,22 +582,23 @@ void frmNameSearchResults::HandleIndexWarning()
     log(QStringLiteral("Error or Warning Message Received During Index Search: "));
     tmrBlink.stop();
     const auto firstName = [this] {
-        setStatus(lblStatus, QStringLiteral("Warning - Too Many Results For First Name!"), false);
-        setStatus(lblSearchStatus,
-                  QStringLiteral("Too Many Results for First Name! Enter a More Specific Name and Retry the Search."),
-                  false);
+        StatusSignals::show(lblStatus, QStringLiteral("Warning - Too Many Results For First Name!"), false);
+        StatusSignals::show(
+            lblSearchStatus,
+            QStringLiteral("Too Many Results for First Name! Enter a More Specific Name and Retry the Search."), false);
     };
     if (IndexErrorFound) {
         if (IndexErrorText.contains(QLatin1String("First Name"), Qt::CaseInsensitive) &&
             IndexErrorText.contains(QLatin1String("More Than"), Qt::CaseInsensitive)) {
             firstName();
         } else if (IndexErrorText.contains(QLatin1String("Illegal Role"), Qt::CaseInsensitive)) {
-            setStatus(lblStatus, QStringLiteral("Error - Invalid Role Assignment!"), false);
-            setStatus(lblSearchStatus, QStringLiteral("Error. Invalid Role! Enter a Valid Role and Retry the Search."),
-                      false);
+            StatusSignals::show(lblStatus, QStringLiteral("Error - Invalid Role Assignment!"), false);
+            StatusSignals::show(lblSearchStatus,
+                                QStringLiteral("Error. Invalid Role! Enter a Valid Role and Retry the Search."), false);
         } else {
-            setStatus(lblStatus, QStringLiteral("Error - Unexpected Search Results."), false);
-            setStatus(lblSearchStatus, QStringLiteral("Error. Check Search Criteria Before Trying Again .."), false);
+            StatusSignals::show(lblStatus, QStringLiteral("Error - Unexpected Search Results."), false);
+            StatusSignals::show(lblSearchStatus, QStringLiteral("Error. Check Search Criteria Before Trying Again .."),
+                                false);
         }
     } else if (IndexWarningText.contains(QLatin1String("Second Name"), Qt::CaseInsensitive) &&
                IndexWarningText.contains(QLatin1String("More Than"), Qt::CaseInsensitive)) {
@@ -634,9 +636,11 @@ void frmNameSearchResults::Paging()
     }
     IndexUpperLimit = IndexLowerLimit + page - 1;
     next->setEnabled(true);
-    setStatus(lblSearchStatus, moreText + QStringLiteral(" more results are available for retrieval."), false);
+    StatusSignals::show(lblSearchStatus, moreText + QStringLiteral(" more results are available for retrieval."),
+                        false);
     lblSearchStatus->setVisible(true);
-    setStatus(lblStatus, QStringLiteral("Complete - ") + moreText + QStringLiteral(" More Results Available"), false);
+    StatusSignals::show(lblStatus, QStringLiteral("Complete - ") + moreText + QStringLiteral(" More Results Available"),
+                        false);
     lblStatus->setVisible(true);
 
     const QString first = lboxQueue.isEmpty() ? QString() : lboxQueue.constFirst().trimmed();
@@ -688,20 +692,22 @@ void frmNameSearchResults::finish(Exit exit)
     switch (exit) {
     case Exit::Normal:
         log(QStringLiteral("NORMAL EXIT - from ProcessSearchReqeusts."));
-        setStatus(lblStatus, QStringLiteral("Search Complete: %1 Cases Retrieved.").arg(n), false);
-        setStatus(lblSearchStatus,
-                  QStringLiteral("Search Completed Successfully. Double-Click on any Case to Retrieve Details."),
-                  false);
+        StatusSignals::show(lblStatus, QStringLiteral("Search Complete: %1 Cases Retrieved.").arg(n), false);
+        StatusSignals::show(
+            lblSearchStatus,
+            QStringLiteral("Search Completed Successfully. Double-Click on any Case to Retrieve Details."), false);
         cmdStopSearching->setEnabled(false);
         Label3->clear();
         endReply();
         break;
     case Exit::ResultLimit:
         log(QStringLiteral("NORMAL EXIT - Max Names Error Message in ProcessSearchReqeusts()."));
-        setStatus(lblStatus, QStringLiteral("Search Stopped - Max Results Reached: %1 Cases Retrieved.").arg(n), false);
-        setStatus(lblSearchStatus,
-                  QStringLiteral("Search Stopped on ") + county + QStringLiteral(" Cty. Refine Search and Try Again."),
-                  false);
+        StatusSignals::show(lblStatus,
+                            QStringLiteral("Search Stopped - Max Results Reached: %1 Cases Retrieved.").arg(n), false);
+        StatusSignals::show(lblSearchStatus,
+                            QStringLiteral("Search Stopped on ") + county +
+                                QStringLiteral(" Cty. Refine Search and Try Again."),
+                            false);
         cmdStopSearching->setEnabled(false);
         Label3->clear();
         endReply();
@@ -725,8 +731,8 @@ void frmNameSearchResults::finish(Exit exit)
         break;
     case Exit::NamesLimit:
         log(QStringLiteral("NORMAL EXIT - from ProcessSearchReqeusts."));
-        setStatus(lblStatus, QStringLiteral("Search Complete: %1 Cases Retrieved.").arg(n), false);
-        setStatus(
+        StatusSignals::show(lblStatus, QStringLiteral("Search Complete: %1 Cases Retrieved.").arg(n), false);
+        StatusSignals::show(
             lblSearchStatus,
             QStringLiteral("The Max. Number of Names were retrieved. More cases exist. Please refine search criteria."),
             false);
@@ -743,8 +749,8 @@ void frmNameSearchResults::finish(Exit exit)
         showExit(exit, n);
         break;
     case Exit::IndexWarning:
-        setStatusColour(lblStatus, false);
-        setStatusColour(lblSearchStatus, false);
+        StatusSignals::setColour(lblStatus, false);
+        StatusSignals::setColour(lblSearchStatus, false);
         cmdStopSearching->setEnabled(false);
         clearIndexState();
         ClearReceiveBuffer();

@@ -2,10 +2,28 @@
 
 #include "platform/Desktop.h"
 
+#include <QColor>
 #include <QLabel>
+#include <QPalette>
 #include <QTimer>
 
 namespace StatusSignals {
+
+void setColour(QLabel *label, bool red)
+{
+    static const QColor Blue{0, 0, 192};
+    static const QColor Red{255, 0, 0};
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, red ? Red : Blue);
+    label->setPalette(palette);
+}
+
+void show(QLabel *label, const QString &text, bool red)
+{
+    setColour(label, red);
+    label->setVisible(true);
+    label->setText(text);
+}
 
 void blink(QTimer &blinkTimer, bool &shown, QLabel *status)
 {

@@ -1,11 +1,17 @@
 #pragma once
 
 class QLabel;
+class QString;
 class QTimer;
 class QWidget;
 
 // How a results or case window draws the eye while and after it searches.
 namespace StatusSignals {
+
+// A window's status or warning line in its dark blue, or in red for a failure or a warning.
+void setColour(QLabel *label, bool red);
+// Shows the line with a text in that colour.
+void show(QLabel *label, const QString &text, bool red);
 
 // One tick of the status blink: the status line shows or hides in turn, and the blink timer
 // starts its interval again.
