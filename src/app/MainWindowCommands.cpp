@@ -10,6 +10,7 @@
 #include "reports/IReportWindow.h"
 #include "reports/ReportFileName.h"
 #include "search/frmSearchWA.h"
+#include "windowing/WindowHost.h"
 #include "windowing/WindowPlacement.h"
 
 #include <QAction>
@@ -110,13 +111,14 @@ void MainWindowCommands::registerSearchFormStart()
         if (frmSearchWA *form = frmSearchWA::instance(); form != nullptr && index >= 0 && index < 5)
             Controls::setOption(form->optCourtSelection[static_cast<std::size_t>(index)]);
     };
+    // The state and court-system choices go through the search form's own view for the windows.
     hooks.selectStateOption = [](int index) {
-        if (frmSearchWA *form = frmSearchWA::instance(); form != nullptr && index >= 0 && index < 4)
-            Controls::setOption(form->optState[static_cast<std::size_t>(index)]);
+        if (WindowHost::SearchForm *form = WindowHost::searchForm(); form != nullptr && index >= 0 && index < 4)
+            form->selectStateOption(index);
     };
     hooks.selectJurisdiction = [](int row) {
-        if (frmSearchWA *form = frmSearchWA::instance())
-            Controls::setListIndex(form->lstJurisdictions, row);
+        if (WindowHost::SearchForm *form = WindowHost::searchForm())
+            form->selectJurisdiction(row);
     };
     hooks.repaint = [] {
         if (frmSearchWA *form = frmSearchWA::instance())
