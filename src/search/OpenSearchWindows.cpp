@@ -197,7 +197,6 @@ bool openNameResults(const SearchEntry &entry, Court court, bool business, const
     auto *window = new frmNameSearchResults(nullptr, entry.chkUseIndex);
     Preparation preparation(window);
     window->lblState = stateOf(court);
-    window->chkIndexSearch = court == Court::Washington || business ? entry.chkUseIndex : 0;
     window->ClientMatter = matter;
     const std::optional<NameSearchPlan> plan = BuildNameSearchRequests(entry);
     if (!plan) {
