@@ -86,11 +86,18 @@ private:
         m_doc.printLine(QString());
     }
 
-    // Closes the page with its label and opens the next one with the page title.
+    // Closes the page with a regular label and opens the next one with the page title.
     void plainPageBreak()
     {
         m_doc.setFontBold(false);
         m_doc.setFontAccent(false);
+        turnPage();
+    }
+
+    // Closes the page with its label, in the font in effect, and opens the next one with the page
+    // title.
+    void turnPage()
+    {
         pageLabel();
         pageSetup();
         m_doc.newPage();
@@ -167,8 +174,13 @@ private:
             m_doc.setFontBold(false);
         }
 
+        // The layout grid's columns take the gap after them too, so a text up to 350 twips wider
+        // than its column stays on its line, running on into the gap.
+        QList<int> layoutWidths;
+        for (int width : widths)
+            layoutWidths << width + CaseReportLayout::ColumnGap;
         const QList<QStringList> rows =
-            CaseReportLayout::layoutRows(section.rows, widths, CaseReportLayout::Mode::Print, m_doc.metrics());
+            CaseReportLayout::layoutRows(section.rows, layoutWidths, CaseReportLayout::Mode::Print, m_doc.metrics());
         for (const QStringList &row : rows) {
             m_doc.setFontBold(false);
             QStringList cells;
@@ -177,7 +189,7 @@ private:
             if (noRoomFor(5, limit))
                 pageBreak(incomplete);
             m_doc.setFontBold(false);
-            m_doc.printTableRow(cells, m_specs);
+            m_doc.printTableLine(cells, m_specs);
         }
 
         if (incomplete) {
@@ -194,7 +206,9 @@ private:
         m_doc.setFontBold(true);
         // The footer needs room above the page label, or it goes to a page of its own.
         if (noRoomFor(12, CasePrintReport::pageLimit(m_doc))) {
-            plainPageBreak();
+            // The page the footer leaves gets its label in the footer's bold.
+            m_doc.setFontAccent(false);
+            turnPage();
             m_doc.setFontAccent(false);
             m_doc.setFontBold(false);
             m_doc.printLine(DisclaimerHeading);

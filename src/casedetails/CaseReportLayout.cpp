@@ -14,17 +14,12 @@ QString cellOf(const QStringList &row, int column)
     return column < row.size() ? row.at(column) : QString();
 }
 
-// The lines a cell takes in its column: the text unchanged when it fits, else its fitted lines.
-QStringList fitCell(const QString &text, int width, Mode mode, const TextMetrics &metrics)
+// Whether a cell text fits its column: its length in characters (text), or its printed width in
+// 9-point Arial rounded to whole twips (print), is not past the column's width.
+bool fitsColumn(const QString &text, int width, Mode mode, const TextMetrics &metrics)
 {
-    const bool fits = mode == Mode::Text ? text.size() <= width
-                                         : GridLayoutLines::roundHalfEven(metrics.textWidth(text, rowFont())) <= width;
-    if (fits)
-        return {text};
-    QStringList lines = fitTextToColumn(text, width, mode, metrics);
-    if (lines.isEmpty())
-        lines << QString();
-    return lines;
+    return mode == Mode::Text ? text.size() <= width
+                              : GridLayoutLines::roundHalfEven(metrics.textWidth(text, rowFont())) <= width;
 }
 
 } // namespace
@@ -117,31 +112,58 @@ QStringList fitTextToColumn(const QString &text, int width, Mode mode, const Tex
     return lines;
 }
 
+QList<QStringList> copyGrid(const QList<QStringList> &rows, const QList<int> &widths, Mode mode,
+                            const TextMetrics &metrics, int startRow)
+{
+    const int columns = static_cast<int>(widths.size());
+    QList<QStringList> target;
+    const auto setRowCount = [&target, columns](qsizetype count) {
+        while (target.size() < count)
+            target << QStringList(columns, QString());
+        while (target.size() > count)
+            target.removeLast();
+    };
+    if (rows.isEmpty()) {
+        setRowCount(1);
+        return target;
+    }
+    setRowCount(std::max(2, startRow + 1));
+    qsizetype current = startRow;
+    const int first = mode == Mode::Text || rows.size() == 1 ? 0 : 1;
+    for (int r = first; r < rows.size(); ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const QString text = cellOf(rows.at(r), c);
+            if (fitsColumn(text, widths.at(c), mode, metrics)) {
+                target[current][c] = text;
+                continue;
+            }
+            const QStringList lines = fitTextToColumn(text, widths.at(c), mode, metrics);
+            for (const QString &line : lines) {
+                // While the grid has no more rows than the cell has lines, it first grows to one
+                // row more than the lines, and by one row again.
+                if (target.size() <= lines.size()) {
+                    setRowCount(lines.size() + 1);
+                    setRowCount(target.size() + 1);
+                }
+                setRowCount(target.size() + 1);
+                target[current][c] = line;
+                if (current + 1 != target.size())
+                    ++current;
+            }
+            setRowCount(target.size() - 1);
+            current = std::min(current, target.size() - 1);
+        }
+        setRowCount(target.size() + (r == 0 ? 2 : 1));
+        current = target.size() - 1;
+    }
+    return target;
+}
+
 QList<QStringList> layoutRows(const QList<QStringList> &rows, const QList<int> &widths, Mode mode,
                               const TextMetrics &metrics)
 {
-    const int columns = static_cast<int>(widths.size());
-    QList<QStringList> out;
-    out << QStringList(columns, QString());
-    if (rows.isEmpty())
-        return out;
-    const int first = mode == Mode::Text || rows.size() == 1 ? 0 : 1;
-    for (int r = first; r < rows.size(); ++r) {
-        QList<QStringList> cells;
-        qsizetype height = 1;
-        for (int c = 0; c < columns; ++c) {
-            cells << fitCell(cellOf(rows.at(r), c), widths.at(c), mode, metrics);
-            height = std::max(height, cells.last().size());
-        }
-        for (qsizetype line = 0; line < height; ++line) {
-            QStringList row;
-            for (int c = 0; c < columns; ++c)
-                row << (line < cells.at(c).size() ? cells.at(c).at(line) : QString());
-            out << row;
-        }
-        if (r == 0)
-            out << QStringList(columns, QString());
-    }
+    QList<QStringList> out = copyGrid(rows, widths, mode, metrics, 1);
+    out.removeLast();
     return out;
 }
 

@@ -41,11 +41,21 @@ enum class Mode { Print, Text };
 // words, a word wider than the column stays whole, and every line is trimmed.
 QStringList fitTextToColumn(const QString &text, int width, Mode mode, const TextMetrics &metrics);
 
-// The rows a section prints, each with one text per column: an empty row first (a blank line
-// under the headings), then the grid's rows from row 1 (print; row 0 when the grid has only its
-// caption row) or from row 0 followed by a blank row (text). Every row of the grid starts on a
-// fresh row with all its cells; a cell wider than its column goes on over the rows below, as
-// fitTextToColumn breaks it. widths: twips for print, characters for text.
+// The layout grid of a section: the grid's rows copied from row 1 (print; row 0 when the grid
+// has only its caption row) or from row 0 (text), the first one into layout row startRow, each
+// following one into the last row; a caption row is followed by one more empty row. A cell whose
+// text is wider than its column (twips for print, characters for text) is broken by
+// fitTextToColumn and its lines go down the rows from the current one, the current row moving
+// with them: a cell after it in the same grid row starts on the row of its last line (one row
+// lower while the layout grid has no more rows than the cell has lines, when the grid first
+// grows by one row more than that, the rows it adds staying empty). The grid always ends with
+// one empty row, which is never printed. A grid without rows gives just that empty row.
+QList<QStringList> copyGrid(const QList<QStringList> &rows, const QList<int> &widths, Mode mode,
+                            const TextMetrics &metrics, int startRow);
+
+// The rows a section prints, each with one text per column: the layout grid begun at row 1, so
+// that its empty row 0 gives a blank line under the headings, without its last row.
+// widths: twips for print (a column's width plus its gap), characters for text.
 QList<QStringList> layoutRows(const QList<QStringList> &rows, const QList<int> &widths, Mode mode,
                               const TextMetrics &metrics);
 

@@ -1,7 +1,6 @@
 #include "district/DistrictCaseReport.h"
 
-#include "reports/ResultsPrintReport.h"
-
+#include "casedetails/CaseReportLayout.h"
 #include "casedetails/GridLayoutLines.h"
 #include "core/TextHelpers.h"
 #include "platform/ReportDocument.h"
@@ -15,33 +14,6 @@
 namespace DistrictCaseReport {
 
 namespace {
-
-// Splits a cell's text at single blanks into lines no wider than room characters (measured as a
-// fixed-pitch font is: characters less one); the first line always takes the first two words,
-// and a word wider than the room stays whole.
-QStringList wrapText(const QString &text, int room)
-{
-    QStringList pieces;
-    const QStringList words = text.split(QLatin1Char(' '));
-    if (words.size() == 1) {
-        pieces << words.first().trimmed();
-        return pieces;
-    }
-    QString line = words.first();
-    for (int i = 1; i < words.size(); ++i) {
-        line += QLatin1Char(' ') + words.at(i);
-        if (i == words.size() - 1) {
-            pieces << line.trimmed();
-            break;
-        }
-        const int measure = static_cast<int>((line + words.at(i + 1)).size()) - 1;
-        if (measure > room) {
-            pieces << line.trimmed();
-            line.clear();
-        }
-    }
-    return pieces;
-}
 
 QString labelLine(const QString &label, const QString &value, int valueWidth = -1)
 {
@@ -79,44 +51,12 @@ TextSection textSection(const GridRows &grid, DistrictCase::Kind kind, const Tex
     }
     s.captions = grid.first();
 
-    // The copy: every source row from the captions on; a wrapped cell moves the current row down
-    // its lines, the cells after it stand on its last line, and each source row starts below the
-    // lowest line of the one before (the captions are followed by one empty row).
-    QList<QStringList> target;
-    const auto setRows = [&target, columns](int n) {
-        while (target.size() < n)
-            target << QStringList(columns, QString());
-        while (target.size() > n)
-            target.removeLast();
-    };
-    setRows(2);
-    int current = 0;
-    for (int r = 0; r < grid.size(); ++r) {
-        for (int c = 0; c < columns; ++c) {
-            const QString text = grid.at(r).value(c);
-            if (text.size() <= s.widths.at(c)) {
-                target[current][c] = text;
-                continue;
-            }
-            const QStringList pieces = wrapText(text, s.widths.at(c));
-            for (const QString &piece : pieces) {
-                if (target.size() <= pieces.size()) {
-                    setRows(static_cast<int>(pieces.size()) + 1);
-                    setRows(static_cast<int>(target.size()) + 1);
-                }
-                setRows(static_cast<int>(target.size()) + 1);
-                target[current][c] = piece;
-                if (current != target.size() - 1)
-                    ++current;
-            }
-            setRows(static_cast<int>(target.size()) - 1);
-            current = std::min(current, static_cast<int>(target.size()) - 1);
-        }
-        setRows(static_cast<int>(target.size()) + (r == 0 ? 2 : 1));
-        current = static_cast<int>(target.size()) - 1;
-        if (target.size() > 4 * (grid.size() + 8) * 64)
-            break; // the copy never grows without end
-    }
+    // The copy: every source row from the captions on, the first into the layout grid's first
+    // row; a wrapped cell moves the current row down its lines, the cells after it stand on its
+    // last line, and each source row starts below the lowest line of the one before (the captions
+    // are followed by two empty rows).
+    const QList<QStringList> target =
+        CaseReportLayout::copyGrid(grid, s.widths, CaseReportLayout::Mode::Text, metrics, 0);
     for (int k = 0; k + 1 < target.size(); ++k) {
         QStringList cells;
         for (int c = 0; c < columns; ++c)
@@ -271,6 +211,9 @@ void buildPrinted(ReportDocument &doc, const PrintData &d)
             columns = std::max(columns, static_cast<int>(row.size()));
         // Widths measured in the headings' font (9-point, bold, underlined).
         QStringList specs;
+        // The work grid's columns take the gap after them too: a text up to 350 twips wider than
+        // its column stays on its line, running on into the gap.
+        QList<int> workWidths;
         for (int c = 0; c < columns; ++c) {
             double widest = 0;
             for (const QStringList &row : section.grid)
@@ -279,6 +222,7 @@ void buildPrinted(ReportDocument &doc, const PrintData &d)
             const int w = static_cast<int>(std::ceil(std::min(widest, cap)));
             specs << (c + 1 < columns ? QStringLiteral("l %1;350").arg(std::max(w, 1))
                                       : QStringLiteral("l %1").arg(std::max(w, 1)));
+            workWidths << w + 350;
         }
         // A one-column grid has plain headings.
         if (columns < 2) {
@@ -338,14 +282,19 @@ void buildPrinted(ReportDocument &doc, const PrintData &d)
             headingRow();
         doc.setFontAccent(false);
         doc.setFontBold(false);
-        for (int r = 1; r < section.grid.size(); ++r) {
+        // The rows go through the work grid: the first grid row copied into its first row, so an
+        // empty line follows it; long cells broken into further rows; every row one line.
+        const QList<QStringList> work =
+            CaseReportLayout::copyGrid(section.grid, workWidths, CaseReportLayout::Mode::Print, doc.metrics(), 0);
+        for (qsizetype k = 0; k + 1 < work.size(); ++k) {
             doc.setFontBold(false);
+            QStringList cells;
+            for (const QString &cell : work.at(k))
+                cells << cell.trimmed();
             if (sectionPageFull())
                 breakPage(false);
-            QStringList cells;
-            for (const QString &cell : section.grid.at(r))
-                cells << cell.trimmed();
-            doc.printTableRow(cells, specs);
+            doc.setFontBold(false);
+            doc.printTableLine(cells, specs);
         }
         if (section.incomplete) {
             doc.printLine(QString());

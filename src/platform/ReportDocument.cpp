@@ -304,6 +304,40 @@ bool ReportDocument::printTableRow(const QStringList &cells, const QStringList &
     return true;
 }
 
+bool ReportDocument::printTableLine(const QStringList &cells, const QStringList &specs)
+{
+    record(QStringLiteral("printTableLine"), {cells.join(QLatin1Char('|')), specs.join(QLatin1Char('|'))});
+    QList<ReportColumn> columns;
+    for (const QString &spec : specs) {
+        const std::optional<ReportColumn> column = ReportColumn::parse(spec);
+        if (!column)
+            return false;
+        columns << *column;
+    }
+    const double height = lineHeight();
+    makeRoomFor(height);
+    double x = m_margins.left();
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const ReportColumn &column = columns.at(i);
+        QString text = i < cells.size() ? cells.at(i) : QString();
+        text.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\r'), QLatin1Char(' '));
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        if (!isBlank(text)) {
+            ReportItem item;
+            item.text = text;
+            item.font = m_font;
+            item.alignRight = column.align == ReportColumn::Align::Right;
+            const double width =
+                item.alignRight ? column.width : std::max(column.width, m_metrics->textWidth(text, m_font));
+            item.box = QRectF{x, m_y, width, height};
+            currentPage().items << item;
+        }
+        x += column.extent();
+    }
+    m_y += height;
+    return true;
+}
+
 void ReportDocument::placeText(const QString &text, double x, std::optional<double> y)
 {
     record(QStringLiteral("placeText"), {text, number(x), optionalNumber(y)});

@@ -93,6 +93,11 @@ public:
     // headerRow marks a row of column headings: in the record, and in that its cells break only
     // at blanks.
     bool printTableRow(const QStringList &cells, const QStringList &specs, bool headerRow = false);
+    // Prints one table row as exactly one line, as the reports print the rows they have already
+    // broken to fit their columns: each cell on one line in its column, a text wider than its
+    // column running on into the gap after it rather than onto a second line (a line break in a
+    // cell reads as a blank). The current position moves down one line.
+    bool printTableLine(const QStringList &cells, const QStringList &specs);
     // Places a text at x and y (the current position when left out) without moving the current
     // position; used for page labels such as "Page ??".
     void placeText(const QString &text, double x, std::optional<double> y = std::nullopt);

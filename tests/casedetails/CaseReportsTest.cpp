@@ -143,10 +143,61 @@ TEST(CaseReportLayoutTest, PrintRowsStartAtRowOneUnlessTheGridHasOnlyItsCaptions
     EXPECT_EQ(CaseReportLayout::layoutRows(captionsOnly, {1000, 1000}, CaseReportLayout::Mode::Print, Fixed),
               (QList<QStringList>{{"", ""}, {"Date", "Code"}, {"", ""}}));
     // A cell wider than its column goes on over the rows below; its first two words share a line.
+    // In the first row copied the layout grid (2 rows) has no more rows than the cell's 2 lines:
+    // it grows by two empty rows first, which print as blank lines.
     const QList<QStringList> wide =
         CaseReportLayout::layoutRows({{"D"}, {"aaaa bbbb cccc"}}, {900}, CaseReportLayout::Mode::Print, Fixed);
-    EXPECT_EQ(wide, (QList<QStringList>{{""}, {"aaaa bbbb"}, {"cccc"}}));
+    EXPECT_EQ(wide, (QList<QStringList>{{""}, {"aaaa bbbb"}, {"cccc"}, {""}, {""}}));
     EXPECT_TRUE(CaseReportLayout::textLines({}, Fixed).isEmpty());
+}
+
+TEST(CaseReportLayoutTest, ACellAfterAWrappedCellStartsOnTheRowOfItsLastLine)
+{
+    using CaseReportLayout::Mode;
+    struct Case
+    {
+        const char *what;
+        QList<QStringList> rows;
+        QList<int> widths;
+        Mode mode;
+        QList<QStringList> expected;
+    };
+    const QList<Case> cases = {
+        // Text: layout row 1 the captions, row 2 blank, the first data row starts on row 3 of 4
+        // rows; "one two three four" (18 > 9) gives 2 lines on rows 3 and 4, the current row
+        // moving down with them, so "X" stands on row 4 beside "three four".
+        {"text, staircase",
+         {{"Item", "Note", "Code"}, {"A", "one two three four", "X"}, {"B", "five", "Y"}},
+         {6, 9, 6},
+         Mode::Text,
+         {{"", "", ""},
+          {"Item", "Note", "Code"},
+          {"", "", ""},
+          {"A", "one two", ""},
+          {"", "three four", "X"},
+          {"B", "five", "Y"}}},
+        // Print: "aaaa bbbb cccc" is 1512 twips (> 900) and gives "aaaa bbbb" and "cccc". It is in
+        // the first row copied, when the grid has 2 rows, no more than its 2 lines: the grid grows
+        // to 4 rows first; line 1 goes on row 1, line 2 on row 2, and the current row moves on to
+        // row 3, where "X" goes. The grid then has 5 rows; the next grid row starts on row 5, the
+        // new last one, so row 4 stays blank.
+        {"print, grown first",
+         {{"D", "C"}, {"aaaa bbbb cccc", "X"}, {"d", "Y"}},
+         {900, 900},
+         Mode::Print,
+         {{"", ""}, {"aaaa bbbb", ""}, {"cccc", ""}, {"", "X"}, {"", ""}, {"d", "Y"}}},
+        // Print, a later row: the second grid row starts on row 2 of 3 rows; "aaaa bbbb" goes on
+        // row 2, "cccc" on row 3 and the current row on to row 4, which lowering the grid to 4
+        // rows after the last line drops: the current row is the new last row 3, so "X" stands
+        // beside "cccc", and the third column's wrapped cell starts there too.
+        {"print, later row",
+         {{"D", "C", "E"}, {"d", "Y", "Z"}, {"aaaa bbbb cccc", "X", "gggg hhhh iiii"}},
+         {900, 900, 900},
+         Mode::Print,
+         {{"", "", ""}, {"d", "Y", "Z"}, {"aaaa bbbb", "", ""}, {"cccc", "X", "gggg hhhh"}, {"", "", "iiii"}}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CaseReportLayout::layoutRows(c.rows, c.widths, c.mode, Fixed), c.expected) << c.what;
 }
 
 // --- Text report --------------------------------------------------------------------------------
@@ -317,6 +368,50 @@ TEST(CasePrintReportTest, NoPageEndsWithASectionTitleAndEveryPageKeepsItsLabelCl
                 EXPECT_NE(texts.constLast(), QLatin1String(title)) << count;
         }
     }
+}
+
+// The first item of the pages that shows the text.
+const ReportItem *itemWith(const QList<ReportPage> &pages, const QString &text)
+{
+    for (const ReportPage &page : pages) {
+        for (const ReportItem &item : page.items) {
+            if (item.text == text)
+                return &item;
+        }
+    }
+    return nullptr;
+}
+
+TEST(CasePrintReportTest, RowsAreLaidOutInColumnsWithTheirGapAndCellsFollowAWrappedCellOnItsLastLine)
+{
+    // 9-point characters are 108 twips wide: the Description column is capped at 3800 twips
+    // (the 64-character entry is 6912), its layout column is 3800 + 350 = 4150 twips.
+    ReportDocument doc(fixedMetrics());
+    CaseReportData data = sample();
+    data.sections = {{QStringLiteral("Docket"),
+                      {{"Date", "Description", "Code"},
+                       {"01/02/2004", "Summons and complaint filed with clerk", "SMCMP"},
+                       {"01/03/2004", "Order granting motion for default judgment against the defendant", "ORDFJ"}}}};
+    CasePrintReport::build(doc, data);
+    const QList<ReportPage> pages = doc.pages();
+    // 38 characters are 4104 twips: wider than the column, not than the layout column, so the
+    // entry stays whole on its row, beside its date and code.
+    const ReportItem *whole = itemWith(pages, QStringLiteral("Summons and complaint filed with clerk"));
+    const ReportItem *firstCode = itemWith(pages, QStringLiteral("SMCMP"));
+    ASSERT_TRUE(whole && firstCode);
+    EXPECT_EQ(whole->box.top(), firstCode->box.top());
+    // "Order granting motion for default" joined to "judgment" is 42 characters, 4536 twips, past
+    // 4150: the entry breaks there. Its date stands on its first line, the code after it on the
+    // row of its last line.
+    const ReportItem *date = itemWith(pages, QStringLiteral("01/03/2004"));
+    const ReportItem *first = itemWith(pages, QStringLiteral("Order granting motion for default"));
+    const ReportItem *last = itemWith(pages, QStringLiteral("judgment against the defendant"));
+    const ReportItem *code = itemWith(pages, QStringLiteral("ORDFJ"));
+    ASSERT_TRUE(date && first && last && code);
+    EXPECT_EQ(date->box.top(), whole->box.top() + 216);
+    EXPECT_EQ(first->box.top(), date->box.top());
+    EXPECT_EQ(last->box.top(), first->box.top() + 216);
+    EXPECT_EQ(code->box.top(), last->box.top());
 }
 
 TEST(CasePrintReportTest, PdfHoldsTheReportWithPageNumbers)
