@@ -237,3 +237,124 @@ TEST(DistrictCaseReportTest, TheFooterIsBoldAndUnderlinedOnItsSectionsPageAndPla
 }
 
 } // namespace
+
+namespace {
+
+// The first item on any page that shows exactly the text.
+const ReportItem *exactItem(const QList<ReportPage> &pages, const QString &text)
+{
+    for (const ReportPage &page : pages) {
+        for (const ReportItem &item : page.items) {
+            if (item.text == text)
+                return &item;
+        }
+    }
+    return nullptr;
+}
+
+const QString DisclaimerHeading = QStringLiteral(
+    "This output may contain results from the Federal, Idaho, Oregon or Washington State Courts. Please Note:");
+
+} // namespace
+
+TEST(DistrictCaseReportTest, SectionRowsArePrintedFromTheWorkGridOneLineEach)
+{
+    // 9-point characters are 108 twips wide. The 66-character entry (7128 twips) caps its column:
+    // civil at 3800, so its work-grid column is 4150; non-civil at 4600, work-grid column 4950.
+    // Civil: "Proof of service of the summons and" joined to "complaint" is 44 characters, 4752
+    // twips, past 4150. Non-civil: "... and complaint" joined to "upon" is 49, 5292, past 4950.
+    const struct
+    {
+        DistrictCase::Kind kind;
+        QString firstLine;
+        QString lastLine;
+    } cases[] = {{DistrictCase::Kind::Civil, QStringLiteral("Proof of service of the summons and"),
+                  QStringLiteral("complaint upon defendant filed")},
+                 {DistrictCase::Kind::NonCivil, QStringLiteral("Proof of service of the summons and complaint"),
+                  QStringLiteral("upon defendant filed")}};
+    for (const auto &c : cases) {
+        DistrictCaseReport::PrintData data = printData(c.kind, 0);
+        data.sections.first().grid = {
+            {"Date", "Entry", "Code"},
+            {"01/05/2023", "Complaint filed", "FILED"},
+            {"01/19/2023", "Proof of service of the summons and complaint upon defendant filed", "SVC"},
+            {"01/20/2023", "Answer", "ANS"}};
+        const auto doc = built(data);
+        const QList<ReportPage> pages = doc->pages();
+        const ReportItem *filed = exactItem(pages, QStringLiteral("FILED"));
+        const ReportItem *date = exactItem(pages, QStringLiteral("01/19/2023"));
+        const ReportItem *first = exactItem(pages, c.firstLine);
+        const ReportItem *last = exactItem(pages, c.lastLine);
+        const ReportItem *svc = exactItem(pages, QStringLiteral("SVC"));
+        const ReportItem *answer = exactItem(pages, QStringLiteral("Answer"));
+        ASSERT_TRUE(filed && date && first && last && svc && answer);
+        // The first data row goes into the work grid's first row, the second stays empty.
+        EXPECT_EQ(date->box.top(), filed->box.top() + 2 * Line9);
+        // The wrapped entry goes down the rows from its date's; the code after it stands on the
+        // row of its last line, and the next grid row starts below.
+        EXPECT_EQ(first->box.top(), date->box.top());
+        EXPECT_EQ(last->box.top(), first->box.top() + Line9);
+        EXPECT_EQ(svc->box.top(), last->box.top());
+        EXPECT_EQ(answer->box.top(), last->box.top() + Line9);
+    }
+}
+
+TEST(DistrictCaseReportTest, TheFooterMovesToANewPageWhenItsTwelveLinesPassTheLastPagesLabel)
+{
+    // The footer keeps its twelve lines above the last page's label, 2000 twips over the page's
+    // bottom edge, so that it never covers "Page n of m".
+    for (const auto kind : {DistrictCase::Kind::Civil, DistrictCase::Kind::NonCivil}) {
+        int betweenLabelAndEdge = 0;
+        for (int count = 30; count <= 90; ++count) {
+            const auto doc = built(printData(kind, count));
+            const QList<ReportPage> pages = doc->pages();
+            // The footer starts below "End of Docket".
+            qsizetype endPage = -1;
+            double footerStart = 0;
+            for (qsizetype n = 0; n < pages.size(); ++n) {
+                if (const ReportItem *end = itemOf(pages.at(n), QStringLiteral("End of Docket"))) {
+                    endPage = n;
+                    footerStart = end->box.bottom();
+                }
+            }
+            ASSERT_GE(endPage, 0);
+            const bool ownPage = itemOf(pages.at(endPage), DisclaimerHeading) == nullptr;
+            const double needed = footerStart + 12 * Line9;
+            EXPECT_EQ(ownPage, needed > PageHeight - 2000) << count;
+            if (needed > PageHeight - 2000 && needed <= PageHeight)
+                ++betweenLabelAndEdge;
+        }
+        EXPECT_GT(betweenLabelAndEdge, 0);
+    }
+}
+
+TEST(DistrictCaseReportTest, EveryPageLabelHasTheWeightOfTheStepThatPlacesIt)
+{
+    // A page a section's rows end: regular (each row sets bold off). A page the footer leaves, and
+    // the last page when the footer follows the rows on it: bold (the footer sets bold on). The
+    // last page when the footer has a page of its own: regular (after its page title).
+    for (const auto kind : {DistrictCase::Kind::Civil, DistrictCase::Kind::NonCivil}) {
+        bool sawFooterBreak = false;
+        bool sawSectionBreak = false;
+        for (int count = 40; count <= 90; ++count) {
+            const auto doc = built(printData(kind, count));
+            const QList<ReportPage> pages = doc->pages();
+            const bool footerOwnPage = itemOf(pages.last(), QStringLiteral("End of Docket")) == nullptr;
+            for (qsizetype n = 0; n < pages.size(); ++n) {
+                const std::optional<ReportItem> label = ReportPageFrame::labelOf(pages.at(n));
+                ASSERT_TRUE(label);
+                bool bold = false;
+                if (n + 1 == pages.size()) {
+                    bold = !footerOwnPage;
+                } else if (n + 2 == pages.size() && footerOwnPage) {
+                    bold = true;
+                    sawFooterBreak = true;
+                } else {
+                    sawSectionBreak = true;
+                }
+                EXPECT_EQ(label->font.bold, bold) << count << " rows, page " << n + 1;
+            }
+        }
+        EXPECT_TRUE(sawFooterBreak && sawSectionBreak);
+    }
+}

@@ -129,6 +129,28 @@ TEST(ReportDocument, TableRowsLayCellsOutByTheirSpecifications)
     EXPECT_DOUBLE_EQ(doc.currentY(), y);
 }
 
+TEST(ReportDocument, ATableLineKeepsEveryCellOnOneLineRunningIntoItsGap)
+{
+    ReportDocument doc(fixedMetrics());
+    setUpLandscape(doc);
+    doc.setFontSize(10);
+    const QStringList specs{QStringLiteral("l 1200;350"), QStringLiteral("l 600")};
+    // "King Pierce" is 11 characters, 1320 twips: wider than its 1200-twip column, it stays on
+    // the row's one line; a line break in a cell reads as a blank.
+    ASSERT_TRUE(doc.printTableLine({QStringLiteral("King Pierce"), QStringLiteral("a\r\nb")}, specs));
+    ASSERT_TRUE(doc.printTableLine({QStringLiteral("Clark")}, specs));
+    EXPECT_DOUBLE_EQ(doc.currentY(), 1000 + 2 * 240);
+    const ReportPage page = doc.pages().constFirst();
+    const ReportItem *wide = findItem(page, QStringLiteral("King Pierce"));
+    const ReportItem *broken = findItem(page, QStringLiteral("a b"));
+    const ReportItem *next = findItem(page, QStringLiteral("Clark"));
+    ASSERT_TRUE(wide && broken && next);
+    EXPECT_EQ(wide->box, QRectF(720, 1000, 1320, 240));
+    EXPECT_EQ(broken->box.topLeft(), QPointF(720 + 1200 + 350, 1000));
+    EXPECT_EQ(next->box.top(), 1000 + 240);
+    EXPECT_FALSE(doc.printTableLine({QStringLiteral("x")}, {QStringLiteral("c 100;5")}));
+}
+
 TEST(ReportDocument, PageLabelsBecomePageNOfMAndATrailingEmptyPageDoesNotCount)
 {
     ReportDocument doc(fixedMetrics());
