@@ -10,7 +10,12 @@
 
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QMap>
+#include <QProxyStyle>
+#include <QStyleOptionViewItem>
 #include <QTreeWidget>
+
+#include <memory>
 
 namespace {
 
@@ -180,6 +185,60 @@ TEST_F(DistrictResultsE2ETest, PersonsListWithItsColumnsAndTheViewSwap)
     EXPECT_EQ(m->lblSearchStatus->text(),
               QStringLiteral(" Search Completed Successfully.   Double-Click on any Case to Retrieve Details."));
     EXPECT_EQ(m->cmdSearchResults[0]->text(), QStringLiteral("Retrieve Case Details"));
+}
+
+// A style that notes, for every list cell a view draws through it, the option it was drawn with.
+class DrawnCells final : public QProxyStyle
+{
+public:
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (element == CE_ItemViewItem) {
+            if (const auto *cell = qstyleoption_cast<const QStyleOptionViewItem *>(option))
+                alignments[{cell->index.row(), cell->index.column()}] = cell->displayAlignment;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    mutable QMap<std::pair<int, int>, Qt::Alignment> alignments;
+};
+
+TEST_F(DistrictResultsE2ETest, ListCellsAreDrawnWithTheirColumnsAlignment)
+{
+    auto *civil = openDistrict<frmDiscisNameResults>({discisLine(QStringLiteral("SMITH"), QStringLiteral("M17"), true)});
+    ASSERT_TRUE(runToEnd(civil));
+    auto *nonCivil =
+        openDistrict<frmDiscisNCNameResults>({discisLine(QStringLiteral("MIXED"), QStringLiteral("M17"), false)});
+    ASSERT_TRUE(runToEnd(nonCivil));
+    // Case numbers right, the short code columns centred, names, dates and descriptions left.
+    const Qt::Alignment L = Qt::AlignLeft, R = Qt::AlignRight, C = Qt::AlignHCenter;
+    const struct
+    {
+        const char *layout;
+        DistrictResultsWindow *window;
+        QTreeWidget *list;
+        QList<Qt::Alignment> expected;
+    } layouts[] = {{"civil cases", civil, civil->listview1, {L, R, C, C, C, C, C, L}},
+                   {"non-civil cases", nonCivil, nonCivil->listview1, {L, R, C, C, C, C, C, L}},
+                   {"persons", nonCivil, nonCivil->lvDupe, {L, C, C, C, C, C, L, L}}};
+    for (const auto &layout : layouts) {
+        layout.window->show();
+        layout.list->show();
+        layout.list->resize(1600, 300);
+        for (int c = 0; c < 8; ++c)
+            layout.list->setColumnWidth(c, 180);
+        ASSERT_GT(layout.list->topLevelItemCount(), 0) << layout.layout;
+        DrawnCells style;
+        layout.list->setStyle(&style);
+        layout.list->grab();
+        layout.list->setStyle(nullptr);
+        for (int c = 0; c < 8; ++c) {
+            ASSERT_TRUE(style.alignments.contains({0, c})) << layout.layout << ": cell " << c << " was not drawn";
+            EXPECT_EQ(style.alignments.value({0, c}) & Qt::AlignHorizontal_Mask, layout.expected.at(c))
+                << layout.layout << ": " << layout.list->headerItem()->text(c).toStdString();
+        }
+    }
 }
 
 TEST_F(DistrictResultsE2ETest, StopWhileRunningSendsStopAndEndsAtTheEndOfTheReply)
