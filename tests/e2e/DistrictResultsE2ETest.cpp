@@ -206,7 +206,8 @@ public:
 
 TEST_F(DistrictResultsE2ETest, ListCellsAreDrawnWithTheirColumnsAlignment)
 {
-    auto *civil = openDistrict<frmDiscisNameResults>({discisLine(QStringLiteral("SMITH"), QStringLiteral("M17"), true)});
+    auto *civil =
+        openDistrict<frmDiscisNameResults>({discisLine(QStringLiteral("SMITH"), QStringLiteral("M17"), true)});
     ASSERT_TRUE(runToEnd(civil));
     auto *nonCivil =
         openDistrict<frmDiscisNCNameResults>({discisLine(QStringLiteral("MIXED"), QStringLiteral("M17"), false)});
