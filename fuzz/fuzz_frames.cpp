@@ -65,18 +65,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     reference(input, expected, partial);
 
     FrameBuffer buffer;
+    ArrivalScan scan;
     std::vector<QString> got;
     QString frame;
     for (size_t at = 0; at < input.size(); at += step) {
-        buffer.append(input.data() + at, static_cast<qsizetype>(std::min(step, input.size() - at)));
-        buffer.removeProbeFrames();
+        const char *chunk = input.data() + at;
+        const auto n = static_cast<qsizetype>(std::min(step, input.size() - at));
+        buffer.append(chunk, n);
+        // As the data-arrival handler does: one look at the chunk, then the probe frames go.
+        buffer.removeProbeFrames(scan.feed(chunk, n, true).probeText);
         // Take some frames now and leave others for later, as a reader may.
         if ((at / step) % 2 == 0) {
             while (buffer.takeFrame(frame))
                 got.push_back(frame);
         }
     }
-    buffer.removeProbeFrames();
+    buffer.removeProbeFrames(false);
     while (buffer.takeFrame(frame))
         got.push_back(frame);
 

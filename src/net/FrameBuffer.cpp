@@ -111,24 +111,96 @@ bool containsNoCase(const char *data, qsizetype size, const char *needle)
     return false;
 }
 
-bool StreamMarkerScan::feed(const char *data, qsizetype size)
+namespace {
+
+constexpr char kDocumentEnd[] = "|EOD~|";
+constexpr qsizetype kDocumentEndSize = sizeof kDocumentEnd - 1;
+
+// Whether the ASCII needle stands in [data, data + size), letters compared without regard to
+// case; for a few bytes.
+bool containsShort(const char *data, qsizetype size, const char *needle, qsizetype n)
 {
-    if (size <= 0)
-        return false;
-    const qsizetype n = m_marker.size();
-    bool found = false;
-    if (!m_tail.isEmpty()) {
-        // A marker that starts in the earlier bytes and ends in these.
-        QByteArray joint = m_tail;
-        joint.append(data, std::min(size, n - 1));
-        found = containsNoCase(joint.constData(), joint.size(), m_marker.constData());
+    for (qsizetype i = 0; i + n <= size; ++i) {
+        if (equalNoCase(data + i, needle, n))
+            return true;
     }
-    found = found || containsNoCase(data, size, m_marker.constData());
-    if (size >= n - 1) {
-        m_tail = QByteArray(data + size - (n - 1), n - 1);
+    return false;
+}
+
+// One pass over [data, end) for a probe ("DIAG001", found by its "AG0") and a document end
+// ("|EOD~|", found by its "|EO"), both wholly inside; sixteen places are looked at in one step
+// for both anchors at once.
+void scanBoth(const char *data, const char *end, bool lookForProbe, ArrivalScan::Found &found)
+{
+    const auto check = [&](const char *p) {
+        if (lookForProbe && !found.probeText && p - 2 >= data && end - (p - 2) >= kProbeSize &&
+            equalNoCase(p - 2, kProbe, kProbeSize))
+            found.probeText = true;
+        if (!found.documentEnd && end - p >= kDocumentEndSize && equalNoCase(p, kDocumentEnd, kDocumentEndSize))
+            found.documentEnd = true;
+    };
+    const auto done = [&] { return found.documentEnd && (found.probeText || !lookForProbe); };
+    const char *p = data;
+#if defined(__SSE2__)
+    const __m128i fold = _mm_set1_epi8(kCaseBit);
+    const __m128i pa = _mm_set1_epi8(static_cast<char>('A' | kCaseBit));
+    const __m128i pb = _mm_set1_epi8(static_cast<char>('G' | kCaseBit));
+    const __m128i pc = _mm_set1_epi8(static_cast<char>('0' | kCaseBit));
+    const __m128i ea = _mm_set1_epi8(static_cast<char>('|' | kCaseBit));
+    const __m128i eb = _mm_set1_epi8(static_cast<char>('E' | kCaseBit));
+    const __m128i ec = _mm_set1_epi8(static_cast<char>('O' | kCaseBit));
+    for (; end - p >= 18 && !done(); p += 16) {
+        const __m128i x0 = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)), fold);
+        const __m128i x1 = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 1)), fold);
+        const __m128i x2 = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 2)), fold);
+        const __m128i probe =
+            _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(x0, pa), _mm_cmpeq_epi8(x1, pb)), _mm_cmpeq_epi8(x2, pc));
+        const __m128i eod =
+            _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(x0, ea), _mm_cmpeq_epi8(x1, eb)), _mm_cmpeq_epi8(x2, ec));
+        for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(probe, eod))); mask != 0;
+             mask &= mask - 1)
+            check(p + __builtin_ctz(mask));
+    }
+#endif
+    for (; end - p >= 3 && !done(); ++p) {
+        const char a = static_cast<char>(p[0] | kCaseBit);
+        const char b = static_cast<char>(p[1] | kCaseBit);
+        const char c = static_cast<char>(p[2] | kCaseBit);
+        if ((a == ('A' | kCaseBit) && b == ('G' | kCaseBit) && c == ('0' | kCaseBit)) ||
+            (a == ('|' | kCaseBit) && b == ('E' | kCaseBit) && c == ('O' | kCaseBit)))
+            check(p);
+    }
+}
+
+} // namespace
+
+ArrivalScan::Found ArrivalScan::feed(const char *data, qsizetype size, bool lookForProbe)
+{
+    Found found;
+    if (size <= 0)
+        return found;
+    if (m_tailSize > 0) {
+        // A text that starts in the bytes before and ends in these. Of the document end, fewer
+        // bytes before than its length are joined, so an end found before is not found again.
+        char joint[2 * TailSize];
+        const qsizetype head = std::min(size, TailSize);
+        std::memcpy(joint, m_tail, static_cast<size_t>(m_tailSize));
+        std::memcpy(joint + m_tailSize, data, static_cast<size_t>(head));
+        const qsizetype jointSize = m_tailSize + head;
+        if (lookForProbe)
+            found.probeText = containsShort(joint, jointSize, kProbe, kProbeSize);
+        const qsizetype endFrom = std::max<qsizetype>(0, m_tailSize - (kDocumentEndSize - 1));
+        found.documentEnd = containsShort(joint + endFrom, jointSize - endFrom, kDocumentEnd, kDocumentEndSize);
+    }
+    scanBoth(data, data + size, lookForProbe, found);
+    if (size >= TailSize) {
+        std::memcpy(m_tail, data + size - TailSize, TailSize);
+        m_tailSize = TailSize;
     } else {
-        m_tail.append(data, size);
-        m_tail = m_tail.right(n - 1);
+        const qsizetype keep = std::min(m_tailSize, TailSize - size);
+        std::memmove(m_tail, m_tail + m_tailSize - keep, static_cast<size_t>(keep));
+        std::memcpy(m_tail + keep, data, static_cast<size_t>(size));
+        m_tailSize = keep + size;
     }
     return found;
 }
@@ -184,15 +256,20 @@ bool FrameBuffer::hasCompleteFrame() const
 
 int FrameBuffer::removeProbeFrames()
 {
+    // Only the bytes that arrived since the last scan are looked at, with the probe's length
+    // less one before them (a probe split between two arrivals).
+    const qsizetype from = std::max(m_head, m_scan - (kProbeSize - 1));
+    return removeProbeFrames(from < m_data.size() && containsProbe(m_data.constData() + from, m_data.size() - from));
+}
+
+int FrameBuffer::removeProbeFrames(bool probeTextArrived)
+{
     const char *base = m_data.constData();
     const char *end = base + m_data.size();
-    // Only the bytes that arrived since the last scan are looked at, with the probe's length
-    // less one before them (a probe split between two arrivals). The frames are paired only
-    // where the probe's text stands, or while a frame that holds it waits for its end.
-    const qsizetype from = std::max(m_head, m_scan - (kProbeSize - 1));
-    const bool probeText = m_probeWaiting || (from < m_data.size() && containsProbe(base + from, end - (base + from)));
+    // The frames are paired only where the probe's text stands, or while a frame that holds it
+    // waits for its end.
     m_scan = m_data.size();
-    if (!probeText)
+    if (!probeTextArrived && !m_probeWaiting)
         return 0;
     m_probeWaiting = false;
     // The frames pair up from the front as takeFrame takes them.

@@ -40,6 +40,10 @@ public:
     // number of probes removed. A probe still incomplete is removed by a later scan, once its
     // closing delimiter has arrived.
     int removeProbeFrames();
+    // The same for the data-arrival handler, whose ArrivalScan has already looked at the new
+    // bytes: probeTextArrived says whether the probe's text ends in them. The frames are paired
+    // only then, or while a frame that holds the probe waits for its end.
+    int removeProbeFrames(bool probeTextArrived);
     // Marks everything buffered as scanned: bytes of a document body pass through unscanned.
     void skipScan() { m_scan = m_data.size(); }
 
@@ -69,19 +73,26 @@ private:
 // Whether bytes contain the ASCII text needle, comparing letters without regard to case.
 bool containsNoCase(const char *data, qsizetype size, const char *needle);
 
-// Finds an ASCII marker (compared without regard to case) in a stream that arrives in pieces:
-// each piece is searched together with the last bytes of the piece before, so a marker split
-// between two pieces is found once, in the piece that completes it. Only the new bytes and the
-// marker's length before them are looked at.
-class StreamMarkerScan final
+// Looks at each arrival of bytes once for both texts the socket window watches for: the
+// keep-alive probe's "DIAG001" and a document's end marker "|EOD~|", letters compared without
+// regard to case. Each arrival is searched together with the last bytes of the arrivals before
+// it, so a text split between arrivals is found, in the arrival that completes it; a document
+// end is reported once. Only the new bytes and a text's length before them are looked at.
+class ArrivalScan final
 {
 public:
-    explicit StreamMarkerScan(QByteArray marker) : m_marker{std::move(marker)} {}
-    // Whether a marker ends in this piece.
-    bool feed(const char *data, qsizetype size);
-    void reset() { m_tail.clear(); }
+    struct Found
+    {
+        bool probeText{false};   // "DIAG001" ends in these bytes
+        bool documentEnd{false}; // "|EOD~|" ends in these bytes
+    };
+
+    // lookForProbe false: only the document end is looked for (the bytes of a document body).
+    Found feed(const char *data, qsizetype size, bool lookForProbe);
+    void reset() { m_tailSize = 0; }
 
 private:
-    QByteArray m_marker;
-    QByteArray m_tail; // the last bytes seen, fewer than the marker's length
+    static constexpr qsizetype TailSize = 6; // the longer text's length less one
+    char m_tail[TailSize]{};
+    qsizetype m_tailSize{0};
 };

@@ -117,16 +117,17 @@ void frmWinsock::CSock_DataArrival(qint64 bytesTotal)
         [this](char *to, qsizetype max) { return static_cast<qsizetype>(CSock->getData(to, max)); });
     if (got <= 0)
         return;
-    // Only the new bytes (and the end of the bytes before them) are looked at for the end marker
-    // of a document, before the keep-alive scan may take a probe out of them.
-    const bool documentEnd = m_eodScan.feed(ReceiveBuffer.lastBytes(got), got);
+    // The new bytes (and the end of the bytes before them) are looked at once, for the end
+    // marker of a document and, outside a document body, for the keep-alive probe's text; the
+    // frames are paired to take a probe out only where that text has come.
+    const ArrivalScan::Found found = m_arrivalScan.feed(ReceiveBuffer.lastBytes(got), got, !RawTransferActive);
     if (RawTransferActive) {
         ReceiveBuffer.skipScan();
     } else {
-        for (int probes = ReceiveBuffer.removeProbeFrames(); probes > 0; --probes)
+        for (int probes = ReceiveBuffer.removeProbeFrames(found.probeText); probes > 0; --probes)
             AnswerKeepAliveProbe();
     }
-    if (documentEnd)
+    if (found.documentEnd)
         LogAppInfo(QStringLiteral("|EOD~||EOF~| found in Doc Server response"));
     restartIdleCount();
 }

@@ -59,5 +59,5 @@ signals:
 private:
     int m_idleMinutes{0};
     quint64 m_sendCompletions{0};
-    StreamMarkerScan m_eodScan{QByteArrayLiteral("|EOD~|")};
+    ArrivalScan m_arrivalScan;
 };

@@ -1,5 +1,7 @@
 #include "platform/ListColumnFit.h"
 
+#include "platform/BoundedTextDelegate.h"
+
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
@@ -85,14 +87,60 @@ void ListColumnFit::setBaseWidth(int column, int width)
     refit();
 }
 
+QList<int> ListColumnFit::sampleRows() const
+{
+    QList<int> rows;
+    const QAbstractItemModel *model = m_list->model();
+    const int count = model != nullptr ? model->rowCount(m_list->rootIndex()) : 0;
+    if (count <= 0)
+        return rows;
+    const int precision = m_list->header()->resizeContentsPrecision();
+    const int bound = precision > 0 ? std::min(precision, SampleRows) : SampleRows;
+    if (count <= bound) {
+        for (int row = 0; row < count; ++row)
+            rows.append(row);
+        return rows;
+    }
+    rows.reserve(bound);
+    // The first rows, which a list shows when its search ends, then rows evenly over the rest.
+    const int head = bound / 4;
+    for (int row = 0; row < head; ++row)
+        rows.append(row);
+    const int spread = bound - head;
+    for (int i = 0; i < spread; ++i)
+        rows.append(head + static_cast<int>(static_cast<qint64>(i) * (count - head) / spread));
+    return rows;
+}
+
+int ListColumnFit::contentsWidth(int column, const QList<int> &rows) const
+{
+    const QAbstractItemModel *model = m_list->model();
+    const QModelIndex root = m_list->rootIndex();
+    const QFontMetrics metrics(m_list->font());
+    // The widest text of the sample (as far as a cell shows it) is found by its advance; only
+    // that cell is measured as the list's delegate draws it, margins and all.
+    QModelIndex widestCell;
+    int widestText = -1;
+    for (const int row : rows) {
+        const QModelIndex cell = model->index(row, column, root);
+        const QString text = BoundedTextDelegate::shown(cell.data(Qt::DisplayRole).toString());
+        const int advance = metrics.horizontalAdvance(text);
+        if (advance > widestText) {
+            widestText = advance;
+            widestCell = cell;
+        }
+    }
+    return widestCell.isValid() ? m_list->sizeHintForIndex(widestCell).width() : 0;
+}
+
 void ListColumnFit::widenToContents(int widest)
 {
-    const QAbstractItemView *view = m_list;
+    const QList<int> rows = sampleRows();
     for (int c = 0; c < m_columns.size() && c < m_list->header()->count(); ++c) {
         if (m_columns.at(c).width < HiddenWidth || m_list->isColumnHidden(c))
             continue;
         const int had = baseWidth(c);
-        m_columns[c].width = std::clamp(view->sizeHintForColumn(c), had, std::max(had, widest));
+        m_columns[c].width = std::clamp(contentsWidth(c, rows), had, std::max(had, widest));
     }
     const bool userSized = m_userSized;
     m_userSized = false;

@@ -38,8 +38,14 @@ public:
     int baseWidth(int column) const;
     // Gives a column a new designed width and fits the columns again.
     void setBaseWidth(int column, int width);
+    // At most this many rows are measured when columns widen to their cells, fewer when the
+    // list's header is set to look at fewer (its resizeContentsPrecision).
+    static constexpr int SampleRows = 200;
+
     // Widens each visible column to its cells' text, up to widest pixels, never narrower than it
-    // was; then fits the columns again.
+    // was; then fits the columns again. The cells measured are a bounded sample spread evenly
+    // over the list, from its first row, as the header's own fitting to contents measures a
+    // bounded number of rows: a list of 200,000 rows is not laid out or measured whole.
     void widenToContents(int widest);
     // Fits the columns to the list's present width (unless the user has sized them).
     void refit();
@@ -58,6 +64,10 @@ protected:
 private:
     ListColumnFit(QTreeView *list, const QList<Column> &columns);
     int captionWidth(int column) const;
+    // The rows whose cells widenToContents measures.
+    QList<int> sampleRows() const;
+    // The width the widest of a column's cells in rows needs, as the list draws it (0: none).
+    int contentsWidth(int column, const QList<int> &rows) const;
 
     QTreeView *m_list;
     QWidget *m_viewport;

@@ -23,13 +23,17 @@ QStringList drain(FrameBuffer &buffer)
 }
 
 // Feeds the wire into the buffer in chunks of the given size, removing probe frames after each
-// chunk as the data-arrival handler does; returns how many were removed.
-int feedInChunks(FrameBuffer &buffer, const QByteArray &wire, int step)
+// chunk; returns how many were removed. With an ArrivalScan the chunk is looked at as the
+// data-arrival handler looks at it, otherwise the buffer scans its new bytes itself.
+int feedInChunks(FrameBuffer &buffer, const QByteArray &wire, int step, ArrivalScan *scan = nullptr)
 {
     int probes = 0;
     for (int at = 0; at < wire.size(); at += step) {
-        buffer.append(wire.mid(at, step));
-        probes += buffer.removeProbeFrames();
+        const QByteArray chunk = wire.mid(at, step);
+        buffer.append(chunk);
+        probes += scan != nullptr
+                      ? buffer.removeProbeFrames(scan->feed(chunk.constData(), chunk.size(), true).probeText)
+                      : buffer.removeProbeFrames();
     }
     return probes;
 }
@@ -84,10 +88,13 @@ TEST(FrameBuffer, RemovesOnlyTheProbeFrameWhereverTheChunksSplitIt)
 {
     const QByteArray wire("|SEARCHING||A||xx diag001 yy||B|tail|DIAG001|");
     for (int step = 1; step <= wire.size(); ++step) {
-        FrameBuffer buffer;
-        EXPECT_EQ(feedInChunks(buffer, wire, step), 2) << "chunks of " << step;
-        EXPECT_EQ(buffer.bytes(), QByteArray("|SEARCHING||A||B|tail")) << "chunks of " << step;
-        EXPECT_EQ(drain(buffer), (QStringList{"SEARCHING", "A", "B"}));
+        for (const bool arrivals : {false, true}) {
+            FrameBuffer buffer;
+            ArrivalScan scan;
+            EXPECT_EQ(feedInChunks(buffer, wire, step, arrivals ? &scan : nullptr), 2) << "chunks of " << step;
+            EXPECT_EQ(buffer.bytes(), QByteArray("|SEARCHING||A||B|tail")) << "chunks of " << step;
+            EXPECT_EQ(drain(buffer), (QStringList{"SEARCHING", "A", "B"}));
+        }
     }
 }
 
@@ -96,9 +103,12 @@ TEST(FrameBuffer, RowsThatLookLikeTheProbeInPartsAreLeftWhole)
     // Dates, case numbers and names hold "001", "0", "DIA" and "AG0", never "DIAG001".
     const QByteArray wire("|DIAZ~MAGDA~12/01/2001~01-2-00100-1~|DIAG 001|DIA-G001|AG001~diag00|1~|xdiag001");
     for (int step = 1; step <= wire.size(); ++step) {
-        FrameBuffer buffer;
-        EXPECT_EQ(feedInChunks(buffer, wire, step), 0) << "chunks of " << step;
-        EXPECT_EQ(buffer.bytes(), wire) << "chunks of " << step;
+        for (const bool arrivals : {false, true}) {
+            FrameBuffer buffer;
+            ArrivalScan scan;
+            EXPECT_EQ(feedInChunks(buffer, wire, step, arrivals ? &scan : nullptr), 0) << "chunks of " << step;
+            EXPECT_EQ(buffer.bytes(), wire) << "chunks of " << step;
+        }
     }
     // A probe frame still open goes once its end arrives.
     FrameBuffer buffer;
@@ -176,30 +186,44 @@ TEST(FrameBuffer, AppendFromWritesReceivedBytesInPlace)
     EXPECT_TRUE(buffer.isEmpty());
 }
 
-TEST(StreamMarkerScan, FindsTheDocumentEndOnceWhereverThePiecesSplitIt)
+TEST(ArrivalScan, FindsTheDocumentEndOnceAndTheProbeWhereverTheArrivalsSplitThem)
 {
-    const QByteArray wire("%PDF body |EoD~||EOF~| more |x| |EOD~|");
+    // Document ends end at bytes 15 and 37, probe texts at bytes 45 and 67 (the first only in
+    // lower case); a document end and a probe are looked for in the same arrivals.
+    const QByteArray wire("%PDF body |EoD~||EOF~| more |x| |EOD~| diag001 xx |EO DIAG00 DIAG001|");
+    const int ends[] = {15, 37};
+    const int probes[] = {45, 67};
     for (int step = 1; step <= wire.size(); ++step) {
-        StreamMarkerScan scan(QByteArrayLiteral("|EOD~|"));
-        int found = 0;
-        int pieceOfFirst = -1;
-        for (int at = 0; at < wire.size(); at += step) {
-            const QByteArray piece = wire.mid(at, step);
-            if (scan.feed(piece.constData(), piece.size())) {
-                ++found;
-                if (pieceOfFirst < 0)
-                    pieceOfFirst = at / step;
+        for (const bool lookForProbe : {true, false}) {
+            ArrivalScan scan;
+            QList<int> endPieces;
+            QList<int> probePieces;
+            for (int at = 0; at < wire.size(); at += step) {
+                const QByteArray piece = wire.mid(at, step);
+                const ArrivalScan::Found found = scan.feed(piece.constData(), piece.size(), lookForProbe);
+                if (found.documentEnd)
+                    endPieces << at / step;
+                if (found.probeText)
+                    probePieces << at / step;
             }
+            // Each text is reported by the piece that completes it (one piece may hold two).
+            QList<int> expectedEnds{ends[0] / step};
+            if (ends[1] / step != ends[0] / step)
+                expectedEnds << ends[1] / step;
+            QList<int> expectedProbes;
+            if (lookForProbe) {
+                expectedProbes << probes[0] / step;
+                if (probes[1] / step != probes[0] / step)
+                    expectedProbes << probes[1] / step;
+            }
+            EXPECT_EQ(endPieces, expectedEnds) << "pieces of " << step;
+            EXPECT_EQ(probePieces, expectedProbes) << "pieces of " << step;
         }
-        // Two markers, ending at bytes 15 and 37, each reported by the piece that completes it
-        // (one piece may hold both).
-        EXPECT_EQ(found, 15 / step == 37 / step ? 1 : 2) << "pieces of " << step;
-        EXPECT_EQ(pieceOfFirst, 15 / step) << "pieces of " << step;
     }
-    StreamMarkerScan scan(QByteArrayLiteral("|EOD~|"));
-    EXPECT_FALSE(scan.feed("|EOD", 4));
+    ArrivalScan scan;
+    EXPECT_FALSE(scan.feed("|EOD", 4, true).documentEnd);
     scan.reset();
-    EXPECT_FALSE(scan.feed("~|", 2));
+    EXPECT_FALSE(scan.feed("~|", 2, true).documentEnd);
     EXPECT_FALSE(containsNoCase("|EOD~", 5, "|EOD~|"));
     EXPECT_TRUE(containsNoCase("xx diag001", 10, "DIAG001"));
 }
