@@ -211,7 +211,7 @@ int DocumentTransfer::ReadDocument()
                     socketWindow->AnswerKeepAliveProbe();
             }
             for (const QString &frame : reader.takeOtherFrames())
-                LogAppInfo(QStringLiteral("Document Server reply: ") + frame);
+                LogAppInfo(QStringLiteral("Document Server reply: ") + LoggableText(frame));
             if (!abandoning) {
                 if (m_status != QLatin1String("Status: Retrieving Document.") && !reader.finished())
                     setStatus(QStringLiteral("Status: Retrieving Document."));
@@ -365,7 +365,7 @@ bool DocumentTransfer::GetDocument(const QString &retrievalString, const QString
         return failureBlock(QString(), 0);
     }
     if (!DocumentNames::IsDocumentType(DocFileType)) {
-        LogAppInfo(QStringLiteral("ERROR *** Document type not accepted: ") + DocFileType +
+        LogAppInfo(QStringLiteral("ERROR *** Document type not accepted: ") + LoggableText(DocFileType) +
                    QStringLiteral(". In GetDocument()"));
         LogAppInfo(QStringLiteral("ERROR *** Document File was not written."));
         return failureBlock(QString(), 0);
