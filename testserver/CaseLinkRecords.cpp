@@ -89,10 +89,14 @@ QStringList documents(const QString &request)
 QStringList bankruptcyList(const QString &request)
 {
     const QString court = request.split(QLatin1Char('~')).value(3);
-    return {QStringLiteral("SEARCHING"), QStringLiteral("MULTIPLE"),
+    return {QStringLiteral("SEARCHING"),
+            QStringLiteral("MULTIPLE"),
             QStringLiteral("09-55321-1^RETRIEVECOMMAND=BKRPT~SUMMARY~09-55321-1~") + court +
                 QStringLiteral("~^CH 7^MADE-UP TRADING LLC^"),
-            QStringLiteral("09-55321-2^RETRIEVECOMMAND=LOGOFF~NOW~^CH 11^MADE-UP HOLDINGS INC^"), Eof};
+            QStringLiteral("09-55321-2^RETRIEVECOMMAND=LOGOFF~NOW~^CH 11^MADE-UP HOLDINGS INC^"),
+            QStringLiteral("09-55321-3^RETRIEVECOMMAND=BKRPT~CASE~09-55321-3~") + court +
+                QStringLiteral("~^CH 13^MADE-UP PARTNERS LP^"),
+            Eof};
 }
 
 } // namespace

@@ -15,7 +15,8 @@
 //   Washington 09-2-00506-7, 09-2-00507-5   documents answers without documents: "Court Documents
 //                                          N/A", and a first line naming no reason
 //   Bankruptcy 09-55321                     a case list whose second case has a retrieve command
-//                                          that is not a bankruptcy request
+//                                          that is not a bankruptcy request, and whose third
+//                                          case is retrieved with "BKRPT~CASE~"
 namespace CaseLinkRecords {
 
 QList<ScriptRule> rules();

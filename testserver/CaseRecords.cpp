@@ -358,7 +358,8 @@ QStringList bankruptcy(const QStringList &f)
     QStringList out{QStringLiteral("SEARCHING")};
     const QString request = QStringLiteral("~") + number + QLatin1Char('~') + court + QLatin1Char('~');
     const BankruptcyCase c = bankruptcyCase(court, number);
-    if (word == QLatin1String("SUMMARY")) {
+    // A case-list row opens its case with "CASE": the same summary.
+    if (word == QLatin1String("SUMMARY") || word == QLatin1String("CASE")) {
         if (number == QLatin1String("09-99404"))
             return out << QStringLiteral("ERROR~Case not found~") << Eof;
         if (number == QLatin1String("09-55555")) {
@@ -432,7 +433,7 @@ QList<ScriptRule> rules()
         out << handlerRule(QStringLiteral("OREGON@") + QLatin1String(list));
         out << handlerRule(QStringLiteral("IDSUP") + Sep + QLatin1String(list));
     }
-    for (const char *word : {"SUMMARY~", "NAMES~", "DOCKET~"})
+    for (const char *word : {"SUMMARY~", "CASE~", "NAMES~", "DOCKET~"})
         out << handlerRule(QStringLiteral("BKRPT~") + QLatin1String(word));
     // Case 00533: the connection closes in the middle of the Docket reply.
     ScriptRule dropped = handlerRule(QStringLiteral("WASUP") + Sep + QStringLiteral("DOCKET") + Sep);

@@ -1,5 +1,6 @@
 #include "casedetails/CaseLinks.h"
 
+#include "core/Log.h"
 #include "courts/NameReplyParser.h"
 #include "platform/Codepage.h"
 
@@ -40,22 +41,12 @@ std::optional<QString> caseListRequest(const QStringList &list1, int row)
     return request;
 }
 
-QString loggable(const QString &text)
-{
-    QString out = text;
-    for (QChar &c : out) {
-        if (isControl(c))
-            c = QLatin1Char('?');
-    }
-    return out;
-}
-
 QString shownLine(const QString &line)
 {
     constexpr int Shown = 80;
     if (line.size() <= Shown)
-        return loggable(line);
-    return loggable(line.left(Shown)) + QStringLiteral(" ... (%1 characters)").arg(line.size());
+        return LoggableText(line);
+    return LoggableText(QStringView(line).left(Shown)) + QStringLiteral(" ... (%1 characters)").arg(line.size());
 }
 
 } // namespace CaseLinks

@@ -23,10 +23,7 @@ bool isSafeCaseNumber(const QString &number);
 // characters.
 std::optional<QString> caseListRequest(const QStringList &list1, int row);
 
-// Server text as it may stand in one log line: every control character shown as "?".
-QString loggable(const QString &text);
-
-// A reply line as a log line may quote it: loggable, and a long line cut to its first 80
+// A reply line as a log line may quote it: LoggableText, and a long line cut to its first 80
 // characters with its length.
 QString shownLine(const QString &line);
 

@@ -287,7 +287,13 @@ QStringList BuildBankruptcyTabs(const QStringList &tabRequestQueue)
         if (!names.contains(name))
             names << name;
     };
-    for (const QString &entry : tabRequestQueue) {
+    // The first request is the one the window was opened with, and its reply is the summary,
+    // whatever word it uses (a case-list row's "BKRPT~CASE~" names no tab): its tab is the
+    // first tab, and every tab the other requests name follows it.
+    if (tabRequestQueue.isEmpty())
+        return names;
+    add(QStringLiteral("Summary"));
+    for (const QString &entry : tabRequestQueue.mid(1)) {
         const QString u = entry.toUpper();
         if (u.contains(QStringLiteral("SUMMARY")) && !u.contains(QStringLiteral("CLAIMS SUMMARY")))
             add(QStringLiteral("Summary"));

@@ -40,9 +40,10 @@ CaseTabFlags ParseCaseTabList(const QString &tabList);
 // The tab names in strip order: Summary, Names, Docket, Judgments, Charges, Accounting, Finance,
 // Sentence, each when its flag is set (Summary always).
 QStringList BuildTabsFromFlags(const CaseTabFlags &flags);
-// The tab names a bankruptcy window's request list gives: per entry, "Summary" (an entry with
+// The tab names a bankruptcy window's request list gives: "Summary" for its first entry (the
+// window's own request, whatever its word), then per later entry "Summary" (an entry with
 // "SUMMARY" but not "CLAIMS SUMMARY"), "Names", "Docket" (one entry may give several); each name
-// once, in the order of the first entry that gives it.
+// once, in the order of the first entry that gives it. An empty list gives no names.
 QStringList BuildBankruptcyTabs(const QStringList &tabRequestQueue);
 
 // The text without every exact "RETRIEVECOMMAND=" when it holds the marker in any case; empty

@@ -128,7 +128,7 @@ void frmCaseDetails::DoTabSearch(Tab t, const QString &request)
     // what was stored unless the grid was filled already or nothing was received at all.
     const auto incomplete = [&](const QString &errorText, bool noFill) {
         LogAppInfo(word + QStringLiteral(" Search Incomplete. Request: ") + sent);
-        LogAppInfo(word + QStringLiteral(" Search Result Was: ") + errorText);
+        LogAppInfo(word + QStringLiteral(" Search Result Was: ") + LoggableText(errorText));
         if (!names && !noFill)
             TabGrids::fillTabGrid(*gridOf(t), gridTab(t), fill());
         lblStatus->setVisible(true);
@@ -369,7 +369,7 @@ void frmCaseDetails::DoSummarySearch(const QString &request)
     }
     if (endLine.toLower().contains(QLatin1String("idaho courts are currently unavailable, please try later"))) {
         LogAppInfo(QStringLiteral("Search Incomplete. Idaho Courts Are Currently Unavailable.") +
-                   QStringLiteral(" - ") + endLine);
+                   QStringLiteral(" - ") + LoggableText(endLine));
         lblState = QStringLiteral("ID");
         lboxResponses.clear();
         lboxResponses << QStringLiteral("Idaho courts are currently unavailable, please try later.");
@@ -406,7 +406,7 @@ void frmCaseDetails::DoSummarySearch(const QString &request)
 void frmCaseDetails::summaryIncomplete(const QString &request, const QString &resultText)
 {
     LogAppInfo(QStringLiteral("Summary Search Incomplete. Request: ") + request);
-    LogAppInfo(QStringLiteral("Summary Search Result Was: ") + resultText);
+    LogAppInfo(QStringLiteral("Summary Search Result Was: ") + LoggableText(resultText));
     StatusSignals::show(lblStatus, QStringLiteral("Search Warnings - See Summary"), true);
     StatusSignals::show(lblWarning, QStringLiteral("Summary Information Incomplete! Please Retry Search."), true);
     if (lblState == QLatin1String("WA")) {
@@ -426,7 +426,7 @@ void frmCaseDetails::summaryIncomplete(const QString &request, const QString &re
 void frmCaseDetails::summaryInvalidCase(const QString &request, const QString &resultText)
 {
     LogAppInfo(QStringLiteral("Summary Search Incomplete. Invalid Case# for County. Request: ") + request);
-    LogAppInfo(QStringLiteral("Summary Search Result Was: ") + resultText);
+    LogAppInfo(QStringLiteral("Summary Search Result Was: ") + LoggableText(resultText));
     StatusSignals::show(lblStatus, QStringLiteral("Search Warnings - See Summary"), true);
     StatusSignals::show(lblWarning, QStringLiteral("Summary Information Unvavailable! Case Number Invalid For County."),
                         true);
@@ -489,7 +489,7 @@ bool frmCaseDetails::FillSummaryGrid()
         if (reply.tabDefLine >= 0 && reply.tabDefLine < lboxResponses.size())
             lboxResponses.removeAt(reply.tabDefLine);
         for (const QString &command : reply.refusedCommands)
-            LogAppInfo(QStringLiteral("Tab Request Refused: ") + command);
+            LogAppInfo(QStringLiteral("Tab Request Refused: ") + LoggableText(command));
         lboxTabReqQueue = reply.tabRequestQueue;
         BuildBankruptcyTabs(*reply.bankruptcyTabs);
     }
@@ -539,7 +539,7 @@ void frmCaseDetails::DoDocumentSearch(const QString &request)
 
     const auto incomplete = [&](const QString &errorText, bool noFill) {
         LogAppInfo(QStringLiteral("Document Search Incomplete. Request: ") + sent);
-        LogAppInfo(QStringLiteral("Document Search Result Was: ") + errorText);
+        LogAppInfo(QStringLiteral("Document Search Result Was: ") + LoggableText(errorText));
         if (!noFill)
             DocumentsGrid::fillDocumentsGrid(*GridDocuments, lboxResponses);
         lblStatus->setVisible(true);

@@ -210,8 +210,7 @@ void frmCaseDetails::GridDocuments_DblClick(int row)
     if (!line.contains(DocumentsGrid::RetrieveMarker))
         return;
     if (!DocumentsGrid::documentRequest(line)) {
-        LogAppInfo(QStringLiteral("Refused To Open a Document. Retrieve Command Not Accepted: ") +
-                   CaseLinks::loggable(line));
+        LogAppInfo(QStringLiteral("Refused To Open a Document. Retrieve Command Not Accepted: ") + LoggableText(line));
         // The user is told why the double-click opened nothing.
         StatusSignals::show(lblStatus, QStringLiteral("Document Not Retrieved. Its Retrieve Command Was Refused."),
                             true);
@@ -243,7 +242,7 @@ void frmCaseDetails::GridSummary_DblClick(int row)
             return;
         if (!CaseLinks::isSafeCaseNumber(value)) {
             LogAppInfo(QStringLiteral("Refused To Open an Associated Case. Case Number Not Accepted: ") +
-                       CaseLinks::loggable(value));
+                       LoggableText(value));
             return;
         }
         if (!OfferLoginForSearch(this))
@@ -262,7 +261,7 @@ void frmCaseDetails::GridSummary_DblClick(int row)
     const std::optional<QString> request = CaseLinks::caseListRequest(List1, row);
     if (!request) {
         LogAppInfo(QStringLiteral("Refused To Open a Bankruptcy Case. Retrieve Command Not Accepted: ") +
-                   CaseLinks::loggable(row >= 1 && row <= List1.size() ? List1.at(row - 1) : QString()));
+                   LoggableText(row >= 1 && row <= List1.size() ? List1.at(row - 1) : QString()));
         return;
     }
     auto *window = new frmCaseDetails;

@@ -40,6 +40,34 @@ bool openAppInfo(QFile &file)
 
 } // namespace
 
+namespace {
+
+bool isLogControl(QChar c)
+{
+    return c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Control;
+}
+
+} // namespace
+
+bool HasLogControlCharacter(QStringView text)
+{
+    for (const QChar c : text) {
+        if (isLogControl(c))
+            return true;
+    }
+    return false;
+}
+
+QString LoggableText(QStringView text)
+{
+    QString out = text.toString();
+    for (QChar &c : out) {
+        if (isLogControl(c))
+            c = QLatin1Char('?');
+    }
+    return out;
+}
+
 QString FormatLogLine(const QString &text, const QDateTime &when)
 {
     // The general date format with United States settings: 8/31/2011 2:05:07 PM.
@@ -134,7 +162,11 @@ void LogAppInfoLines(const QList<LogLine> &lines)
             size = file.size();
         }
         const qsizetype before = block.size();
-        appendLine(block, line.prefix, line.text, stamps.stamp(line.whenMs));
+        // Reply text: one line each, whatever bytes the server sent.
+        if (HasLogControlCharacter(line.text))
+            appendLine(block, line.prefix, LoggableText(line.text), stamps.stamp(line.whenMs));
+        else
+            appendLine(block, line.prefix, line.text, stamps.stamp(line.whenMs));
         size += block.size() - before;
     }
     writeBlock();

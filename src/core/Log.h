@@ -12,9 +12,15 @@
 // older backup) and a fresh AppInfo.txt starts. Logging never fails its caller.
 void LogAppInfo(const QString &text);
 
+// Server text as it may stand in one log line: every control character (NUL, CR, LF, tab, the
+// C1 codes such as 0x81 that a Windows-1252 reply leaves undecoded) shown as "?". Every log
+// line that quotes reply text passes it through here.
+QString LoggableText(QStringView text);
+bool HasLogControlCharacter(QStringView text);
+
 // Appends several lines at once, as LogAppInfo would one after the other (the size rule
 // checked before each line), opening the log once. For callers that log every line of a long
-// reply.
+// reply: each text stays one line, written as LoggableText gives it.
 void LogAppInfoLines(const QStringList &texts);
 
 // One line of such a batch: a fixed ASCII prefix and a text, logged as prefix + text with the

@@ -1005,7 +1005,7 @@ void DistrictCaseWindow::fetchTab(Tab tab, const QString &requestArg)
     while (true) {
         QString line;
         const int rc = ReadResponse(line);
-        LogAppInfo(QStringLiteral("Current Response: --> ") % line % QString::number(rc));
+        LogAppInfo(QStringLiteral("Current Response: --> ") % LoggableText(line) % QString::number(rc));
         if (rc != 0) {
             resultText = QStringLiteral("Search Error! Reason: ") +
                          QStringLiteral("Timed Out Waiting For Response from Server.");
@@ -1044,7 +1044,7 @@ void DistrictCaseWindow::fetchTab(Tab tab, const QString &requestArg)
                 if (standard)
                     resultText = text;
                 lboxResponses << text;
-                LogAppInfo(QStringLiteral("Invalid Case Details Response Sent to Client: ") + line);
+                LogAppInfo(QStringLiteral("Invalid Case Details Response Sent to Client: ") + LoggableText(line));
                 SummaryFailed = true;
             } else {
                 resultText = line;
@@ -1063,7 +1063,7 @@ void DistrictCaseWindow::fetchTab(Tab tab, const QString &requestArg)
         }
         lboxResponses << line.trimmed();
         if (!summary)
-            LogAppInfo(dataLog + line);
+            LogAppInfo(dataLog + LoggableText(line));
     }
 
     lblStatus->setVisible(true);
@@ -1106,7 +1106,7 @@ void DistrictCaseWindow::fetchIncompleteExit(Tab tab, const QString &request, co
     TabState &s = Tabs[static_cast<size_t>(tab)];
     const QString &title = m_variant.titles[static_cast<size_t>(tab)];
     LogAppInfo(QStringLiteral("%1 Search Incomplete. Request: ").arg(title) + request);
-    LogAppInfo(QStringLiteral("%1 Search Result Was: ").arg(title) + resultText);
+    LogAppInfo(QStringLiteral("%1 Search Result Was: ").arg(title) + LoggableText(resultText));
     if (received && (tab == Tab::Docket || tab == Tab::Fourth))
         parseReply(tab); // what arrived is shown
     if (tab == Tab::Summary) {

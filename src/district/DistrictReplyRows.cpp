@@ -78,6 +78,11 @@ bool isBlankRow(const QString &line)
     return true;
 }
 
+bool isMalformedCaseRow(const QString &line)
+{
+    return !line.contains(QLatin1Char('~')) || isBlankRow(line);
+}
+
 QStringList caseRowCells(const QString &line, int *fields)
 {
     QStringList cells = fieldsOf(line);

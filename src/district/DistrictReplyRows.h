@@ -35,6 +35,11 @@ std::optional<NameReplyParser::RowSpans> caseRowSpans(const QString &line);
 // malformed row, neither shown nor counted.
 bool isBlankRow(const QString &line);
 
+// A line that is no case row, as the name results window reads one: a blank row, or a line
+// without a single field separator (a junk line, however long), which carries no fields.
+// Such a line is logged and skipped; a row with some of its fields is shown.
+bool isMalformedCaseRow(const QString &line);
+
 // The eight cells of a case row; a row with fewer fields is padded with empty cells, and
 // *fields (when given) tells how many it had.
 QStringList caseRowCells(const QString &line, int *fields = nullptr);

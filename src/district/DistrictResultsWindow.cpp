@@ -293,8 +293,8 @@ void DistrictResultsWindow::ShowHeaderIconNC(int column, int image, int show)
 
 bool DistrictResultsWindow::AddCaseRow(const QString &line)
 {
-    if (DistrictReplyRows::isBlankRow(line)) {
-        LogAppInfo(QStringLiteral("Malformed Result Row Skipped: ") + line);
+    if (DistrictReplyRows::isMalformedCaseRow(line)) {
+        LogAppInfo(QStringLiteral("Malformed Result Row Skipped: ") + LoggableText(line));
         return false;
     }
     if (const std::optional<NameReplyParser::RowSpans> spans = DistrictReplyRows::caseRowSpans(line)) {
@@ -302,7 +302,8 @@ bool DistrictResultsWindow::AddCaseRow(const QString &line)
     } else {
         int fields = 0;
         const QStringList cells = DistrictReplyRows::caseRowCells(line, &fields);
-        LogAppInfo(QStringLiteral("Short Result Row Shown With Empty Cells (%1 of 8 fields): ").arg(fields) + line);
+        LogAppInfo(QStringLiteral("Short Result Row Shown With Empty Cells (%1 of 8 fields): ").arg(fields) +
+                   LoggableText(line));
         queueRow(new ResultRowItem(cells));
     }
     // The list is brought up to date at least ten times a second and before every wait.
@@ -325,7 +326,7 @@ void DistrictResultsWindow::AddDuplicateNameRow(const QString &line)
         DistrictReplyRows::parsePersonRow(line, lvDupe->topLevelItemCount() + 1);
     if (person.shortRow)
         LogAppInfo(QStringLiteral("Short Person Row Shown With Empty Cells (%1 of 9 fields): ").arg(person.fields) +
-                   line);
+                   LoggableText(line));
     auto *item = new ResultRowItem(person.cells);
     item->setData(0, KeyRole, person.key);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -795,7 +796,8 @@ QWidget *DistrictResultsWindow::RetrieveSuperiorCaseSummary(QTreeWidgetItem *row
     const QString shown = row->text(1);
     const QString caseNumber = DistrictReplyRows::caseNumberOf(shown);
     if (!DistrictReplyRows::isSafeField(caseNumber) || !DistrictReplyRows::isSafeField(county)) {
-        LogAppInfo(QStringLiteral("Refused To Open a Case. Its Fields Cannot Go Into a Request: ") + shown);
+        LogAppInfo(QStringLiteral("Refused To Open a Case. Its Fields Cannot Go Into a Request: ") +
+                   LoggableText(shown));
         return nullptr;
     }
     const QString trimmed = shown.trimmed();
@@ -842,7 +844,8 @@ QWidget *DistrictResultsWindow::openDistrictCase(QTreeWidgetItem *row, bool civi
     const QString court = row->text(2).trimmed();
     if (!DistrictReplyRows::isSafeField(caseNumber) || !DistrictReplyRows::isSafeField(type) ||
         !DistrictReplyRows::isSafeField(court)) {
-        LogAppInfo(QStringLiteral("Refused To Open a Case. Its Fields Cannot Go Into a Request: ") + shown);
+        LogAppInfo(QStringLiteral("Refused To Open a Case. Its Fields Cannot Go Into a Request: ") +
+                   LoggableText(shown));
         return nullptr;
     }
     DistrictCaseWindow *w = civil ? static_cast<DistrictCaseWindow *>(new frmCivilCaseDetails())
@@ -949,7 +952,7 @@ void DistrictResultsWindow::RetrieveCasesForCheckedNames()
         if (!line) {
             LogAppInfo(QStringLiteral("Refused To Search The Cases Of a Person. Its Fields Cannot Go Into a "
                                       "Request: ") +
-                       cells.join(QLatin1Char('~')));
+                       LoggableText(cells.join(QLatin1Char('~'))));
             continue;
         }
         lines << *line;

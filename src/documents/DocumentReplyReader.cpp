@@ -4,12 +4,16 @@
 #include "net/FrameBuffer.h"
 #include "platform/Codepage.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
 constexpr char EndFrames[] = "|EOD~||EOF~|";
 constexpr int EndFramesSize = 12;
+// The end of a reply that holds no document.
+constexpr char EndFrame[] = "|EOF~|";
+constexpr int EndFrameSize = 6;
 // Frames other than searching frames kept for the log before the header; more are dropped.
 constexpr int MaxOtherFrames = 20;
 
@@ -28,6 +32,23 @@ bool startsWithNoCase(const QByteArray &text, const char *prefix)
             return false;
     }
     return true;
+}
+
+// How much of mark is matched once c follows its first matched characters: the longest start of
+// the mark that the matched text and c end with (no start of the mark is missed, however the
+// bytes before it look).
+int advanceMatch(const char *mark, int size, int matched, char c)
+{
+    for (int length = std::min(matched + 1, size); length > 0; --length) {
+        if (lower(mark[length - 1]) != lower(c))
+            continue;
+        int i = 0;
+        while (i < length - 1 && lower(mark[i]) == lower(mark[matched - (length - 1) + i]))
+            ++i;
+        if (i == length - 1)
+            return length;
+    }
+    return 0;
 }
 
 } // namespace
@@ -56,7 +77,8 @@ void DocumentReplyReader::feed(const char *data, qsizetype size)
             m_trailing += end - p;
             return;
         case State::Failed:
-            return;
+            passOverToEnd(p, end);
+            break;
         }
     }
 }
@@ -160,6 +182,56 @@ void DocumentReplyReader::fail(Failure failure)
     m_state = State::Failed;
     m_failure = failure;
     m_frame.clear();
+    m_inFrame = false;
+    switch (failure) {
+    case Failure::NoDocument:
+        m_replyEnded = true;
+        break;
+    case Failure::FrameTooLong:
+        m_endMark = EndFrame;
+        m_endMarkSize = EndFrameSize;
+        m_endMatched = 0;
+        break;
+    case Failure::SinkFailed:
+        m_bodyToPass = static_cast<qint64>(m_length) - m_bodyReceived;
+        m_endMatched = 0;
+        m_endMark = EndFrames;
+        m_endMarkSize = EndFramesSize;
+        break;
+    case Failure::BadEnd:
+        // The end frames matched so far still count: the end may begin inside them.
+    case Failure::BadHeader:
+    case Failure::None:
+        m_endMark = EndFrames;
+        m_endMarkSize = EndFramesSize;
+        break;
+    }
+}
+
+void DocumentReplyReader::passOverToEnd(const char *&p, const char *end)
+{
+    if (m_replyEnded) {
+        m_trailing += end - p;
+        p = end;
+        return;
+    }
+    if (m_bodyToPass > 0) {
+        const qsizetype n = static_cast<qsizetype>(std::min<qint64>(m_bodyToPass, end - p));
+        p += n;
+        m_bodyToPass -= n;
+        if (m_bodyToPass > 0)
+            return;
+    }
+    while (p < end) {
+        m_endMatched = advanceMatch(m_endMark, m_endMarkSize, m_endMatched, *p);
+        ++p;
+        if (m_endMatched == m_endMarkSize) {
+            m_replyEnded = true;
+            m_trailing += end - p;
+            p = end;
+            return;
+        }
+    }
 }
 
 int DocumentReplyReader::takeProbes()

@@ -18,6 +18,8 @@
 // no document. From the header on, nothing inside the body is ever searched: the body's bytes
 // are counted off and handed to the body sink as they come, and the 12 end bytes must follow
 // it. The reader keeps no more than one frame of text; the body passes straight through.
+// A reply that fails is still read to its end: the reader goes on looking for the end frames
+// in the bytes that follow (see replyEnded()), never pairing "|" in them as frames.
 class DocumentReplyReader final
 {
 public:
@@ -58,6 +60,12 @@ public:
     State state() const { return m_state; }
     Failure failure() const { return m_failure; }
     bool finished() const { return m_state == State::Complete || m_state == State::Failed; }
+    // The whole reply has been read: it is complete, or it failed and its end has been read
+    // since. After a failure the rest of the reply is passed over to its end: an "EOF~" frame
+    // before any header is the end already; the rest of a body the sink refused is counted off;
+    // otherwise the end is the first "|EOD~||EOF~|" that follows (after a header) or "|EOF~|"
+    // (before one), found in the raw bytes whatever they hold.
+    bool replyEnded() const { return m_state == State::Complete || m_replyEnded; }
     // Complete with an accepted type within the searching limit: the body sink has received
     // exactly the document.
     bool succeeded() const { return m_state == State::Complete && !m_typeRefused && !m_searchingLimitReached; }
@@ -83,6 +91,7 @@ private:
     void readFrames(const char *&p, const char *end);
     void readBody(const char *&p, const char *end);
     void readEnd(const char *&p, const char *end);
+    void passOverToEnd(const char *&p, const char *end);
     void frameDone();
     void fail(Failure failure);
 
@@ -101,6 +110,12 @@ private:
     bool m_typeRefused{false};
     qint64 m_bodyReceived{0};
     int m_endMatched{0};
+    // After a failure: the end mark looked for, the body bytes still to pass over, and whether
+    // the end has been read.
+    const char *m_endMark{nullptr};
+    int m_endMarkSize{0};
+    qint64 m_bodyToPass{0};
+    bool m_replyEnded{false};
     int m_searching{0};
     int m_probes{0};
     QStringList m_other;

@@ -25,8 +25,9 @@ namespace {
 // The waiting animation adds " *" to the status line at this pace while the server is contacted.
 constexpr int AnimationIntervalMs = 500;
 // Silence after which a reply that is only being read to its end (a cancel, the searching
-// limit) is given up, and the longest such a read goes on in all; scaled like every connection
-// limit. The same as the other windows' drains.
+// limit, a reply that could not be read) is given up, and the longest a read goes on in all once
+// a stop was asked for or the reply failed; scaled like every connection limit. The same as the
+// other windows' drains.
 constexpr double DrainGraceSeconds = ReplyDrain::GraceSeconds;
 constexpr double DrainTotalSeconds = ReplyDrain::TotalSeconds;
 // The longest slice one wait sleeps before the loop looks at its clocks again.
@@ -178,18 +179,25 @@ int DocumentTransfer::ReadDocument()
         return 1;
     }
 
-    // Set once the stop request went out for the searching limit or a cancel: the rest of the
-    // reply is read to its end and dropped.
+    // Set once the stop request went out for the searching limit or a cancel, or the reply could
+    // not be read: the rest of the reply is read to its end and dropped, and the read then ends
+    // with droppedResult.
     bool abandoning = false;
+    int droppedResult = -1;
     DocumentReplyReader reader(
         [this, &abandoning](const char *data, qsizetype size) { return abandoning || m_spool.write(data, size); },
         [](const QString &type) { return DocumentNames::IsDocumentType(type); }, MaxSearchingMsgs);
     QElapsedTimer silence;
     silence.start();
-    // Runs from the moment the rest of the reply is only read and dropped (the stop request
-    // sent for the searching limit or a cancel): that drain lasts a fixed time in all, however
-    // often arriving bytes restart its silence.
+    // Runs from the moment a stop was asked for (Stop, a cancel, the searching limit) or the reply
+    // failed: from then on the read lasts the drain's total at most, whatever arrives (searching
+    // frames, a body that does not end, nothing at all), however often arriving bytes restart its
+    // silence. A reply still unfinished then gives its connection up.
     QElapsedTimer drain;
+    const auto startDrain = [&drain] {
+        if (!drain.isValid())
+            drain.start();
+    };
     qint64 received = 0;
     quint64 seen = ReceiveBuffer.totalReceived();
 
@@ -211,7 +219,7 @@ int DocumentTransfer::ReadDocument()
                     socketWindow->AnswerKeepAliveProbe();
             }
             for (const QString &frame : reader.takeOtherFrames())
-                LogAppInfo(QStringLiteral("Document Server reply: ") + frame);
+                LogAppInfo(QStringLiteral("Document Server reply: ") + LoggableText(frame));
             if (!abandoning) {
                 if (m_status != QLatin1String("Status: Retrieving Document.") && !reader.finished())
                     setStatus(QStringLiteral("Status: Retrieving Document."));
@@ -243,12 +251,13 @@ int DocumentTransfer::ReadDocument()
                 return endRead(1);
             abandoning = true;
             silence.restart();
-            drain.start();
+            startDrain();
         }
 
-        if (reader.finished()) {
-            if (abandoning)
-                return endRead(-1);
+        if (abandoning) {
+            if (reader.replyEnded())
+                return endRead(droppedResult);
+        } else if (reader.finished()) {
             if (reader.state() == DocumentReplyReader::State::Complete) {
                 LogAppInfo(QStringLiteral("All document data received."));
                 m_percent = 100;
@@ -262,34 +271,37 @@ int DocumentTransfer::ReadDocument()
             }
             LogAppInfo(QStringLiteral("ERROR *** Document Server reply not read to its end: ") +
                        failureText(reader.failure()) + QStringLiteral(". In ReadDocument()"));
-            // The rest of a reply that could not be read (all but one that ended at its "EOF~")
-            // may still be arriving: it is read and dropped, so that the next request does not
-            // take it for its own reply.
-            if (reader.failure() != DocumentReplyReader::Failure::NoDocument && connected())
-                ReplyDrain::drainToEndOfReply(DrainGraceSeconds);
-            return endRead(1);
+            // The rest of a reply that could not be read may still be arriving: the reader passes
+            // over it to its end (already read when the end frames came in the same take), so
+            // that the next request does not take it for its own reply.
+            if (reader.replyEnded() || !connected())
+                return endRead(1);
+            abandoning = true;
+            droppedResult = 1;
+            silence.restart();
+            startDrain();
         }
 
         if (m_stopWanted && !m_stopSent) {
             const bool sent = sendStop();
+            startDrain();
             if (m_cancelled) {
                 if (!sent)
                     return endRead(-1);
                 abandoning = true;
                 silence.restart();
-                drain.start();
             }
         }
 
-        // Frames before a document's header (searching frames, say) can go on for as long as the
-        // server sends them: the drain reads them for its total at most, and the connection they
-        // came on is given up so that none of them reaches a later request. A document whose
-        // header has come is bounded by its declared length and read to its end.
-        if (abandoning && !reader.headerSeen() && drain.elapsed() >= drainTotalMs) {
+        // After a stop or a failed reply the server may go on sending for as long as it likes
+        // (searching frames, a body declared two gigabytes long): the read ends at the drain's
+        // total, and the connection it came on is given up so that none of it reaches a later
+        // request.
+        if (drain.isValid() && drain.elapsed() >= drainTotalMs) {
             m_spool.discard();
             AbandonConnection(ReplyDrain::abandonedText());
             ClearReceiveBuffer();
-            return endRead(-1);
+            return endRead(abandoning ? droppedResult : -1);
         }
 
         if (!connected()) {
@@ -303,13 +315,13 @@ int DocumentTransfer::ReadDocument()
         const qint64 limit = abandoning ? graceMs : silenceLimitMs;
         if (silence.elapsed() > limit) {
             if (abandoning)
-                return endRead(-1);
+                return endRead(droppedResult);
             LogAppInfo(QStringLiteral("Timed Out waiting for response from Document Server. In ReadDocument()"));
             return endRead(1);
         }
 
         qint64 wait = std::clamp<qint64>(limit - silence.elapsed() + 1, 1, WaitSliceMs);
-        if (abandoning && !reader.headerSeen())
+        if (drain.isValid())
             wait = std::clamp<qint64>(drainTotalMs - drain.elapsed() + 1, 1, wait);
         Waits::waitUntil(
             [&seen, this] {
@@ -365,7 +377,7 @@ bool DocumentTransfer::GetDocument(const QString &retrievalString, const QString
         return failureBlock(QString(), 0);
     }
     if (!DocumentNames::IsDocumentType(DocFileType)) {
-        LogAppInfo(QStringLiteral("ERROR *** Document type not accepted: ") + DocFileType +
+        LogAppInfo(QStringLiteral("ERROR *** Document type not accepted: ") + LoggableText(DocFileType) +
                    QStringLiteral(". In GetDocument()"));
         LogAppInfo(QStringLiteral("ERROR *** Document File was not written."));
         return failureBlock(QString(), 0);

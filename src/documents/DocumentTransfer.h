@@ -56,10 +56,12 @@ public:
     int ReadDocument();
 
     // The Stop button: "STOP¦" goes to the server at the transfer's next pass; the transfer goes
-    // on to the end of the reply and still saves a document that arrives whole.
+    // on to the end of the reply and still saves a document that arrives whole within the
+    // drain's total (ReplyDrain::TotalSeconds, scaled). A reply not ended by then (a body that
+    // does not end, a server gone quiet) is given up with its connection, and the read ends -1.
     void requestStop();
     // The window is closing: "STOP¦" is sent, the rest of the reply is read and dropped, and
-    // nothing is saved or opened.
+    // nothing is saved or opened; within the same total, as for Stop.
     void cancel();
 
     bool running() const { return m_running; }

@@ -305,14 +305,14 @@ bool frmNameSearchResults::AddCaseRow(const QString &line)
     if (m_kind == ResultKind::Bankruptcy) {
         const std::optional<QStringList> cells = NameReplyParser::parseRow(line, m_kind);
         if (!cells) {
-            log(QStringLiteral("Malformed Result Row Skipped: ") + line);
+            log(QStringLiteral("Malformed Result Row Skipped: ") + LoggableText(line));
             return false;
         }
         queueRow(new ResultRowItem(*cells));
     } else {
         const std::optional<NameReplyParser::RowSpans> spans = NameReplyParser::rowSpans(line, m_kind);
         if (!spans) {
-            log(QStringLiteral("Malformed Result Row Skipped: ") + line);
+            log(QStringLiteral("Malformed Result Row Skipped: ") + LoggableText(line));
             return false;
         }
         queueRow(new ResultRowItem(line, *spans));
@@ -624,7 +624,8 @@ void frmNameSearchResults::Paging()
     const int more = moreText.trimmed().toShort(&moreOk);
     const int page = std::min(more, std::max(1, MaxIndexResults));
     if (!lastOk || !moreOk || last < 0 || more < 1 || last + page > std::numeric_limits<qint16>::max()) {
-        log(QStringLiteral("Index Paging Stopped. Result Position or Count Out of Range: ") + IndexWarningText);
+        log(QStringLiteral("Index Paging Stopped. Result Position or Count Out of Range: ") +
+            LoggableText(IndexWarningText));
         return;
     }
     IndexLowerLimit = last + 1;
@@ -932,7 +933,8 @@ frmCaseDetails *frmNameSearchResults::RetrieveCaseSummary(QTreeWidgetItem *row)
     if (bankruptcy) {
         command = row->text(ResultColumns::BankruptcySearchString).trimmed();
         if (!NameReplyParser::isSafeRetrieveCommand(command)) {
-            LogAppInfo(QStringLiteral("Refused To Open a Bankruptcy Case. Retrieve Command Not Accepted: ") + command);
+            LogAppInfo(QStringLiteral("Refused To Open a Bankruptcy Case. Retrieve Command Not Accepted: ") +
+                       LoggableText(command));
             Prompts::message(QStringLiteral("Vellamor"),
                              QStringLiteral("The details of this case cannot be retrieved: the server sent no usable "
                                             "retrieve command for it."),
@@ -942,7 +944,7 @@ frmCaseDetails *frmNameSearchResults::RetrieveCaseSummary(QTreeWidgetItem *row)
     } else if (lblState == QLatin1String("WA")) {
         county = washingtonCounty(location);
         if (county.trimmed().isEmpty()) {
-            LogAppInfo(QStringLiteral("Refused To Open a Case. No County In Location: ") + location);
+            LogAppInfo(QStringLiteral("Refused To Open a Case. No County In Location: ") + LoggableText(location));
             Prompts::message(QStringLiteral("Vellamor"),
                              QStringLiteral("The county of this case cannot be read from its location: ") + location,
                              Prompts::Exclamation | Prompts::OkOnly, this);

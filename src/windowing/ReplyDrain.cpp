@@ -33,6 +33,10 @@ bool drainToEndOfReply(double graceSeconds)
     const qint64 totalMs = static_cast<qint64>(TotalSeconds * ConnectionTimeScale() * 1000.0);
     QElapsedTimer total;
     total.start();
+    // Since the last byte arrived: silence for the whole grace ends the drain with the
+    // connection kept, however near the total it began.
+    QElapsedTimer silence;
+    silence.start();
     QString frame;
     int dropped = 0;
     while (true) {
@@ -47,16 +51,18 @@ bool drainToEndOfReply(double graceSeconds)
         }
         if (!connected())
             return false;
+        // Only here after bytes came within the grace: a reply still arriving at the total.
         if (total.elapsed() >= totalMs) {
             AbandonConnection(abandonedText());
             ClearReceiveBuffer();
             return false;
         }
         const quint64 seen = ReceiveBuffer.totalReceived();
-        const qint64 wait = std::min(graceMs, totalMs - total.elapsed());
-        if (!Waits::waitUntil([seen] { return ReceiveBuffer.totalReceived() != seen || !connected(); }, wait) &&
-            total.elapsed() < totalMs)
+        const qint64 wait = std::max<qint64>(0, graceMs - silence.elapsed());
+        if (!Waits::waitUntil([seen] { return ReceiveBuffer.totalReceived() != seen || !connected(); }, wait))
             return false;
+        if (ReceiveBuffer.totalReceived() != seen)
+            silence.restart();
     }
 }
 

@@ -13,10 +13,11 @@ namespace ReplyDrain {
 constexpr double GraceSeconds = 5.0;
 constexpr double TotalSeconds = 15.0;
 
-// Takes and drops reply frames until a line beginning "EOF~" has been taken. Waits at most
-// graceSeconds of silence and stops at once when the connection is gone. A reply still arriving
-// after TotalSeconds gives the connection up (AbandonConnection: the next request connects
-// afresh through the login). Returns whether the end of the reply was found.
+// Takes and drops reply frames until a line beginning "EOF~" has been taken. Silence for
+// graceSeconds ends it with the connection kept, and it stops at once when the connection is
+// gone. Only a reply whose bytes go on arriving (never graceSeconds apart) until TotalSeconds
+// gives the connection up (AbandonConnection: the next request connects afresh through the
+// login). Returns whether the end of the reply was found.
 bool drainToEndOfReply(double graceSeconds = GraceSeconds);
 
 // The message logged when a drain gives the connection up.

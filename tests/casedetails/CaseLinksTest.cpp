@@ -38,9 +38,4 @@ TEST(CaseLinksTest, CaseListRowsOpenOnlyBankruptcyRequests)
         EXPECT_FALSE(CaseLinks::caseListRequest(list1, row)) << row;
 }
 
-TEST(CaseLinksTest, ServerTextInALogLineKeepsToOneLine)
-{
-    EXPECT_EQ(CaseLinks::loggable(QStringLiteral("A\r\nB\tC")), QStringLiteral("A??B?C"));
-}
-
 } // namespace

@@ -199,7 +199,14 @@ TEST(SummaryReplyTest, TabFlags)
     EXPECT_EQ(BuildTabsFromFlags(ParseCaseTabList(QString())), (QStringList{"Summary"}));
     EXPECT_EQ(BuildBankruptcyTabs({"BKRPT~SUMMARY~1~", "BKRPT~CLAIMS SUMMARY~1~", "BKRPT~NAMES~1~", "BKRPT~DOCKET~1~"}),
               (QStringList{"Summary", "Names", "Docket"}));
-    EXPECT_EQ(BuildBankruptcyTabs({"BKRPT~NAMES DOCKET~"}), (QStringList{"Names", "Docket"}));
+    EXPECT_EQ(BuildBankruptcyTabs({"BKRPT~SUMMARY~1~", "BKRPT~NAMES DOCKET~"}),
+              (QStringList{"Summary", "Names", "Docket"}));
+    // The first request is the summary whatever its word: a case-list row opens its case with
+    // "BKRPT~CASE~", and the tabs its summary offers all follow.
+    EXPECT_EQ(BuildBankruptcyTabs({"BKRPT~CASE~WAW~23-10001~", "BKRPT~NAMES~23-10001~WAW~", "BKRPT~DOCKET~23-10001~"}),
+              (QStringList{"Summary", "Names", "Docket"}));
+    EXPECT_EQ(BuildBankruptcyTabs({"BKRPT~CASE~WAW~23-10001~"}), QStringList{"Summary"});
+    EXPECT_EQ(BuildBankruptcyTabs({}), QStringList());
     // Two requests naming one tab give that tab once.
     EXPECT_EQ(BuildBankruptcyTabs(
                   {"BKRPT~SUMMARY~1~", "BKRPT~DOCKET~1~", "BKRPT~NAMES~1~", "BKRPT~DOCKET~1~ALL~", "BKRPT~SUMMARY~1~"}),

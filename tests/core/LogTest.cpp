@@ -1,4 +1,5 @@
 #include "core/Log.h"
+#include "platform/Codepage.h"
 #include "platform/ProgramFolder.h"
 #include "support/TempProgramFolder.h"
 
@@ -114,6 +115,32 @@ TEST(LogAppInfo, AHugeLineIsCutWithItsLengthSoRotationKeepsTheLogNearItsLimit)
     // A line at the limit is kept whole.
     LogAppInfo(huge.left(LogLineMaxChars));
     EXPECT_EQ(home.logLines().constLast(), huge.left(LogLineMaxChars));
+}
+
+TEST(LogAppInfo, ReplyTextIsWrittenWithItsControlCharactersAsQuestionMarks)
+{
+    const struct
+    {
+        QString text;
+        const char *logged;
+    } cases[] = {
+        {QStringLiteral("A\r\nB\tC"), "A??B?C"},
+        {QStringLiteral("row") + QChar(0) + QStringLiteral("end"), "row?end"},
+        {QStringLiteral("x") + QChar(0x81) + QChar(0x9D) + QChar(0x7F) + QChar(0x1B), "x????"},
+        {QStringLiteral("plain \u00a6 field \u20ac"), "plain \xa6 field \x80"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.logged);
+        TempProgramFolder home;
+        EXPECT_EQ(Codepage::fromUnicode(LoggableText(c.text)), QByteArray(c.logged));
+        // A batch of reply lines writes each as one line.
+        LogAppInfoLines(QList<LogLine>{LogLine{"Current Response: --> ", c.text}});
+        LogAppInfoLines(QStringList{c.text});
+        const QByteArray bytes = home.read(QStringLiteral("AppInfo.txt"));
+        EXPECT_EQ(bytes.count("\r\n"), 2);
+        EXPECT_TRUE(bytes.startsWith(QByteArray("Current Response: --> ") + c.logged + " -- "));
+        EXPECT_TRUE(bytes.contains(QByteArray("\r\n") + c.logged + " -- "));
+    }
 }
 
 TEST(LogAppInfo, AFolderThatCannotBeWrittenLosesTheLineQuietly)

@@ -77,6 +77,24 @@ TEST(DistrictReplyRowsTest, RowsWithoutAnyTextAreBlank)
         EXPECT_EQ(isBlankRow(c.line), c.blank) << c.line.toStdString();
 }
 
+TEST(DistrictReplyRowsTest, LinesWithoutFieldsAreMalformedRows)
+{
+    const struct
+    {
+        QString line;
+        bool malformed;
+    } cases[] = {
+        {QString(1024 * 1024, QLatin1Char('J')), true},  // a junk line without a field separator
+        {QStringLiteral("NO CASES FOUND"), true},        // one run of text
+        {QStringLiteral("~~~~~~~"), true},               // blank
+        {QStringLiteral("SHORT, ROW~C0000009~"), false}, // short: shown with empty cells
+        {QStringLiteral("A~B~C~D~E~F~G~H"), false},      // whole
+        {QString(1024 * 1024, QLatin1Char('J')) + QLatin1Char('~'), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(isMalformedCaseRow(c.line), c.malformed) << c.line.left(40).toStdString();
+}
+
 TEST(DistrictReplyRowsTest, PersonRowsOfBothLayouts)
 {
     const PersonRow snci =

@@ -139,6 +139,42 @@ TEST(DocumentReplyReaderTest, SinkThatFailsEndsTheRead)
     EXPECT_EQ(reader.failure(), DocumentReplyReader::Failure::SinkFailed);
 }
 
+// A reply that fails is read on to its end, whatever the cuts: its end is known as soon as its
+// bytes are in, and "|" inside the bytes before the end frames never pairs as a frame.
+TEST(DocumentReplyReaderTest, AFailedReplyIsPassedOverToItsEnd)
+{
+    const QByteArray fullEnd = "|EOD~||EOF~|";
+    const QByteArray sinkReply = DocumentRecords::reply(markerBody(), QStringLiteral("pdf"));
+    const struct
+    {
+        const char *name;
+        QByteArray reply;
+        bool sinkFails;
+        bool ended;
+    } cases[] = {
+        {"bad end, end frames in the same read", "|FILELEN=2~TYPE=pdf~|abcJUNK" + fullEnd, false, true},
+        {"bad end, the end begins inside the matched part", "|FILELEN=2~TYPE=pdf~|ab|EOD~||EOD~||EOF~|", false, true},
+        {"bad end, no end yet", "|FILELEN=2~TYPE=pdf~|abcJUNK|EOD~|", false, false},
+        {"bad header, a false end frame in the body", "|FILELEN=x~TYPE=pdf~|ab|EOF~|cd|", false, false},
+        {"bad header, then the end frames", "|FILELEN=x~TYPE=pdf~|ab|EOF~|cd|" + fullEnd, false, true},
+        {"sink failure, end frames inside the body", sinkReply.chopped(1), true, false},
+        {"sink failure, the whole reply", sinkReply, true, true},
+        {"frame too long, then the end", "|" + QByteArray(DocumentReplyReader::MaxFrameBytes + 1, 'x') + "||EOF~|",
+         false, true},
+        {"no document", "|Searching~1 Superior Court~||EOF~|", false, true},
+    };
+    for (const auto &c : cases) {
+        for (const int cut : {1, 5, 1 << 20}) {
+            SCOPED_TRACE(std::string(c.name) + ", pieces of " + std::to_string(cut));
+            DocumentReplyReader reader([&c](const char *, qsizetype) { return !c.sinkFails; }, {});
+            for (qsizetype at = 0; at < c.reply.size(); at += cut)
+                reader.feed(c.reply.mid(at, cut));
+            EXPECT_EQ(reader.state(), DocumentReplyReader::State::Failed);
+            EXPECT_EQ(reader.replyEnded(), c.ended);
+        }
+    }
+}
+
 TEST(DocumentReplyReaderTest, OtherFramesBeforeTheHeaderAreKeptForTheLog)
 {
     ReaderRun run;

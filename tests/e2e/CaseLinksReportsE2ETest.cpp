@@ -324,6 +324,36 @@ TEST_F(CaseLinksReportsE2ETest, BankruptcyCaseListRowOpensItsCaseWithTheListedRe
                 (*server)->receivedFrames().contains(QStringLiteral("BKRPT~SUMMARY~09-55321-1~WAW~")));
 }
 
+TEST_F(CaseLinksReportsE2ETest, BankruptcyCaseListRowRetrievedWithACaseRequestShowsAndFetchesEveryTab)
+{
+    frmCaseDetails *w = retrieved(QStringLiteral("WAWBK"), QStringLiteral("09-55321"), QStringLiteral("U.S. Courts"));
+    ASSERT_EQ(w->chkBKYass, 1);
+    ASSERT_EQ(w->GridSummary->textMatrix(3, 0), QStringLiteral("09-55321-3"));
+    (*server)->clearReceived();
+    w->GridSummary_DblClick(3);
+    const QList<frmCaseDetails *> opened = windowsOf<frmCaseDetails>(w);
+    ASSERT_EQ(opened.size(), 1);
+    frmCaseDetails *n = opened.first();
+    ASSERT_EQ(n->lboxTabReqQueue, QStringList{QStringLiteral("BKRPT~CASE~09-55321-3~WAW~")});
+    n->Timer1.setInterval(10);
+    ASSERT_TRUE(Waits::waitUntil([n] { return !RequestTurn::isQueued(n->txtMasterKey) && !n->loopRunning(); }, 10000));
+    // The window's own request gives the summary; the tabs its reply offers follow it, Names
+    // included, and each is fetched.
+    QStringList captions;
+    for (int i = 0; i < n->TabStrip1->count(); ++i)
+        captions << n->TabStrip1->tabText(i);
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Summary"), QStringLiteral("Names"), QStringLiteral("Docket")}));
+    EXPECT_EQ(n->TabNames, captions);
+    const QStringList frames = (*server)->receivedFrames();
+    for (const char *word : {"CASE", "NAMES", "DOCKET"}) {
+        const QString request = QStringLiteral("BKRPT~%1~09-55321-3~WAW~").arg(QLatin1String(word));
+        EXPECT_TRUE(std::any_of(frames.begin(), frames.end(),
+                                [&request](const QString &f) { return f.startsWith(request.chopped(1)); }))
+            << request.toStdString() << " not among " << frames.join(QLatin1Char(' ')).toStdString();
+    }
+    EXPECT_GT(n->GridNames->rows(), 1);
+}
+
 TEST_F(CaseLinksReportsE2ETest, LoggedOutEveryGridAsksToLogInFirst)
 {
     frmCaseDetails *w = retrieved(QStringLiteral("WA"), Linked, QStringLiteral("King"));

@@ -7,6 +7,7 @@
 #include "district/frmNCCaseDetails.h"
 #include "platform/ColumnAlignmentDelegate.h"
 #include "support/AccessibleNames.h"
+#include "support/LogText.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -372,6 +373,35 @@ TEST_F(DistrictResultsE2ETest, RowsWithoutAnyTextAreNeitherShownNorCounted)
         EXPECT_EQ(w->lblStatus->text(), civil ? QStringLiteral("Search Complete: 2 Cases Retrieved.")
                                               : QStringLiteral("Search Complete:    2 Cases Retrieved."));
         EXPECT_TRUE(folder.logLines().contains(QStringLiteral("Malformed Result Row Skipped: ~~~~~~~")));
+    }
+}
+
+// Lines that are no case rows (a megabyte of junk without a field separator, text with control
+// characters) are skipped as the name results window skips a malformed row, and the log quotes
+// them with their control characters as "?".
+TEST_F(DistrictResultsE2ETest, JunkLinesAreSkippedAndTheLogStaysText)
+{
+    const QString row1 = QStringLiteral("DOE, JOHN~C0000001~M17~Everett~CN~Open~DEF~3/4/2009~");
+    const QString row2 = QStringLiteral("DOE, JANE~C0000002~M17~Everett~CN~Closed~DEF~3/5/2009~");
+    const QString junk(1024 * 1024, QLatin1Char('J'));
+    const QString controls =
+        QStringLiteral("BAD") + QChar(0) + QStringLiteral("ROW") + QChar(0x81) + QChar(0x01) + QStringLiteral("\tEND");
+    for (const bool civil : {true, false}) {
+        SCOPED_TRACE(civil ? "civil" : "non-civil");
+        const QString request = discisLine(QStringLiteral("JUNKROWS"), QStringLiteral("M17"), civil);
+        (*server)->script().add(request, {row1, junk, controls, row2, QStringLiteral("EOF~")});
+        DistrictResultsWindow *w =
+            civil ? static_cast<DistrictResultsWindow *>(openDistrict<frmDiscisNameResults>({request}))
+                  : openDistrict<frmDiscisNCNameResults>({request});
+        ASSERT_TRUE(runToEnd(w));
+        ASSERT_EQ(w->listview1->topLevelItemCount(), 2);
+        EXPECT_EQ(w->listview1->topLevelItem(1)->text(0), QStringLiteral("DOE, JANE"));
+        const QStringList log = folder.logLines();
+        EXPECT_TRUE(log.contains(QStringLiteral("Malformed Result Row Skipped: BAD?ROW???END")));
+        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const QString &line) {
+            return line.startsWith(QLatin1String("Malformed Result Row Skipped: JJJJ"));
+        }));
+        EXPECT_TRUE(logHoldsOnlyText(folder.read(QStringLiteral("AppInfo.txt"))));
     }
 }
 

@@ -22,6 +22,7 @@
 #include "support/LoopbackSession.h"
 #include "support/TempProgramFolder.h"
 #include "testserver/DocumentRecords.h"
+#include "windowing/ReplyDrain.h"
 #include "windowing/RequestTurn.h"
 
 #include <QCoreApplication>
@@ -371,6 +372,120 @@ TEST_F(DocumentDownloadE2ETest, ReplyThatGoesOnAfterTheStopEndsWithinTheDrainAnd
     expectTurnGivenBack();
 }
 
+TEST_F(DocumentDownloadE2ETest, StopOrCloseDuringABodyThatNeverEndsEndsWithinTheDrain)
+{
+    // A body declared 2 GB long that the server keeps sending (about 15 s of it here) and a
+    // stop request it takes no notice of.
+    ScriptRule endless;
+    endless.pattern = QRegularExpression(QStringLiteral("GETDOC.*ENDLESSBODY"));
+    endless.reply.raw = QByteArray("|FILELEN=2147483647~TYPE=pdf~|") + QByteArray(12 * 1024 * 1024, '%');
+    endless.reply.chunks = {4096};
+    endless.reply.chunkDelayMs = 5;
+    (*server)->script().add(endless);
+    const struct
+    {
+        const char *name;
+        bool close; // the close box rather than Stop
+    } cases[] = {{"Stop", false}, {"close box", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Prompts::beginScript();
+        Prompts::answerButton(Prompts::Ok);
+        (*server)->clearReceived();
+        opened.clear();
+        frmDocTransfer *w = open(lineFor(QStringLiteral("ENDLESSBODY")));
+        bool stopped = false;
+        bool tempFileThere = false;
+        QElapsedTimer sinceStop;
+        QObject::connect(w, &frmDocTransfer::progressShown, w, [&, w](int) {
+            tempFileThere = QFileInfo::exists(folder.file(QStringLiteral("Reports/Tempfile.bin")));
+            if (std::exchange(stopped, true))
+                return;
+            sinceStop.start();
+            if (c.close)
+                w->close();
+            else
+                w->cmdStop->click();
+        });
+        // The drain's total is 0.75 s here; the server would go on for 15 s. (The transfer runs
+        // inside the wait, so the wait's own limit cannot cut it short: the clock tells.)
+        ASSERT_TRUE(runToClose(5000));
+        ASSERT_TRUE(stopped);
+        EXPECT_LT(sinceStop.elapsed(), 5000);
+        EXPECT_TRUE(tempFileThere);
+        ASSERT_TRUE((*server)->waitForFrames(2));
+        EXPECT_EQ((*server)->receivedFrames().mid(1), QStringList{QStringLiteral("STOP") + Sep});
+        // The partial document is gone, the turn given back, the connection given up.
+        EXPECT_EQ(reportFiles(), QStringList{QStringLiteral("earlier.pdf")});
+        expectTurnGivenBack();
+        EXPECT_TRUE(SocketRef == nullptr || SocketRef->state() != SocketControl::Connected);
+        EXPECT_FALSE(LoggedIn);
+        EXPECT_TRUE(folder.logLines().contains(ReplyDrain::abandonedText()));
+        EXPECT_TRUE(opened.isEmpty());
+
+        // After logging in again the next document comes as usual.
+        ASSERT_TRUE(ConnectToRouter(QStringLiteral("127.0.0.1")));
+        LoggedIn = true;
+        open(lineFor(QStringLiteral("P7")));
+        ASSERT_TRUE(runToClose());
+        EXPECT_EQ(opened.size(), 1);
+        expectTurnGivenBack();
+        QFile::remove(folder.file(QStringLiteral("Reports/04-2-01234-5 P7 12-01-2004 3 Pgs  Summons.pdf")));
+    }
+}
+
+TEST_F(DocumentDownloadE2ETest, MalformedReplyIsPassedOverToItsEndAndTheConnectionServesTheNextDocument)
+{
+    // Time at its full scale: the drain would wait 5 s of silence for an end already read.
+    SetConnectionTimeScale(1.0);
+    const struct
+    {
+        const char *id;
+        QList<QByteArray> writes; // 300 ms apart
+        const char *logLine;
+    } cases[] = {
+        // Bytes after the body that are no end frames, and the end frames, in one read.
+        {"BADEND",
+         {"|FILELEN=10~TYPE=pdf~|0123456789JUNK|EOD~||EOF~|"},
+         "ERROR *** Document Server reply not read to its end: the end frames do not follow the declared length. In "
+         "ReadDocument()"},
+        // An unreadable header; a body holding "|" and a false end frame; the end frames later.
+        {"BADHEADER",
+         {"|FILELEN=ten~TYPE=pdf~|", "ab|EOF~|cd|x", "|EOD~||EOF~|"},
+         "ERROR *** Can't get size and/or type of document file. In GetDocument()"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        Prompts::beginScript();
+        Prompts::answerButton(Prompts::Ok);
+        opened.clear();
+        ScriptRule malformed;
+        malformed.pattern = QRegularExpression(QStringLiteral("GETDOC.*") + QLatin1String(c.id));
+        for (const QByteArray &bytes : c.writes)
+            malformed.reply.raw += bytes;
+        malformed.reply.chunks.clear();
+        for (const QByteArray &bytes : c.writes)
+            malformed.reply.chunks << static_cast<int>(bytes.size());
+        malformed.reply.chunkDelayMs = 300;
+        (*server)->script().add(malformed);
+        QElapsedTimer clock;
+        clock.start();
+        open(lineFor(QString::fromLatin1(c.id)));
+        // Closed once the reply's end is read, well within the drain's 5 s of silence.
+        ASSERT_TRUE(runToClose(2500));
+        EXPECT_LT(clock.elapsed(), 2500);
+        expectFailedWithBox();
+        EXPECT_TRUE(folder.logLines().contains(QString::fromLatin1(c.logLine)));
+        // The connection holds nothing of that reply: the next document comes whole on it.
+        EXPECT_TRUE(LoggedIn);
+        open(lineFor(QStringLiteral("P7")));
+        ASSERT_TRUE(runToClose());
+        EXPECT_EQ(opened.size(), 1);
+        expectTurnGivenBack();
+        QFile::remove(folder.file(QStringLiteral("Reports/04-2-01234-5 P7 12-01-2004 3 Pgs  Summons.pdf")));
+    }
+}
+
 TEST_F(DocumentDownloadE2ETest, StopWhileWaitingRemovesOnlyTheKey)
 {
     QueueForm().FIFO.append(QStringLiteral("11111111111111111111"));
@@ -418,7 +533,9 @@ TEST_F(DocumentDownloadE2ETest, DownloadOpenedAfterAStopOfAllSearchesRunsNormall
 TEST_F(DocumentDownloadE2ETest, StopWhileTheServerIsContactedKeepsTheStoppedText)
 {
     // The server answers only after a pause, within the silence limit; the waiting animation
-    // runs meanwhile, and Stop is pressed at its first turn.
+    // runs meanwhile, and Stop is pressed at its first turn. The reply comes within the time a
+    // stopped transfer still waits for it (the drain's total, 3 s here).
+    SetConnectionTimeScale(0.2);
     ScriptRule late;
     late.pattern = QRegularExpression(QStringLiteral("GETDOC.*LATE"));
     late.reply.rawHandler = DocumentRecords::replyFor;

@@ -71,4 +71,25 @@ TEST_F(ReplyDrainE2ETest, AReplyThatGoesOnIsReadForAFixedTimeAndTheConnectionGiv
         "The reply of an ended request is still arriving. Closing the connection to the Vellamor Server.")));
 }
 
+TEST_F(ReplyDrainE2ETest, SilenceForTheGraceNearTheTotalKeepsTheConnection)
+{
+    SetConnectionTimeScale(0.2); // a 1 s grace, a 3 s total
+    // Frames 100 ms apart for about 2.5 s, then nothing: the last silence begins before the
+    // total and lasts past it.
+    Reply late;
+    for (int i = 0; i < 25; ++i)
+        late.lines << QStringLiteral("SEARCHING~King County~");
+    late.chunks = {static_cast<int>(frameLine(late.lines.first()).size())};
+    late.chunkDelayMs = 100;
+    (*server)->push(late);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(ReplyDrain::drainToEndOfReply(ReplyDrain::GraceSeconds));
+    // The drain ended at a silence as long as its grace.
+    EXPECT_GE(clock.elapsed(), 3000);
+    EXPECT_TRUE(ConnectionIsOpen());
+    EXPECT_TRUE(LoggedIn);
+    EXPECT_FALSE(folder.logLines().contains(ReplyDrain::abandonedText()));
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 
 #include "ResultsE2EFixture.h"
 
+#include "support/LogText.h"
+
 namespace {
 
 using namespace results_e2e;
@@ -204,6 +206,20 @@ TEST_F(ResultsSearchE2ETest, EveryExitShowsItsTexts)
     EXPECT_TRUE(log.contains(QStringLiteral("Search Error! Reason: Timed Out Waiting For Response from Server.")));
     EXPECT_TRUE(log.contains(QStringLiteral("Error Response Received in Task Processor..")));
     EXPECT_TRUE(log.contains(QStringLiteral("Malformed Result Row Skipped: BROKEN ROW~09-2-1~")));
+}
+
+TEST_F(ResultsSearchE2ETest, ControlCharactersOfAMalformedRowGoIntoTheLogAsQuestionMarks)
+{
+    const QString request = waLine(QStringLiteral("CONTROLS"), QStringLiteral("King"));
+    const QString row = QStringLiteral("DOE, JOHN~09-2-00001-1~King~Civil~CV~Open~DEF~3/4/2009~");
+    const QString bad = QStringLiteral("BAD") + QChar(0) + QStringLiteral("ROW") + QChar(0x81) + QChar(0x01) +
+                        QStringLiteral("\tEND\r");
+    (*server)->script().add(request, {row, bad, QStringLiteral("EOF~")});
+    frmNameSearchResults *w = open({request});
+    ASSERT_TRUE(runToEnd(w));
+    EXPECT_EQ(w->rowCount(), 1);
+    EXPECT_TRUE(folder.logLines().contains(QStringLiteral("Malformed Result Row Skipped: BAD?ROW???END?")));
+    EXPECT_TRUE(logHoldsOnlyText(folder.read(QStringLiteral("AppInfo.txt"))));
 }
 
 TEST_F(ResultsSearchE2ETest, ResultLimitNoticeRowAndWindowStaysUsable)
