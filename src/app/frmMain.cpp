@@ -177,10 +177,11 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
         Program::services().installMainWindowCommands(this);
     // The login dialog hides the search form while it is open; closing it shows the form again
     // through the search form's start hooks.
-    frmLogin::setSearchFormHooks({[] {
+    frmLogin::setSearchFormHooks({[this] {
                                       if (frmSearchWA *form = frmSearchWA::instance()) {
                                           QWidget *frame = form->parentWidget();
-                                          (qobject_cast<QMdiSubWindow *>(frame) != nullptr ? frame : form)->hide();
+                                          hideTakingNoKeys(qobject_cast<QMdiSubWindow *>(frame) != nullptr ? frame
+                                                                                                           : form);
                                       }
                                   },
                                   {}});
@@ -194,6 +195,19 @@ frmMain::~frmMain()
     frmLogin::setSearchFormHooks({});
     if (MainForm == this)
         MainForm = nullptr;
+}
+
+void frmMain::hideTakingNoKeys(QWidget *child)
+{
+    child->hide();
+    // The window remembers the control that last had its keyboard focus and gives the keys to
+    // it again when the user comes back to the window, hidden or not. A control in the hidden
+    // window forgets it, so that what is typed reaches no hidden box.
+    if (QWidget *remembered = focusWidget(); remembered != nullptr && child->isAncestorOf(remembered)) {
+        remembered->clearFocus();
+        if (isActiveWindow())
+            m_mdi->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 // --- Building the window ---------------------------------------------------------------------

@@ -164,6 +164,7 @@ void frmNameSearchResults::buildWindow()
     Label3 = new QLabel(QStringLiteral("Retrieved: 0"), this);
     for (QLabel *label : {Label4, lblStatus, lblSearchStatus, Label3})
         label->setTextFormat(Qt::PlainText);
+    StatusSignals::keepPlace(lblStatus);
     // A long status wraps onto a second line instead of being cut off.
     lblSearchStatus->setWordWrap(true);
     cmdStopSearching = new QPushButton(style()->standardIcon(QStyle::SP_BrowserStop), QString(), this);

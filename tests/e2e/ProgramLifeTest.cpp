@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,6 +36,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -204,6 +206,51 @@ TEST_F(ProgramLife, StartShowsTheSearchFormOnTheDefaultStateAndTheLoginHidesItMe
     ASSERT_TRUE(Waits::waitUntil([] { return frmLogin::instance() == nullptr; }, 2000));
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(LoggedIn);
+}
+
+TEST_F(ProgramLife, KeysTypedInTheMainWindowWhileTheLoginIsOpenDoNotReachTheHiddenSearchForm)
+{
+    writeOptions(QStringLiteral("30"));
+    ASSERT_TRUE(Main());
+    frmSearchWA *form = frmSearchWA::instance();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(Waits::waitUntil([] { return frmLogin::instance() != nullptr; }, 2000));
+    frmLogin *login = frmLogin::instance();
+    ASSERT_TRUE(Waits::waitUntil([login] { return login->cmdLogin->isEnabled(); }, 5000));
+    ASSERT_FALSE(form->isVisible());
+    const QList<QLineEdit *> boxes = form->findChildren<QLineEdit *>();
+    QStringList before;
+    for (QLineEdit *box : boxes)
+        before << box->text();
+
+    // The user clicks the main window's empty area and types a name, Tab, a password, Enter:
+    // the platform hands those keys to the main window.
+    MainForm->activateWindow();
+    Waits::pumpFor(20);
+    QWindow *window = MainForm->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const auto press = [window](int key, const QString &text) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(window, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(window, &up);
+    };
+    for (const QChar c : QStringLiteral("demo"))
+        press(Qt::Key_A + (c.toUpper().unicode() - 'A'), QString(c));
+    press(Qt::Key_Tab, QStringLiteral("\t"));
+    for (const QChar c : QStringLiteral("secret"))
+        press(Qt::Key_A + (c.toUpper().unicode() - 'A'), QString(c));
+    press(Qt::Key_Return, QStringLiteral("\r"));
+    Waits::pumpFor(20);
+
+    QStringList after;
+    for (QLineEdit *box : boxes)
+        after << box->text();
+    EXPECT_EQ(after.join(QLatin1Char('|')).toStdString(), before.join(QLatin1Char('|')).toStdString());
+    EXPECT_TRUE(Prompts::asked().isEmpty());
+    login->cmdCancel->click();
+    ASSERT_TRUE(Waits::waitUntil([] { return frmLogin::instance() == nullptr; }, 2000));
+    EXPECT_TRUE(form->isVisible());
 }
 
 TEST_F(ProgramLife, WithAlertsOnTheStartAsksToConnectAndTheLogoutShowsTheActivityReport)
