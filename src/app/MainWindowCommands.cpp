@@ -65,8 +65,6 @@ MainWindowCommands *MainWindowCommands::install(frmMain *main)
         main->mdiArea(), [main](const QString &name) { return main->action(name); }, main);
     commands->connectMenus();
     commands->registerSearchFormStart();
-    if (!showOptionsDialog)
-        showOptionsDialog = [] { frmOpts::showDialog(); };
     return commands;
 }
 
@@ -259,6 +257,8 @@ void MainWindowCommands::mnuViewOptions_Click()
 {
     if (showOptionsDialog)
         showOptionsDialog();
+    else
+        frmOpts::showDialog(m_owner);
 }
 
 void MainWindowCommands::mnuFilePrint_Click()
@@ -317,7 +317,7 @@ void MainWindowCommands::mnuHelpOnline_Click()
     if (openWebPage)
         openWebPage(SupportPageUrl);
     else
-        Shell::openUrl(SupportPageUrl);
+        Shell::openUrl(SupportPageUrl, m_owner);
 }
 
 void MainWindowCommands::mnuCourtDates_Click()

@@ -19,6 +19,8 @@
 #include "platform/Waits.h"
 
 #include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include <memory>
@@ -157,12 +159,17 @@ void unloadRequestQueue()
     QueueForm().FIFO.clear();
 }
 
-void reportOpenFailure(const QString &what, const QString &why)
+void reportOpenFailure(const QString &what, const QString &why, QWidget *owner)
 {
     LogAppInfo(QStringLiteral("Could not open ") + what + QStringLiteral(": ") + why);
+    QWidget *over = owner;
+    if (over == nullptr && MainForm != nullptr) {
+        QMdiSubWindow *active = MainForm->mdiArea()->activeSubWindow();
+        over = active != nullptr && active->widget() != nullptr ? active->widget() : static_cast<QWidget *>(MainForm);
+    }
     Prompts::message(QStringLiteral("Vellamor"),
                      QStringLiteral("Vellamor could not open ") + what + QStringLiteral(".\r\n\r\n") + why,
-                     Prompts::OkOnly | Prompts::Exclamation, MainForm);
+                     Prompts::OkOnly | Prompts::Exclamation, over);
 }
 
 void release()
@@ -189,7 +196,8 @@ bool Main()
     }
 
     // A page, document or mail message that cannot be opened is told to the user and logged.
-    ExternalCommand::setFailureReporter(Program::reportOpenFailure);
+    ExternalCommand::setFailureReporter(
+        [](const QString &what, const QString &why, QWidget *owner) { Program::reportOpenFailure(what, why, owner); });
 
     // A first start in a fresh program folder gets the shipped files (lists, indicator images).
     ProgramFolder::installShippedFiles();

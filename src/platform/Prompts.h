@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -43,6 +44,8 @@ struct Asked
     QString text;
     int style{0};
     QStringList choices;
+    // The window the prompt belongs to (it is centred on it and stays above it), or nullptr.
+    QPointer<QWidget> parent;
 };
 
 // A message box; returns the Result of the button pressed (Cancel, or Ok for OkOnly, when closed).
