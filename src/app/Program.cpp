@@ -57,7 +57,11 @@ void defaultShowSessionReport(bool modal)
 
 void defaultEndProgram()
 {
-    QCoreApplication::quit();
+    // Closes what still waits for an answer and leaves every event loop at once: a request to
+    // quit could be refused by a window that will not close, and the program would go on
+    // without its main window.
+    Prompts::closeWaiting();
+    QCoreApplication::exit(0);
 }
 
 void defaultInstallMainWindowCommands(frmMain *main)

@@ -3,6 +3,7 @@
 #include "platform/DialogFrame.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -224,6 +225,21 @@ QString folder(const QString &title, const QString &start, QWidget *parent)
         return a.text;
     }
     return QFileDialog::getExistingDirectory(parent, title, start);
+}
+
+void closeWaiting()
+{
+    // Each closed box leaves the stack of modal windows; the one beneath it comes next. The
+    // count only guards against a window that will not close.
+    for (int left = 64; left > 0; --left) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal == nullptr)
+            return;
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->hide();
+    }
 }
 
 int exec(QDialog *dialog)

@@ -74,6 +74,11 @@ int exec(QDialog *dialog);
 bool pageSetup(QPrinter *printer, QWidget *parent = nullptr);
 bool printDialog(QPrinter *printer, QWidget *parent = nullptr);
 
+// Closes every modal box and dialog still waiting for an answer, as the close box would: each
+// returns what it returns when closed (Cancel, Ok for OkOnly, -1 for a choice, the empty
+// text). The program's end uses it so that no box left open holds it.
+void closeWaiting();
+
 // --- Test script -----------------------------------------------------------------------
 
 // Starts answering from a script (and recording); clears earlier answers and records.
