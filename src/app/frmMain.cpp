@@ -41,6 +41,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextEdit>
@@ -152,6 +153,12 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     // When a child window closes, the one the user used before it becomes active again (a
     // download window gives way to the case window that opened it, not to the oldest window).
     m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    // On a small screen a window can be larger than the area (the search form is about 760
+    // pixels high): the area then scrolls, so that every part of the window can be reached.
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A control reached with the keyboard is scrolled into view, as a scrolling form would.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { scrollIntoView(now); });
     // Alt+letter reaches the active child window's controls before the menu bar.
     MdiMnemonics::install(m_mdi);
     setCentralWidget(m_mdi);
@@ -195,6 +202,23 @@ frmMain::~frmMain()
     frmLogin::setSearchFormHooks({});
     if (MainForm == this)
         MainForm = nullptr;
+}
+
+void frmMain::scrollIntoView(QWidget *control)
+{
+    QWidget *viewport = m_mdi->viewport();
+    if (control == nullptr || !viewport->isAncestorOf(control))
+        return;
+    const QRect shown(control->mapTo(viewport, QPoint(0, 0)), control->size());
+    const auto bring = [](QScrollBar *bar, int low, int high, int room) {
+        // The part beyond the far edge first; the near edge wins when the control is larger.
+        if (high > room)
+            bar->setValue(bar->value() + std::min(high - room, low));
+        else if (low < 0)
+            bar->setValue(bar->value() + low);
+    };
+    bring(m_mdi->horizontalScrollBar(), shown.left(), shown.right() + 1, viewport->width());
+    bring(m_mdi->verticalScrollBar(), shown.top(), shown.bottom() + 1, viewport->height());
 }
 
 void frmMain::hideTakingNoKeys(QWidget *child)

@@ -133,6 +133,8 @@ private:
     void showConnected(bool connected);
     // Hides a child window so that it keeps no claim on the keyboard.
     void hideTakingNoKeys(QWidget *child);
+    // Scrolls the child window area so that a control of a child window is in view.
+    void scrollIntoView(QWidget *control);
     void setIndicatorImage(const QString &fileName);
     void updateClock();
     void fillWindowMenu();
