@@ -65,6 +65,13 @@ MainWindowCommands *MainWindowCommands::install(frmMain *main)
         main->mdiArea(), [main](const QString &name) { return main->action(name); }, main);
     commands->connectMenus();
     commands->registerSearchFormStart();
+    if (!showOptionsDialog) {
+        // The dialog belongs to the main window of the commands in use.
+        showOptionsDialog = [] {
+            const MainWindowCommands *commands = current();
+            frmOpts::showDialog(commands != nullptr ? commands->m_owner.data() : nullptr);
+        };
+    }
     return commands;
 }
 
@@ -257,8 +264,6 @@ void MainWindowCommands::mnuViewOptions_Click()
 {
     if (showOptionsDialog)
         showOptionsDialog();
-    else
-        frmOpts::showDialog(m_owner);
 }
 
 void MainWindowCommands::mnuFilePrint_Click()
