@@ -65,8 +65,13 @@ MainWindowCommands *MainWindowCommands::install(frmMain *main)
         main->mdiArea(), [main](const QString &name) { return main->action(name); }, main);
     commands->connectMenus();
     commands->registerSearchFormStart();
-    if (!showOptionsDialog)
-        showOptionsDialog = [] { frmOpts::showDialog(); };
+    if (!showOptionsDialog) {
+        // The dialog belongs to the main window of the commands in use.
+        showOptionsDialog = [] {
+            const MainWindowCommands *commands = current();
+            frmOpts::showDialog(commands != nullptr ? commands->m_owner.data() : nullptr);
+        };
+    }
     return commands;
 }
 
@@ -317,7 +322,7 @@ void MainWindowCommands::mnuHelpOnline_Click()
     if (openWebPage)
         openWebPage(SupportPageUrl);
     else
-        Shell::openUrl(SupportPageUrl);
+        Shell::openUrl(SupportPageUrl, m_owner);
 }
 
 void MainWindowCommands::mnuCourtDates_Click()

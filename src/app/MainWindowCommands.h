@@ -67,8 +67,8 @@ public:
     // become "-" as well, and a very long caption is cut.
     static QString ReportFileNameForCaption(const QString &caption);
 
-    // The options dialog: shows frmOpts modeless, without an owner. install() fills it (tests may
-    // put a recorder here); while it is empty the command does nothing.
+    // The options dialog: shows frmOpts modeless, owned by the main window. install() fills it
+    // (tests may put a recorder here); while it is empty the command does nothing.
     static inline std::function<void()> showOptionsDialog;
 
     // The service's support web page, opened by Help and Court Coverage.

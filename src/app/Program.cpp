@@ -19,6 +19,8 @@
 #include "platform/Waits.h"
 
 #include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include <memory>
@@ -55,7 +57,11 @@ void defaultShowSessionReport(bool modal)
 
 void defaultEndProgram()
 {
-    QCoreApplication::quit();
+    // Closes what still waits for an answer and leaves every event loop at once: a request to
+    // quit could be refused by a window that will not close, and the program would go on
+    // without its main window.
+    Prompts::closeWaiting();
+    QCoreApplication::exit(0);
 }
 
 void defaultInstallMainWindowCommands(frmMain *main)
@@ -157,12 +163,17 @@ void unloadRequestQueue()
     QueueForm().FIFO.clear();
 }
 
-void reportOpenFailure(const QString &what, const QString &why)
+void reportOpenFailure(const QString &what, const QString &why, QWidget *owner)
 {
     LogAppInfo(QStringLiteral("Could not open ") + what + QStringLiteral(": ") + why);
+    QWidget *over = owner;
+    if (over == nullptr && MainForm != nullptr) {
+        QMdiSubWindow *active = MainForm->mdiArea()->activeSubWindow();
+        over = active != nullptr && active->widget() != nullptr ? active->widget() : static_cast<QWidget *>(MainForm);
+    }
     Prompts::message(QStringLiteral("Vellamor"),
                      QStringLiteral("Vellamor could not open ") + what + QStringLiteral(".\r\n\r\n") + why,
-                     Prompts::OkOnly | Prompts::Exclamation, MainForm);
+                     Prompts::OkOnly | Prompts::Exclamation, over);
 }
 
 void release()
@@ -189,7 +200,8 @@ bool Main()
     }
 
     // A page, document or mail message that cannot be opened is told to the user and logged.
-    ExternalCommand::setFailureReporter(Program::reportOpenFailure);
+    ExternalCommand::setFailureReporter(
+        [](const QString &what, const QString &why, QWidget *owner) { Program::reportOpenFailure(what, why, owner); });
 
     // A first start in a fresh program folder gets the shipped files (lists, indicator images).
     ProgramFolder::installShippedFiles();

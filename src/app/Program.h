@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QWidget;
 class frmMain;
 
 // The program's life: the start procedure, the logout, and the few places where the start
@@ -79,7 +80,9 @@ void unloadRequestQueue();
 void release();
 
 // A web page, document or mail message that could not be opened: says so in a message box and
-// in the log. Main installs it as the reporter of every failed opening.
-void reportOpenFailure(const QString &what, const QString &why);
+// in the log. The box belongs to the window that asked (owner) while it is open; else to the child
+// window the user now works in (the one that opened a download window that has closed since), or
+// to the main window. Main installs it as the reporter of every failed opening.
+void reportOpenFailure(const QString &what, const QString &why, QWidget *owner = nullptr);
 
 } // namespace Program

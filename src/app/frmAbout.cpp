@@ -25,6 +25,8 @@ QSize clientSize(const QWidget *w)
 frmAbout::frmAbout(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
+    // The window has no caption; screen readers name it all the same.
+    setAccessibleName(QStringLiteral("About Vellamor"));
     // No title bar: a border and a band in the product's colour frame the window instead.
     setStyleSheet(QStringLiteral("frmAbout { border: 1px solid palette(dark); }"
                                  "#Picture2 { background-color: #1f4e79; }"));

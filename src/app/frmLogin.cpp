@@ -654,7 +654,7 @@ void frmLogin::cmdCancel_Click()
 
 void frmLogin::Label1_Click()
 {
-    Shell::openUrl(kSupportUrl);
+    Shell::openUrl(kSupportUrl, this);
 }
 
 // --- Helpers -------------------------------------------------------------------------------------

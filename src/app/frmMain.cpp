@@ -41,6 +41,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextEdit>
@@ -152,6 +153,12 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     // When a child window closes, the one the user used before it becomes active again (a
     // download window gives way to the case window that opened it, not to the oldest window).
     m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    // On a small screen a window can be larger than the area (the search form is about 760
+    // pixels high): the area then scrolls, so that every part of the window can be reached.
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A control reached with the keyboard is scrolled into view, as a scrolling form would.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { scrollIntoView(now); });
     // Alt+letter reaches the active child window's controls before the menu bar.
     MdiMnemonics::install(m_mdi);
     setCentralWidget(m_mdi);
@@ -177,10 +184,11 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
         Program::services().installMainWindowCommands(this);
     // The login dialog hides the search form while it is open; closing it shows the form again
     // through the search form's start hooks.
-    frmLogin::setSearchFormHooks({[] {
+    frmLogin::setSearchFormHooks({[this] {
                                       if (frmSearchWA *form = frmSearchWA::instance()) {
                                           QWidget *frame = form->parentWidget();
-                                          (qobject_cast<QMdiSubWindow *>(frame) != nullptr ? frame : form)->hide();
+                                          hideTakingNoKeys(qobject_cast<QMdiSubWindow *>(frame) != nullptr ? frame
+                                                                                                           : form);
                                       }
                                   },
                                   {}});
@@ -194,6 +202,36 @@ frmMain::~frmMain()
     frmLogin::setSearchFormHooks({});
     if (MainForm == this)
         MainForm = nullptr;
+}
+
+void frmMain::scrollIntoView(QWidget *control)
+{
+    QWidget *viewport = m_mdi->viewport();
+    if (control == nullptr || !viewport->isAncestorOf(control))
+        return;
+    const QRect shown(control->mapTo(viewport, QPoint(0, 0)), control->size());
+    const auto bring = [](QScrollBar *bar, int low, int high, int room) {
+        // The part beyond the far edge first; the near edge wins when the control is larger.
+        if (high > room)
+            bar->setValue(bar->value() + std::min(high - room, low));
+        else if (low < 0)
+            bar->setValue(bar->value() + low);
+    };
+    bring(m_mdi->horizontalScrollBar(), shown.left(), shown.right() + 1, viewport->width());
+    bring(m_mdi->verticalScrollBar(), shown.top(), shown.bottom() + 1, viewport->height());
+}
+
+void frmMain::hideTakingNoKeys(QWidget *child)
+{
+    child->hide();
+    // The window remembers the control that last had its keyboard focus and gives the keys to
+    // it again when the user comes back to the window, hidden or not. A control in the hidden
+    // window forgets it, so that what is typed reaches no hidden box.
+    if (QWidget *remembered = focusWidget(); remembered != nullptr && child->isAncestorOf(remembered)) {
+        remembered->clearFocus();
+        if (isActiveWindow())
+            m_mdi->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 // --- Building the window ---------------------------------------------------------------------
@@ -827,6 +865,11 @@ void frmMain::TimerExit_Timer()
 {
     TimerExit.stop();
     if (SearchInProgress) {
+        // The stop request shortens every reply wait of the search; a box inside it that waits
+        // for a click (a document that could not be opened) would hold the search, and the
+        // exit, for as long as nobody answers it: it is closed as its close box would.
+        StopAllSearches = true;
+        Prompts::closeWaiting();
         TimerExit.start();
         return;
     }

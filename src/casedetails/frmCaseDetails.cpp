@@ -188,6 +188,7 @@ void frmCaseDetails::buildWindow()
     chkAutoPrint->hide();
     cmdStopSearching = new QPushButton(style()->standardIcon(QStyle::SP_BrowserStop), QString(), this);
     cmdStopSearching->setToolTip(QStringLiteral("Stop This Search Now .."));
+    cmdStopSearching->setAccessibleName(cmdStopSearching->toolTip());
     cmdPrintDetails = new QPushButton(QStringLiteral("&Print"), this);
     cmdSaveResultToFile = new QPushButton(QStringLiteral("&Save Results"), this);
     cmdEmail = new QPushButton(QStringLiteral("&Email Results"), this);

@@ -181,6 +181,8 @@ void DistrictCaseWindow::buildWindow()
     for (int i = 0; i < rows.size(); ++i) {
         auto *caption = plainLabel(info, rows.at(i).first);
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // An empty value is read by its caption, not by the frame's title.
+        caption->setBuddy(rows.at(i).second);
         form->addWidget(caption, i / 2, (i % 2) * 2);
         rows.at(i).second->setWordWrap(true);
         form->addWidget(rows.at(i).second, i / 2, (i % 2) * 2 + 1);

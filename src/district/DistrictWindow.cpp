@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "windowing/RequestLoopGuard.h"
 #include "windowing/RequestTurn.h"
+#include "windowing/StatusSignals.h"
 #include "windowing/WindowCloseRules.h"
 #include "windowing/WindowPlacement.h"
 
@@ -22,6 +23,7 @@ DistrictWindow::DistrictWindow(const QString &title, QWidget *parent) : QWidget(
     main->addLayout(m_body, 1);
     lblStatus = new QLabel(QStringLiteral("Pending .."), this);
     lblStatus->setTextFormat(Qt::PlainText);
+    StatusSignals::keepPlace(lblStatus);
     main->addWidget(lblStatus);
     Timer1.setInterval(2000);
     connect(&Timer1, &QTimer::timeout, this, [this] {

@@ -407,7 +407,7 @@ bool DocumentTransfer::GetDocument(const QString &retrievalString, const QString
     LogAppInfo(QStringLiteral("Saved document to file: ") + m_savedPath);
     setStatus(QStringLiteral("Status: Opening file .. "));
 
-    Shell::openDocument(m_savedPath);
+    Shell::openDocument(m_savedPath, dynamic_cast<QWidget *>(m_view));
     LogAppInfo(QStringLiteral("Document was opened for view/print by client."));
     setStatus(QStringLiteral("Status: Document Retrieval Complete. Closing."));
     if (m_view != nullptr)

@@ -1,6 +1,8 @@
 #include "platform/ExternalCommand.h"
 
+#include <QPointer>
 #include <QProcess>
+#include <QWidget>
 
 namespace {
 
@@ -33,14 +35,14 @@ QString exitReason(const QString &program, int code)
 
 } // namespace
 
-bool ExternalCommand::launch(const ExternalCommand &command)
+bool ExternalCommand::launch(const ExternalCommand &command, QWidget *owner)
 {
     if (!command.isValid())
         return false;
     if (recorder()) {
         const bool started = recorder()(command);
         if (!started)
-            reportFailure(describe(command), QStringLiteral("%1 could not be started.").arg(command.program));
+            reportFailure(describe(command), QStringLiteral("%1 could not be started.").arg(command.program), owner);
         return started;
     }
     // Not detached, so that its end is seen; never destroyed while it runs (that would end it), so
@@ -51,28 +53,31 @@ bool ExternalCommand::launch(const ExternalCommand &command)
     process->setStandardInputFile(QProcess::nullDevice());
     const QString what = describe(command);
     const QString program = command.program;
+    // The opener may fail after the window that asked has closed: the failure is then told
+    // without it.
+    const QPointer<QWidget> asker(owner);
     QObject::connect(process, &QProcess::finished, process,
-                     [process, what, program](int code, QProcess::ExitStatus status) {
+                     [process, what, program, asker](int code, QProcess::ExitStatus status) {
                          if (status != QProcess::NormalExit)
-                             reportFailure(what, QStringLiteral("%1 stopped unexpectedly.").arg(program));
+                             reportFailure(what, QStringLiteral("%1 stopped unexpectedly.").arg(program), asker);
                          else if (code != 0)
-                             reportFailure(what, exitReason(program, code));
+                             reportFailure(what, exitReason(program, code), asker);
                          process->deleteLater();
                      });
     process->start(command.program, command.arguments);
     if (!process->waitForStarted(5000)) {
         process->disconnect();
         process->deleteLater();
-        reportFailure(what, QStringLiteral("%1 is not installed or could not be started.").arg(program));
+        reportFailure(what, QStringLiteral("%1 is not installed or could not be started.").arg(program), owner);
         return false;
     }
     return true;
 }
 
-void ExternalCommand::reportFailure(const QString &what, const QString &why)
+void ExternalCommand::reportFailure(const QString &what, const QString &why, QWidget *owner)
 {
     if (failureReporter())
-        failureReporter()(what, why);
+        failureReporter()(what, why, owner);
 }
 
 void ExternalCommand::setRecorder(Recorder recorder)

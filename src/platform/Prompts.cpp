@@ -3,6 +3,7 @@
 #include "platform/DialogFrame.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -142,7 +143,7 @@ int message(const QString &title, const QString &text, int style, QWidget *paren
 {
     if (script().on) {
         Answer a;
-        if (!nextAnswer({QStringLiteral("message"), title, text, style, {}}, Answer::Button, &a))
+        if (!nextAnswer({QStringLiteral("message"), title, text, style, {}, parent}, Answer::Button, &a))
             return closedResult(style);
         return a.button;
     }
@@ -169,7 +170,7 @@ int choice(const QString &title, const QString &text, const QStringList &buttons
 {
     if (script().on) {
         Answer a;
-        if (!nextAnswer({QStringLiteral("choice"), title, text, 0, buttons}, Answer::Button, &a))
+        if (!nextAnswer({QStringLiteral("choice"), title, text, 0, buttons, parent}, Answer::Button, &a))
             return -1;
         return a.button;
     }
@@ -189,7 +190,7 @@ bool input(const QString &title, const QString &prompt, QString *text, QWidget *
 {
     if (script().on) {
         Answer a;
-        if (!nextAnswer({QStringLiteral("input"), title, prompt, 0, {}}, Answer::Text, &a) || a.text.isEmpty())
+        if (!nextAnswer({QStringLiteral("input"), title, prompt, 0, {}, parent}, Answer::Text, &a) || a.text.isEmpty())
             return false;
         *text = a.text;
         return true;
@@ -207,7 +208,7 @@ QString saveFile(const QString &title, const QString &folder, const QString &pro
 {
     if (script().on) {
         Answer a;
-        if (!nextAnswer({QStringLiteral("save"), title, proposedName, 0, {folder, filter}}, Answer::Text, &a))
+        if (!nextAnswer({QStringLiteral("save"), title, proposedName, 0, {folder, filter}, parent}, Answer::Text, &a))
             return {};
         return a.text;
     }
@@ -219,19 +220,35 @@ QString folder(const QString &title, const QString &start, QWidget *parent)
 {
     if (script().on) {
         Answer a;
-        if (!nextAnswer({QStringLiteral("folder"), title, start, 0, {}}, Answer::Text, &a))
+        if (!nextAnswer({QStringLiteral("folder"), title, start, 0, {}, parent}, Answer::Text, &a))
             return {};
         return a.text;
     }
     return QFileDialog::getExistingDirectory(parent, title, start);
 }
 
+void closeWaiting()
+{
+    // Each closed box leaves the stack of modal windows; the one beneath it comes next. The
+    // count only guards against a window that will not close.
+    for (int left = 64; left > 0; --left) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal == nullptr)
+            return;
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->hide();
+    }
+}
+
 int exec(QDialog *dialog)
 {
     if (script().on) {
         Answer a;
-        if (!nextAnswer({QStringLiteral("dialog"), dialog->windowTitle(), dialog->objectName(), 0, {}}, Answer::Dialog,
-                        &a))
+        if (!nextAnswer(
+                {QStringLiteral("dialog"), dialog->windowTitle(), dialog->objectName(), 0, {}, dialog->parentWidget()},
+                Answer::Dialog, &a))
             return QDialog::Rejected;
         return a.dialog(dialog);
     }
@@ -242,7 +259,7 @@ bool pageSetup(QPrinter *printer, QWidget *parent)
 {
     if (script().on) {
         Answer a;
-        if (!nextAnswer({QStringLiteral("pageSetup"), {}, {}, 0, {}}, Answer::Accept, &a))
+        if (!nextAnswer({QStringLiteral("pageSetup"), {}, {}, 0, {}, parent}, Answer::Accept, &a))
             return false;
         return a.accept;
     }
@@ -254,7 +271,7 @@ bool printDialog(QPrinter *printer, QWidget *parent)
 {
     if (script().on) {
         Answer a;
-        if (!nextAnswer({QStringLiteral("print"), {}, {}, 0, {}}, Answer::Accept, &a))
+        if (!nextAnswer({QStringLiteral("print"), {}, {}, 0, {}, parent}, Answer::Accept, &a))
             return false;
         return a.accept;
     }

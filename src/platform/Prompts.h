@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -43,6 +44,8 @@ struct Asked
     QString text;
     int style{0};
     QStringList choices;
+    // The window the prompt belongs to (it is centred on it and stays above it), or nullptr.
+    QPointer<QWidget> parent;
 };
 
 // A message box; returns the Result of the button pressed (Cancel, or Ok for OkOnly, when closed).
@@ -70,6 +73,11 @@ int exec(QDialog *dialog);
 // Page set-up and printer dialogs; return whether the user accepted.
 bool pageSetup(QPrinter *printer, QWidget *parent = nullptr);
 bool printDialog(QPrinter *printer, QWidget *parent = nullptr);
+
+// Closes every modal box and dialog still waiting for an answer, as the close box would: each
+// returns what it returns when closed (Cancel, Ok for OkOnly, -1 for a choice, the empty
+// text). The program's end uses it so that no box left open holds it.
+void closeWaiting();
 
 // --- Test script -----------------------------------------------------------------------
 

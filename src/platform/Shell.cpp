@@ -19,15 +19,15 @@ ExternalCommand openDocumentCommand(const QString &path)
     return {Opener, {absolute}, QStringLiteral("the document ") + absolute};
 }
 
-bool openDocument(const QString &path)
+bool openDocument(const QString &path, QWidget *owner)
 {
     const ExternalCommand command = openDocumentCommand(path);
     if (!command.isValid() || !QFileInfo(command.arguments.constFirst()).isFile()) {
         ExternalCommand::reportFailure(QStringLiteral("the document ") + path,
-                                       QStringLiteral("The file does not exist."));
+                                       QStringLiteral("The file does not exist."), owner);
         return false;
     }
-    return ExternalCommand::launch(command);
+    return ExternalCommand::launch(command, owner);
 }
 
 ExternalCommand openUrlCommand(const QString &url)
@@ -43,15 +43,15 @@ ExternalCommand openUrlCommand(const QString &url)
     return {Opener, {address}, QStringLiteral("the web page ") + address};
 }
 
-bool openUrl(const QString &url)
+bool openUrl(const QString &url, QWidget *owner)
 {
     const ExternalCommand command = openUrlCommand(url);
     if (!command.isValid()) {
         ExternalCommand::reportFailure(QStringLiteral("the web page ") + url,
-                                       QStringLiteral("It is not a complete web address."));
+                                       QStringLiteral("It is not a complete web address."), owner);
         return false;
     }
-    return ExternalCommand::launch(command);
+    return ExternalCommand::launch(command, owner);
 }
 
 } // namespace Shell

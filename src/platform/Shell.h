@@ -13,7 +13,7 @@ ExternalCommand openDocumentCommand(const QString &path);
 
 // Opens an existing file; returns false when the file does not exist or the opener did not start
 // (each failure, also one the opener meets later, goes to the failure reporter).
-bool openDocument(const QString &path);
+bool openDocument(const QString &path, QWidget *owner = nullptr);
 
 // The command that opens a web address: only complete http, https and mailto addresses; any other
 // text gives an invalid command.
@@ -21,6 +21,6 @@ ExternalCommand openUrlCommand(const QString &url);
 
 // Opens a web address; returns false when it is refused or the opener did not start (reported as
 // for openDocument).
-bool openUrl(const QString &url);
+bool openUrl(const QString &url, QWidget *owner = nullptr);
 
 } // namespace Shell

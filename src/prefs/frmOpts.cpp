@@ -175,15 +175,19 @@ frmOpts *frmOpts::instance()
     return g_instance.data();
 }
 
-frmOpts *frmOpts::showDialog()
+frmOpts *frmOpts::showDialog(QWidget *owner)
 {
     frmOpts *dialog = instance();
     if (dialog == nullptr) {
-        dialog = new frmOpts;
-        CenterOnPrimaryScreen(dialog);
+        // Modeless, but it belongs to the window it was asked from: it stays above that window
+        // (a click on it does not bury the dialog) and opens centred on it.
+        dialog = new frmOpts(owner);
+        if (owner == nullptr)
+            CenterOnPrimaryScreen(dialog);
         dialog->show();
         // Centred again now that the window frame is known.
-        CenterOnPrimaryScreen(dialog);
+        if (owner == nullptr)
+            CenterOnPrimaryScreen(dialog);
     }
     dialog->show();
     dialog->raise();

@@ -46,7 +46,7 @@ public:
     static frmOpts *instance();
     // The main window's Options command: shows the open dialog, or creates, loads and shows a
     // new one, centred on the screen. Returns it.
-    static frmOpts *showDialog();
+    static frmOpts *showDialog(QWidget *owner = nullptr);
 
     // --- Load and save ---------------------------------------------------------------------------
     void Form_Load();

@@ -3,6 +3,7 @@
 #include "courts/NameReplyParser.h"
 
 #include <QStringList>
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
 
 // One row of the result list. A live or index row keeps the reply line it came from and where
@@ -21,8 +22,15 @@ public:
     }
     explicit ResultRowItem(QStringList cells) : QTreeWidgetItem(Type), m_cells{std::move(cells)} {}
 
+    // Marks a column, on the list's header item, whose cells assistive technology does not read
+    // (it holds the request that opens the row's case): it speaks its header and cells as blanks.
+    static constexpr int SilentColumnRole = Qt::UserRole + 40;
+
     QVariant data(int column, int role) const override
     {
+        if (role == Qt::AccessibleTextRole && column >= 0 && treeWidget() != nullptr &&
+            treeWidget()->headerItem()->data(column, SilentColumnRole).toBool())
+            return QStringLiteral(" ");
         if ((role == Qt::DisplayRole || role == Qt::EditRole) && column >= 0) {
             if (m_spans.count > 0) {
                 if (column < m_spans.count) {

@@ -164,6 +164,7 @@ void frmNameSearchResults::buildWindow()
     Label3 = new QLabel(QStringLiteral("Retrieved: 0"), this);
     for (QLabel *label : {Label4, lblStatus, lblSearchStatus, Label3})
         label->setTextFormat(Qt::PlainText);
+    StatusSignals::keepPlace(lblStatus);
     // A long status wraps onto a second line instead of being cut off.
     lblSearchStatus->setWordWrap(true);
     cmdStopSearching = new QPushButton(style()->standardIcon(QStyle::SP_BrowserStop), QString(), this);
@@ -293,6 +294,14 @@ void frmNameSearchResults::InitListView()
                         column.centred ? Qt::Alignment(Qt::AlignCenter) : (Qt::AlignLeft | Qt::AlignVCenter),
                         column.reads});
     ResultList::setColumns(listview1, columns);
+    // The bankruptcy list's Search String column carries each row's retrieve command for the
+    // requests; it is practically hidden on the screen, and screen readers pass over it too.
+    QTreeWidgetItem *header = listview1->headerItem();
+    for (int c = 0; c < columns.size(); ++c) {
+        const bool silent = m_kind == ResultKind::Bankruptcy && c == columns.size() - 1;
+        header->setData(c, ResultRowItem::SilentColumnRole, silent);
+        header->setData(c, Qt::AccessibleTextRole, silent ? QVariant(QStringLiteral(" ")) : QVariant());
+    }
 }
 
 void frmNameSearchResults::ShowHeaderIcon(int column, int image, int show)

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QPalette>
+#include <QSizePolicy>
 #include <QTimer>
 
 namespace StatusSignals {
@@ -23,6 +24,13 @@ void show(QLabel *label, const QString &text, bool red)
     setColour(label, red);
     label->setVisible(true);
     label->setText(text);
+}
+
+void keepPlace(QWidget *line)
+{
+    QSizePolicy policy = line->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    line->setSizePolicy(policy);
 }
 
 void blink(QTimer &blinkTimer, bool &shown, QLabel *status)

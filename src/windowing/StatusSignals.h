@@ -13,6 +13,10 @@ void setColour(QLabel *label, bool red);
 // Shows the line with a text in that colour.
 void show(QLabel *label, const QString &text, bool red);
 
+// The line keeps its room in the window while it is hidden, so that a blink or a hidden status
+// moves nothing else (a button aimed at stays under the pointer).
+void keepPlace(QWidget *line);
+
 // One tick of the status blink: the status line shows or hides in turn, and the blink timer
 // starts its interval again.
 void blink(QTimer &blinkTimer, bool &shown, QLabel *status);

@@ -79,7 +79,8 @@ TEST_F(ToolbarReport, HelpWithoutAProgramToOpenThePageSaysSoAndLogsIt)
 {
     frmMain &mw = open();
     mw.show();
-    ExternalCommand::setFailureReporter(Program::reportOpenFailure);
+    ExternalCommand::setFailureReporter(
+        [](const QString &what, const QString &why, QWidget *owner) { Program::reportOpenFailure(what, why, owner); });
     ExternalCommand::setRecorder([](const ExternalCommand &) { return false; }); // no opener
     Prompts::answerButton(Prompts::Ok);
     ASSERT_NE(MainWindowCommands::current(), nullptr);

@@ -25,19 +25,24 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -206,6 +211,51 @@ TEST_F(ProgramLife, StartShowsTheSearchFormOnTheDefaultStateAndTheLoginHidesItMe
     EXPECT_FALSE(LoggedIn);
 }
 
+TEST_F(ProgramLife, KeysTypedInTheMainWindowWhileTheLoginIsOpenDoNotReachTheHiddenSearchForm)
+{
+    writeOptions(QStringLiteral("30"));
+    ASSERT_TRUE(Main());
+    frmSearchWA *form = frmSearchWA::instance();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(Waits::waitUntil([] { return frmLogin::instance() != nullptr; }, 2000));
+    frmLogin *login = frmLogin::instance();
+    ASSERT_TRUE(Waits::waitUntil([login] { return login->cmdLogin->isEnabled(); }, 5000));
+    ASSERT_FALSE(form->isVisible());
+    const QList<QLineEdit *> boxes = form->findChildren<QLineEdit *>();
+    QStringList before;
+    for (QLineEdit *box : boxes)
+        before << box->text();
+
+    // The user clicks the main window's empty area and types a name, Tab, a password, Enter:
+    // the platform hands those keys to the main window.
+    MainForm->activateWindow();
+    Waits::pumpFor(20);
+    QWindow *window = MainForm->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const auto press = [window](int key, const QString &text) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(window, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(window, &up);
+    };
+    for (const QChar c : QStringLiteral("demo"))
+        press(Qt::Key_A + (c.toUpper().unicode() - 'A'), QString(c));
+    press(Qt::Key_Tab, QStringLiteral("\t"));
+    for (const QChar c : QStringLiteral("secret"))
+        press(Qt::Key_A + (c.toUpper().unicode() - 'A'), QString(c));
+    press(Qt::Key_Return, QStringLiteral("\r"));
+    Waits::pumpFor(20);
+
+    QStringList after;
+    for (QLineEdit *box : boxes)
+        after << box->text();
+    EXPECT_EQ(after.join(QLatin1Char('|')).toStdString(), before.join(QLatin1Char('|')).toStdString());
+    EXPECT_TRUE(Prompts::asked().isEmpty());
+    login->cmdCancel->click();
+    ASSERT_TRUE(Waits::waitUntil([] { return frmLogin::instance() == nullptr; }, 2000));
+    EXPECT_TRUE(form->isVisible());
+}
+
 TEST_F(ProgramLife, WithAlertsOnTheStartAsksToConnectAndTheLogoutShowsTheActivityReport)
 {
     writeOptions(QStringLiteral("1"), true);
@@ -287,6 +337,61 @@ TEST_F(ProgramLife, ExitWhileLoggedInLogsOutSavesThePositionAndEnds)
     }
     EXPECT_TRUE(Waits::waitUntil([&] { return server->connectionCount() == 0; }, 2000));
     EXPECT_EQ(server->receivedFrames(), framesAtLogin);
+}
+
+TEST_F(ProgramLife, ExitEndsTheProgramPromptlyEvenWithABoxWaitingForAClick)
+{
+    // A box nobody answers stands open (as after a download that could not be opened) while
+    // the exit runs: the program still ends, logged out, within the exit timer's tick.
+    struct Pending
+    {
+        const char *what;
+        std::function<void()> ask;
+    };
+    const Pending boxes[] = {
+        {"none", [] {}},
+        {"a document that could not be opened",
+         [] { Program::reportOpenFailure(QStringLiteral("the document x.pdf"), QStringLiteral("No viewer.")); }},
+        {"a question without a way to close it",
+         [] {
+             Prompts::choice(QStringLiteral("Question"), QStringLiteral("Which?"), {"One", "Two"}, MainForm);
+         }},
+        {"a box inside a search",
+         [] {
+             SearchInProgress = true;
+             Program::reportOpenFailure(QStringLiteral("the document x.pdf"), QStringLiteral("No viewer."));
+             SearchInProgress = false;
+         }},
+    };
+    writeOptions(QStringLiteral("30"));
+    for (const Pending &box : boxes) {
+        SCOPED_TRACE(box.what);
+        startAndLogIn();
+        ASSERT_FALSE(HasFailure());
+        Program::resetServices();
+        Prompts::endScript(); // real boxes: nobody clicks them
+        frmMain &mw = *MainForm;
+        // The exit is chosen, and before its timer's first tick the box comes up.
+        QTimer::singleShot(0, &mw, [&mw] { mw.action(QStringLiteral("mnuFileExit"))->trigger(); });
+        QTimer::singleShot(5, &mw, [&box] { box.ask(); });
+        // Ends the test's run of the program when nothing else does.
+        QTimer::singleShot(10000, [] { QCoreApplication::exit(7); });
+        QElapsedTimer clock;
+        clock.start();
+        const int code = QCoreApplication::exec();
+        EXPECT_EQ(code, 0);
+        EXPECT_LT(clock.elapsed(), 3000);
+        EXPECT_FALSE(LoggedIn);
+        EXPECT_EQ(SocketState, 0);
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMessageBox *>(w) != nullptr)
+                w->deleteLater();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Program::release();
+        Prompts::beginScript();
+        resetSession();
+    }
 }
 
 TEST_F(ProgramLife, SecondStartActivatesTheRunningCopyAndEndsAtOnce)

@@ -13,8 +13,9 @@ class ReportedFailures : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ExternalCommand::setFailureReporter(
-            [this](const QString &what, const QString &why) { failures << what + QStringLiteral(" | ") + why; });
+        ExternalCommand::setFailureReporter([this](const QString &what, const QString &why, QWidget *) {
+            failures << what + QStringLiteral(" | ") + why;
+        });
     }
     void TearDown() override { ExternalCommand::setFailureReporter({}); }
 
