@@ -6,8 +6,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
+
+// The columns of a table row, or nothing when a specification cannot be read.
+std::optional<QList<ReportColumn>> parseColumns(const QStringList &specs)
+{
+    QList<ReportColumn> columns;
+    for (const QString &spec : specs) {
+        const std::optional<ReportColumn> column = ReportColumn::parse(spec);
+        if (!column)
+            return std::nullopt;
+        columns << *column;
+    }
+    return columns;
+}
 
 // What a document that no one gave metrics uses; the printer's metrics are made on first use.
 std::shared_ptr<const TextMetrics> &defaultMetricsSlot()
@@ -260,13 +274,10 @@ bool ReportDocument::printTableRow(const QStringList &cells, const QStringList &
         arguments << QStringLiteral("header");
     record(QStringLiteral("printTableRow"), arguments);
 
-    QList<ReportColumn> columns;
-    for (const QString &spec : specs) {
-        const std::optional<ReportColumn> column = ReportColumn::parse(spec);
-        if (!column)
-            return false;
-        columns << *column;
-    }
+    const std::optional<QList<ReportColumn>> parsed = parseColumns(specs);
+    if (!parsed)
+        return false;
+    const QList<ReportColumn> &columns = *parsed;
     const double height = lineHeight();
     QList<QStringList> cellLines;
     qsizetype rowLines = 1;
@@ -307,13 +318,10 @@ bool ReportDocument::printTableRow(const QStringList &cells, const QStringList &
 bool ReportDocument::printTableLine(const QStringList &cells, const QStringList &specs)
 {
     record(QStringLiteral("printTableLine"), {cells.join(QLatin1Char('|')), specs.join(QLatin1Char('|'))});
-    QList<ReportColumn> columns;
-    for (const QString &spec : specs) {
-        const std::optional<ReportColumn> column = ReportColumn::parse(spec);
-        if (!column)
-            return false;
-        columns << *column;
-    }
+    const std::optional<QList<ReportColumn>> parsed = parseColumns(specs);
+    if (!parsed)
+        return false;
+    const QList<ReportColumn> &columns = *parsed;
     const double height = lineHeight();
     makeRoomFor(height);
     double x = m_margins.left();

@@ -416,11 +416,7 @@ TEST(CasePrintReportTest, RowsAreLaidOutInColumnsWithTheirGapAndCellsFollowAWrap
 
 TEST(CasePrintReportTest, EveryPageLabelHasTheWeightOfTheStepThatPlacesIt)
 {
-    // A page broken inside a section: regular (the break sets bold off before the label). The
-    // page the footer leaves, and the last page when the footer follows the rows on it: bold (the
-    // footer sets bold on first). The last page when the footer has a page of its own: regular.
-    bool sawFooterBreak = false;
-    bool sawSectionBreak = false;
+    ReportPageFrame::LabelBreaks seen;
     for (int count = 30; count <= 130; ++count) {
         ReportDocument doc(fixedMetrics());
         CaseReportData data = sample();
@@ -428,23 +424,9 @@ TEST(CasePrintReportTest, EveryPageLabelHasTheWeightOfTheStepThatPlacesIt)
         CasePrintReport::build(doc, data);
         const QList<ReportPage> pages = doc.pages();
         const bool footerOwnPage = !pages.last().texts().contains(QStringLiteral("End of Docket"));
-        for (qsizetype n = 0; n < pages.size(); ++n) {
-            const std::optional<ReportItem> label = ReportPageFrame::labelOf(pages.at(n));
-            ASSERT_TRUE(label);
-            bool bold = false;
-            if (n + 1 == pages.size()) {
-                bold = !footerOwnPage;
-            } else if (n + 2 == pages.size() && footerOwnPage) {
-                bold = true;
-                sawFooterBreak = true;
-            } else {
-                sawSectionBreak = true;
-            }
-            EXPECT_EQ(label->font.bold, bold) << count << " rows, page " << n + 1;
-            EXPECT_FALSE(label->font.underline) << count << " rows, page " << n + 1;
-        }
+        ReportPageFrame::expectLabelWeights(pages, footerOwnPage, seen, std::to_string(count) + " rows");
     }
-    EXPECT_TRUE(sawFooterBreak && sawSectionBreak);
+    EXPECT_TRUE(seen.footer && seen.section);
 }
 
 TEST(CasePrintReportTest, PdfHoldsTheReportWithPageNumbers)

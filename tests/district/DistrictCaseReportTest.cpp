@@ -330,31 +330,15 @@ TEST(DistrictCaseReportTest, TheFooterMovesToANewPageWhenItsTwelveLinesPassTheLa
 
 TEST(DistrictCaseReportTest, EveryPageLabelHasTheWeightOfTheStepThatPlacesIt)
 {
-    // A page a section's rows end: regular (each row sets bold off). A page the footer leaves, and
-    // the last page when the footer follows the rows on it: bold (the footer sets bold on). The
-    // last page when the footer has a page of its own: regular (after its page title).
+    // A section's rows set bold off, the footer sets it on; its own page's title sets it off.
     for (const auto kind : {DistrictCase::Kind::Civil, DistrictCase::Kind::NonCivil}) {
-        bool sawFooterBreak = false;
-        bool sawSectionBreak = false;
+        ReportPageFrame::LabelBreaks seen;
         for (int count = 40; count <= 90; ++count) {
             const auto doc = built(printData(kind, count));
             const QList<ReportPage> pages = doc->pages();
             const bool footerOwnPage = itemOf(pages.last(), QStringLiteral("End of Docket")) == nullptr;
-            for (qsizetype n = 0; n < pages.size(); ++n) {
-                const std::optional<ReportItem> label = ReportPageFrame::labelOf(pages.at(n));
-                ASSERT_TRUE(label);
-                bool bold = false;
-                if (n + 1 == pages.size()) {
-                    bold = !footerOwnPage;
-                } else if (n + 2 == pages.size() && footerOwnPage) {
-                    bold = true;
-                    sawFooterBreak = true;
-                } else {
-                    sawSectionBreak = true;
-                }
-                EXPECT_EQ(label->font.bold, bold) << count << " rows, page " << n + 1;
-            }
+            ReportPageFrame::expectLabelWeights(pages, footerOwnPage, seen, std::to_string(count) + " rows");
         }
-        EXPECT_TRUE(sawFooterBreak && sawSectionBreak);
+        EXPECT_TRUE(seen.footer && seen.section);
     }
 }

@@ -40,6 +40,37 @@ inline std::optional<ReportItem> labelOf(const ReportPage &page)
     return found;
 }
 
+// Which page breaks a run of reports went through, to show that a check saw both kinds.
+struct LabelBreaks
+{
+    bool footer = false;  // a page the closing footer left for one of its own
+    bool section = false; // a page broken inside a section's rows
+};
+
+// Every page label has the weight of the step that placed it: a page broken inside a section is
+// regular (the break sets bold off before the label); the page the footer leaves, and the last
+// page when the footer follows the rows on it, are bold (the footer sets bold on first); the
+// last page is regular when the footer has a page of its own. footerOwnPage says whether it has.
+inline void expectLabelWeights(const QList<ReportPage> &pages, bool footerOwnPage, LabelBreaks &seen,
+                               const std::string &where)
+{
+    for (qsizetype n = 0; n < pages.size(); ++n) {
+        const std::optional<ReportItem> label = labelOf(pages.at(n));
+        ASSERT_TRUE(label) << where << ", page " << n + 1;
+        bool bold = false;
+        if (n + 1 == pages.size()) {
+            bold = !footerOwnPage;
+        } else if (n + 2 == pages.size() && footerOwnPage) {
+            bold = true;
+            seen.footer = true;
+        } else {
+            seen.section = true;
+        }
+        EXPECT_EQ(label->font.bold, bold) << where << ", page " << n + 1;
+        EXPECT_FALSE(label->font.underline) << where << ", page " << n + 1;
+    }
+}
+
 // Every page of the document keeps the frame; where describes the document in a failure.
 inline void expectFrame(const ReportDocument &doc, const std::string &where)
 {
