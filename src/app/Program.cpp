@@ -35,19 +35,6 @@ void defaultShowLoginDialog()
     frmLogin::ShowLogin(MainForm);
 }
 
-// The windows reach the main window and open the login dialog through the window host: the
-// program's way, which tests replace through MainForm and services().
-const bool windowHostInstalled = [] {
-    WindowHost::setMainWindowLookup([]() -> WindowHost::MainWindow * { return MainForm; });
-    WindowHost::setLoginDialogOpener([] {
-        if (const auto &show = Program::services().showLoginDialog)
-            show();
-        else
-            frmLogin::ShowLogin();
-    });
-    return true;
-}();
-
 void defaultShowSessionReport(bool modal)
 {
     frmElapsedTime::ShowSessionReport(modal, MainForm);
@@ -101,7 +88,6 @@ Timings &timings()
     return t;
 }
 
-
 Services &services()
 {
     static Services s = defaultServices();
@@ -111,6 +97,17 @@ Services &services()
 void resetServices()
 {
     services() = defaultServices();
+}
+
+void installWindowHost()
+{
+    WindowHost::setMainWindowLookup([]() -> WindowHost::MainWindow * { return MainForm; });
+    WindowHost::setLoginDialogOpener([] {
+        if (const auto &show = services().showLoginDialog)
+            show();
+        else
+            frmLogin::ShowLogin();
+    });
 }
 
 void ConnectPromptAndLogin()
@@ -187,6 +184,9 @@ bool Main()
         }
         QObject::connect(guard.get(), &SingleInstance::activateRequested, [] { Desktop::activate(MainForm); });
     }
+
+    // The windows reach the main window and open the login dialog through the window host.
+    Program::installWindowHost();
 
     // A page, document or mail message that cannot be opened is told to the user and logged.
     ExternalCommand::setFailureReporter(Program::reportOpenFailure);

@@ -60,6 +60,10 @@ Services &services();
 // Puts every service back to its default.
 void resetServices();
 
+// Installs in the window host the main window's lookup (MainForm) and the way the windows open
+// the login dialog (services().showLoginDialog); the start runs it before it builds the main window.
+void installWindowHost();
+
 // The start's own steps, also used by the Connect command: asks "Connect" or "Work Offline"
 // when alerts are on (else counts as "Connect") and opens the login dialog when connecting.
 void ConnectPromptAndLogin();
