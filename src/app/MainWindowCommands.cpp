@@ -64,7 +64,7 @@ MainWindowCommands *MainWindowCommands::install(frmMain *main)
     auto *commands = new MainWindowCommands(
         main->mdiArea(), [main](const QString &name) { return main->action(name); }, main);
     commands->connectMenus();
-    commands->registerSearchFormStart();
+    installSearchFormLookup();
     if (!showOptionsDialog)
         showOptionsDialog = [] { frmOpts::showDialog(); };
     return commands;
@@ -102,29 +102,15 @@ void MainWindowCommands::connectMenus()
     }
 }
 
-void MainWindowCommands::registerSearchFormStart()
+void MainWindowCommands::installSearchFormLookup()
 {
-    Program::SearchFormStart hooks;
-    hooks.show = [this] { showSearchForm(); };
-    hooks.focusFirstName = [this] { focusFirstName(); };
-    hooks.selectCourtOption = [](int index) {
-        if (frmSearchWA *form = frmSearchWA::instance(); form != nullptr && index >= 0 && index < 5)
-            Controls::setOption(form->optCourtSelection[static_cast<std::size_t>(index)]);
-    };
-    // The state and court-system choices go through the search form's own view for the windows.
-    hooks.selectStateOption = [](int index) {
-        if (WindowHost::SearchForm *form = WindowHost::searchForm(); form != nullptr && index >= 0 && index < 4)
-            form->selectStateOption(index);
-    };
-    hooks.selectJurisdiction = [](int row) {
-        if (WindowHost::SearchForm *form = WindowHost::searchForm())
-            form->selectJurisdiction(row);
-    };
-    hooks.repaint = [] {
+    // The loaded form, else the form loaded and shown by the commands installed last.
+    WindowHost::setSearchFormLookup([]() -> WindowHost::SearchForm * {
         if (frmSearchWA *form = frmSearchWA::instance())
-            form->update();
-    };
-    Program::registerSearchFormStart(hooks);
+            return form;
+        MainWindowCommands *commands = current();
+        return commands != nullptr ? commands->showSearchForm() : nullptr;
+    });
 }
 
 frmSearchWA *MainWindowCommands::showSearchForm()

@@ -25,11 +25,6 @@
 
 namespace {
 
-const SearchFormStart &searchHooks()
-{
-    return WindowHost::searchFormStart();
-}
-
 void defaultShowLoginDialog()
 {
     frmLogin::ShowLogin(MainForm);
@@ -132,14 +127,13 @@ void PreselectSearchFormState(const QString &stateKey)
         int jurisdiction;
     };
     static const Row rows[] = {{"WA", 1, 0}, {"OR", 0, 2}, {"ID", 3, 3}, {"FED", 2, 4}};
-    const SearchFormStart &form = searchHooks();
     for (const Row &row : rows) {
         if (stateKey != QLatin1String(row.key))
             continue;
-        if (form.selectStateOption)
-            form.selectStateOption(row.stateOption);
-        if (form.selectJurisdiction)
-            form.selectJurisdiction(row.jurisdiction);
+        if (WindowHost::SearchForm *form = WindowHost::searchForm()) {
+            form->selectStateOption(row.stateOption);
+            form->selectJurisdiction(row.jurisdiction);
+        }
     }
 }
 
@@ -224,16 +218,12 @@ bool Main()
     WaDisclaimerAccepted = false;
 
     // 11.-13. The search form, with the default state and court preselected.
-    const Program::SearchFormStart &form = Program::searchFormStart();
-    if (form.show)
-        form.show();
-    if (form.focusFirstName)
-        form.focusFirstName();
-    if (form.selectCourtOption)
-        form.selectCourtOption(0);
-    Program::PreselectSearchFormState(CurrentStateKey);
-    if (form.repaint)
-        form.repaint();
+    if (WindowHost::SearchForm *form = WindowHost::searchForm()) {
+        form->showForNewSearch();
+        form->selectCourtOption(0);
+        Program::PreselectSearchFormState(CurrentStateKey);
+        form->repaintForm();
+    }
     return true;
 }
 

@@ -83,11 +83,8 @@ void showSearchForm()
         hooks().searchForm.show();
         return;
     }
-    const Program::SearchFormStart &form = Program::searchFormStart();
-    if (form.show)
-        form.show();
-    if (form.focusFirstName)
-        form.focusFirstName();
+    if (WindowHost::SearchForm *form = WindowHost::searchForm())
+        form->showForNewSearch();
 }
 
 void writeConnectStatus(const QString &text)

@@ -687,14 +687,7 @@ QTreeWidgetItem *DistrictResultsWindow::selectedCase() const
 
 void DistrictResultsWindow::showSearchForm()
 {
-    // The main window's way of showing the form builds it again when the user has closed it.
-    const SearchFormStart &start = WindowHost::searchFormStart();
-    if (start.show) {
-        start.show();
-        if (start.focusFirstName)
-            start.focusFirstName();
-        return;
-    }
+    // The main window builds the form again when the user has closed it.
     if (WindowHost::SearchForm *form = WindowHost::searchForm())
         form->showForNewSearch();
 }

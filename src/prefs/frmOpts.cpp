@@ -113,16 +113,6 @@ void refill(QComboBox *list, const QStringList &items, int keepRow)
     list->setCurrentIndex(keepRow < list->count() ? keepRow : -1);
 }
 
-// The search form, loaded first when it is not: in the main window when there is one.
-WindowHost::SearchForm *loadedSearchForm()
-{
-    if (WindowHost::SearchForm *form = WindowHost::searchForm())
-        return form;
-    if (const SearchFormStart &start = WindowHost::searchFormStart(); start.show)
-        start.show();
-    return WindowHost::searchForm();
-}
-
 } // namespace
 
 frmOpts::frmOpts(QWidget *parent) : QDialog(parent)
@@ -583,7 +573,7 @@ void frmOpts::LoadOpts()
             if (DefaultViewCode != QLatin1String(v.code))
                 continue;
             Controls::setOption(optDefaultState[static_cast<std::size_t>(v.option)]);
-            if (WindowHost::SearchForm *form = loadedSearchForm())
+            if (WindowHost::SearchForm *form = WindowHost::searchForm())
                 form->selectJurisdiction(v.jurisdiction);
         }
     });
@@ -723,7 +713,7 @@ void frmOpts::SaveOpts()
 
     runStep("SaveOpts", [this] {
         store().SaveSettingStr(kSearching, QStringLiteral("EnableMRU"), checkText(chkEnableMRU));
-        if (WindowHost::SearchForm *form = loadedSearchForm())
+        if (WindowHost::SearchForm *form = WindowHost::searchForm())
             form->setOptChangeEvent(chkEnableMRU->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
     });
 
@@ -735,7 +725,7 @@ void frmOpts::SaveOpts()
     runStep("SaveOpts", [this] {
         SaveOption(kAccounting, QStringLiteral("EnableAcctg"), checkText(chkEnableAcctg));
         AcctgEnabled = chkEnableAcctg->isChecked();
-        if (WindowHost::SearchForm *form = loadedSearchForm())
+        if (WindowHost::SearchForm *form = WindowHost::searchForm())
             form->enableAccountingCode(AcctgEnabled);
     });
 
@@ -831,7 +821,7 @@ void frmOpts::SaveOpts()
 
 void frmOpts::applyDefaultViewToSearchForm(int optState, int jurisdiction)
 {
-    WindowHost::SearchForm *form = loadedSearchForm();
+    WindowHost::SearchForm *form = WindowHost::searchForm();
     if (form == nullptr)
         return;
     form->selectStateOption(optState);
