@@ -110,7 +110,10 @@ constexpr int KeyRole = Qt::UserRole + 1;
 
 DistrictResultsWindow::DistrictResultsWindow(bool nonCivil, const QString &countyListText, const QString &caseTypeText,
                                              QWidget *parent)
-    : DistrictWindow(QStringLiteral("Name Search Results"), parent), m_nonCivil{nonCivil}
+    : DistrictWindow(QStringLiteral("Name Search Results"), parent),
+      ResultsWindowCore(*this, *this,
+                        QStringLiteral("SEARCH FAILED - SCOMIS CONNECTION LOST - from ProcessSearchReqeusts.")),
+      m_nonCivil{nonCivil}
 {
     auto plain = [this](const QString &text) {
         auto *label = new QLabel(text, this);
@@ -236,8 +239,6 @@ DistrictResultsWindow::DistrictResultsWindow(bool nonCivil, const QString &count
         lblDNDorSNCI = DefendantAddressSearch ? QStringLiteral("DND") : QStringLiteral("SNCI");
         DefendantAddressSearch = false;
     }
-    bindCore({this, lblStatus, &Timer1, cmdSearchResults[2], &txtMasterKey, &ClientMatter, &IsSearching, &StoppedByUser,
-              QStringLiteral("SEARCH FAILED - SCOMIS CONNECTION LOST - from ProcessSearchReqeusts.")});
     Form_Load();
     resize(twipsToPixels(this, 9400), twipsToPixels(this, 6400));
 }
@@ -258,7 +259,7 @@ void DistrictResultsWindow::Form_Load()
     Timer1.start();
     tmrBlink.start();
     SortedByColumn = QStringLiteral("Name");
-    StoppedByUser = false;
+    StopRequested = false;
     SearchIncomplete = false;
 }
 
@@ -641,7 +642,7 @@ void DistrictResultsWindow::cmdStopSearching_Click()
 {
     if (!confirmStop())
         return;
-    StoppedByUser = true;
+    StopRequested = true;
     stopPendingOrActive();
     // SearchInProgress belongs to the window whose loop runs; that loop clears it when it returns.
 }
@@ -958,7 +959,7 @@ void DistrictResultsWindow::RetrieveCasesForCheckedNames()
     IsSearching = false;
     tmrBlink.start();
     SortedByColumn = QStringLiteral("Name");
-    StoppedByUser = false;
+    StopRequested = false;
     SearchIncomplete = false;
     lblStatus->setText(QStringLiteral("Pending .."));
     cmdStopSearching->setEnabled(true);

@@ -91,13 +91,14 @@ QString bankruptcyCourtName(const QString &state)
 
 } // namespace
 
-frmNameSearchResults::frmNameSearchResults(QWidget *parent, int indexSearch) : QWidget(parent)
+frmNameSearchResults::frmNameSearchResults(QWidget *parent, int indexSearch)
+    : QWidget(parent),
+      ResultsWindowCore(*this, *this,
+                        QStringLiteral("SEARCH FAILED - COURT CONNECTION LOST - from ProcessSearchReqeusts."))
 {
     chkIndexSearch = indexSearch;
     setAttribute(Qt::WA_DeleteOnClose, false);
     buildWindow();
-    bindCore({this, lblStatus, &Timer1, cmdSearchResults[2], &txtMasterKey, &ClientMatter, &IsSearching, &StopRequested,
-              QStringLiteral("SEARCH FAILED - COURT CONNECTION LOST - from ProcessSearchReqeusts.")});
     Form_Load();
 }
 
@@ -476,7 +477,7 @@ bool frmNameSearchResults::replyEnded()
         return true;
     }
     if (m_namesLimit) {
-        finish(Exit::NamesLimit);
+        finish(NameExit::NamesLimit);
         return true;
     }
     return false;
@@ -549,7 +550,7 @@ frmNameSearchResults::ReplyEnd frmNameSearchResults::readReply(qint64 &requestCo
         case NameReplyParser::LineKind::ResultLimit:
             flushLog();
             ReplyDrain::drainToEndOfReply();
-            finish(Exit::ResultLimit);
+            finish(NameExit::ResultLimit);
             return ReplyEnd::Exited;
         case NameReplyParser::LineKind::Data:
             if (AddCaseRow(line)) {
@@ -606,7 +607,7 @@ void frmNameSearchResults::HandleIndexWarning()
     } else if (IndexWarningText.contains(QLatin1String("Reached Search Limit"), Qt::CaseInsensitive)) {
         Paging();
     }
-    finish(Exit::IndexWarning);
+    finish(NameExit::IndexWarning);
 }
 
 void frmNameSearchResults::Paging()
@@ -681,14 +682,20 @@ void frmNameSearchResults::clearIndexState()
     IndexErrorText.clear();
 }
 
-void frmNameSearchResults::finish(Exit exit)
+// The rows that came since the last time go into the list, which fits its cells and shows its
+// count; returns the count.
+int frmNameSearchResults::showRowsAtEnd()
 {
-    const QString &county = m_county;
     addPendingRows();
     // Columns whose cells need more room than they have grow to their text (within reason).
     ResultList::widenToCells(listview1);
     showRowCount();
-    const int n = rowCount();
+    return rowCount();
+}
+
+void frmNameSearchResults::finish(Exit exit)
+{
+    const int n = showRowsAtEnd();
     switch (exit) {
     case Exit::Normal:
         log(QStringLiteral("NORMAL EXIT - from ProcessSearchReqeusts."));
@@ -700,7 +707,24 @@ void frmNameSearchResults::finish(Exit exit)
         Label3->clear();
         endReply();
         break;
-    case Exit::ResultLimit:
+    case Exit::Incomplete:
+        showExit(exit, n);
+        endReply();
+        break;
+    case Exit::UserStop:
+    case Exit::ConnectionLost:
+        showExit(exit, n);
+        break;
+    }
+    endSearch();
+}
+
+void frmNameSearchResults::finish(NameExit exit)
+{
+    const QString &county = m_county;
+    const int n = showRowsAtEnd();
+    switch (exit) {
+    case NameExit::ResultLimit:
         log(QStringLiteral("NORMAL EXIT - Max Names Error Message in ProcessSearchReqeusts()."));
         StatusSignals::show(lblStatus,
                             QStringLiteral("Search Stopped - Max Results Reached: %1 Cases Retrieved.").arg(n), false);
@@ -729,7 +753,7 @@ void frmNameSearchResults::finish(Exit exit)
             listview1->addTopLevelItem(new QTreeWidgetItem(cells));
         }
         break;
-    case Exit::NamesLimit:
+    case NameExit::NamesLimit:
         log(QStringLiteral("NORMAL EXIT - from ProcessSearchReqeusts."));
         StatusSignals::show(lblStatus, QStringLiteral("Search Complete: %1 Cases Retrieved.").arg(n), false);
         StatusSignals::show(
@@ -740,15 +764,7 @@ void frmNameSearchResults::finish(Exit exit)
         Label3->setText(QStringLiteral("Max. Names Found!"));
         endReply();
         break;
-    case Exit::Incomplete:
-        showExit(exit, n);
-        endReply();
-        break;
-    case Exit::UserStop:
-    case Exit::ConnectionLost:
-        showExit(exit, n);
-        break;
-    case Exit::IndexWarning:
+    case NameExit::IndexWarning:
         StatusSignals::setColour(lblStatus, false);
         StatusSignals::setColour(lblSearchStatus, false);
         cmdStopSearching->setEnabled(false);
