@@ -6,6 +6,7 @@
 #include "platform/Controls.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
+#include "platform/Twips.h"
 #include "prefs/frmOpts.h"
 #include "reports/IReportWindow.h"
 #include "reports/ReportFileName.h"
@@ -124,7 +125,7 @@ frmSearchWA *MainWindowCommands::showSearchForm()
             // A maximised main window shows the form centred and a little lower (100 twips).
             if (m_owner && m_owner->isMaximized()) {
                 sub->adjustSize();
-                const int down = qRound(100.0 * sub->logicalDpiY() / 1440.0);
+                const int down = TwipsToPixels(100, sub);
                 sub->move(m_area->width() / 2 - sub->width() / 2, sub->y() + down);
             }
             KeepInsideMdiArea(sub);

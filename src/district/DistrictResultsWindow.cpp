@@ -15,6 +15,7 @@
 #include "platform/ListColumnFit.h"
 #include "platform/Prompts.h"
 #include "platform/ReportDocument.h"
+#include "platform/Twips.h"
 #include "platform/Waits.h"
 #include "reports/ReportCommands.h"
 #include "reports/ReportFileName.h"
@@ -44,7 +45,6 @@
 namespace {
 
 using ResultList::ListMouse;
-using ResultList::twipsToPixels;
 using ResultList::widenToCells;
 
 const QChar Sep{Codepage::FieldSeparator};
@@ -172,7 +172,7 @@ DistrictResultsWindow::DistrictResultsWindow(bool nonCivil, const QString &count
         });
         lists->addWidget(lvDupe);
     }
-    lists->setMinimumSize(twipsToPixels(this, 8655), twipsToPixels(this, 2940));
+    lists->setMinimumSize(TwipsToPixels(8655, this), TwipsToPixels(2940, this));
     body()->addWidget(lists, 1);
 
     auto *status = new QHBoxLayout;
@@ -240,7 +240,7 @@ DistrictResultsWindow::DistrictResultsWindow(bool nonCivil, const QString &count
         DefendantAddressSearch = false;
     }
     Form_Load();
-    resize(twipsToPixels(this, 9400), twipsToPixels(this, 6400));
+    resize(TwipsToPixels(9400, this), TwipsToPixels(6400, this));
 }
 
 DistrictResultsWindow::~DistrictResultsWindow() = default;

@@ -8,6 +8,7 @@
 #include "platform/Controls.h"
 #include "platform/DialogFrame.h"
 #include "platform/Prompts.h"
+#include "platform/Twips.h"
 #include "prefs/OptionRules.h"
 #include "windowing/WindowHost.h"
 #include "windowing/WindowPlacement.h"

@@ -6,6 +6,7 @@
 #include "platform/ColumnAlignmentDelegate.h"
 #include "platform/ListColumnFit.h"
 #include "platform/Prompts.h"
+#include "platform/Twips.h"
 #include "reports/ReportCommands.h"
 #include "reports/ReportFileName.h"
 #include "results/ResultSortState.h"
@@ -22,11 +23,6 @@
 #include <QTreeWidget>
 
 // --- The list --------------------------------------------------------------------------------
-
-int ResultList::twipsToPixels(const QWidget *widget, int twips)
-{
-    return qRound(twips * widget->logicalDpiX() / 1440.0);
-}
 
 QTreeWidget *ResultList::newList(QWidget *parent)
 {
@@ -50,7 +46,7 @@ void ResultList::setColumns(QTreeWidget *list, const QVector<Column> &columns)
     QList<ListColumnFit::Column> fit;
     QList<Qt::Alignment> alignments;
     for (int i = 0; i < columns.size(); ++i) {
-        fit.append({twipsToPixels(list, columns[i].widthTwips), columns[i].reads});
+        fit.append({TwipsToPixels(columns[i].widthTwips, list), columns[i].reads});
         alignments.append(columns[i].alignment);
         list->headerItem()->setTextAlignment(i, columns[i].alignment);
     }
@@ -78,7 +74,7 @@ void ResultList::headerIcon(QTreeWidget *list, int column, int image, int show)
 void ResultList::widenToCells(QTreeWidget *list)
 {
     if (ListColumnFit *fit = ListColumnFit::of(list))
-        fit->widenToContents(twipsToPixels(list, 4500));
+        fit->widenToContents(TwipsToPixels(4500, list));
 }
 
 QVector<QStringList> ResultList::rowsOf(const QTreeWidget *list)

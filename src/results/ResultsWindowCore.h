@@ -172,8 +172,6 @@ private:
 // The list machinery both results windows use.
 namespace ResultList {
 
-int twipsToPixels(const QWidget *widget, int twips);
-
 // A column of a list: caption, width in twips, alignment (its caption and its cells), and whether
 // it holds text users read (names, places, descriptions), which takes the room the list has to spare.
 struct Column

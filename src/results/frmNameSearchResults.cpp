@@ -18,6 +18,7 @@
 #include "platform/Prompts.h"
 #include "platform/ReportDocument.h"
 #include "platform/ReportPrinter.h"
+#include "platform/Twips.h"
 #include "reports/ReportCommands.h"
 #include "reports/ReportFileName.h"
 #include "reports/ResultColumns.h"
@@ -58,7 +59,6 @@
 namespace {
 
 using ResultList::ListMouse;
-using ResultList::twipsToPixels;
 
 QString afterMark(const QString &cell, const QString &mark)
 {
@@ -321,10 +321,10 @@ bool frmNameSearchResults::AddCaseRow(const QString &line)
     if (lblState == QLatin1String("ID") && !m_idahoWidthsSet) {
         m_idahoWidthsSet = true;
         if (ListColumnFit *fit = ListColumnFit::of(listview1)) {
-            fit->setBaseWidth(ResultColumns::CaseNumber, twipsToPixels(this, ResultColumns::IdahoCaseNumberWidth));
+            fit->setBaseWidth(ResultColumns::CaseNumber, TwipsToPixels(ResultColumns::IdahoCaseNumberWidth, this));
             if (m_kind == ResultKind::Live)
                 fit->setBaseWidth(ResultColumns::location(m_kind),
-                                  twipsToPixels(this, ResultColumns::IdahoLocationWidth));
+                                  TwipsToPixels(ResultColumns::IdahoLocationWidth, this));
         }
     }
     // The list and its count are brought up to date at least ten times a second, and when the
@@ -740,7 +740,7 @@ void frmNameSearchResults::finish(NameExit exit)
             listview1->setColumnCount(1);
             listview1->setHeaderLabels(
                 {QStringLiteral("NOTE:    This Search Returned More Than The Maximum Number Allowed (200).")});
-            listview1->setColumnWidth(0, std::max(50, listview1->width() - twipsToPixels(this, 100)));
+            listview1->setColumnWidth(0, std::max(50, listview1->width() - TwipsToPixels(100, this)));
             listview1->addTopLevelItem(new QTreeWidgetItem(QStringList{
                 QStringLiteral("More than 200 results were found for this name search. Please retry your search.")}));
             listview1->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral(
