@@ -6,6 +6,7 @@
 #include "platform/Controls.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
+#include "platform/Twips.h"
 #include "prefs/frmOpts.h"
 #include "reports/IReportWindow.h"
 #include "reports/ReportFileName.h"
@@ -64,7 +65,7 @@ MainWindowCommands *MainWindowCommands::install(frmMain *main)
     auto *commands = new MainWindowCommands(
         main->mdiArea(), [main](const QString &name) { return main->action(name); }, main);
     commands->connectMenus();
-    commands->registerSearchFormStart();
+    installSearchFormLookup();
     if (!showOptionsDialog) {
         // The dialog belongs to the main window of the commands in use.
         showOptionsDialog = [] {
@@ -107,29 +108,15 @@ void MainWindowCommands::connectMenus()
     }
 }
 
-void MainWindowCommands::registerSearchFormStart()
+void MainWindowCommands::installSearchFormLookup()
 {
-    Program::SearchFormStart hooks;
-    hooks.show = [this] { showSearchForm(); };
-    hooks.focusFirstName = [this] { focusFirstName(); };
-    hooks.selectCourtOption = [](int index) {
-        if (frmSearchWA *form = frmSearchWA::instance(); form != nullptr && index >= 0 && index < 5)
-            Controls::setOption(form->optCourtSelection[static_cast<std::size_t>(index)]);
-    };
-    // The state and court-system choices go through the search form's own view for the windows.
-    hooks.selectStateOption = [](int index) {
-        if (WindowHost::SearchForm *form = WindowHost::searchForm(); form != nullptr && index >= 0 && index < 4)
-            form->selectStateOption(index);
-    };
-    hooks.selectJurisdiction = [](int row) {
-        if (WindowHost::SearchForm *form = WindowHost::searchForm())
-            form->selectJurisdiction(row);
-    };
-    hooks.repaint = [] {
+    // The loaded form, else the form loaded and shown by the commands installed last.
+    WindowHost::setSearchFormLookup([]() -> WindowHost::SearchForm * {
         if (frmSearchWA *form = frmSearchWA::instance())
-            form->update();
-    };
-    Program::registerSearchFormStart(hooks);
+            return form;
+        MainWindowCommands *commands = current();
+        return commands != nullptr ? commands->showSearchForm() : nullptr;
+    });
 }
 
 frmSearchWA *MainWindowCommands::showSearchForm()
@@ -143,7 +130,7 @@ frmSearchWA *MainWindowCommands::showSearchForm()
             // A maximised main window shows the form centred and a little lower (100 twips).
             if (m_owner && m_owner->isMaximized()) {
                 sub->adjustSize();
-                const int down = qRound(100.0 * sub->logicalDpiY() / 1440.0);
+                const int down = TwipsToPixels(100, sub);
                 sub->move(m_area->width() / 2 - sub->width() / 2, sub->y() + down);
             }
             KeepInsideMdiArea(sub);

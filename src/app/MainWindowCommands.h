@@ -33,8 +33,9 @@ public:
     MainWindowCommands(QMdiArea *area, ActionLookup actions, QWidget *owner);
     ~MainWindowCommands() override;
 
-    // Creates the commands for the main window, connects them to its menu items and registers
-    // the search form with the program's start. Returns the commands (owned by the main window).
+    // Creates the commands for the main window, connects them to its menu items and installs
+    // the lookup through which the program's start and the windows reach the search form. Returns the commands (owned
+    // by the main window).
     static MainWindowCommands *install(frmMain *main);
 
     // The commands installed last, or nullptr.
@@ -42,8 +43,9 @@ public:
 
     // Connects the commands to the menu items found by name.
     void connectMenus();
-    // Registers the search form's part of the program's start (show it, preselect its state).
-    void registerSearchFormStart();
+    // Installs the window host's lookup of the search form: the loaded form, else the form the
+    // commands installed last load and show.
+    static void installSearchFormLookup();
 
     // Shows the search form as a child window (loading it first when it is not loaded, which
     // runs its load) and returns it.

@@ -27,28 +27,10 @@
 
 namespace {
 
-const SearchFormStart &searchHooks()
-{
-    return WindowHost::searchFormStart();
-}
-
 void defaultShowLoginDialog()
 {
     frmLogin::ShowLogin(MainForm);
 }
-
-// The windows reach the main window and open the login dialog through the window host: the
-// program's way, which tests replace through MainForm and services().
-const bool windowHostInstalled = [] {
-    WindowHost::setMainWindowLookup([]() -> WindowHost::MainWindow * { return MainForm; });
-    WindowHost::setLoginDialogOpener([] {
-        if (const auto &show = Program::services().showLoginDialog)
-            show();
-        else
-            frmLogin::ShowLogin();
-    });
-    return true;
-}();
 
 void defaultShowSessionReport(bool modal)
 {
@@ -107,7 +89,6 @@ Timings &timings()
     return t;
 }
 
-
 Services &services()
 {
     static Services s = defaultServices();
@@ -117,6 +98,17 @@ Services &services()
 void resetServices()
 {
     services() = defaultServices();
+}
+
+void installWindowHost()
+{
+    WindowHost::setMainWindowLookup([]() -> WindowHost::MainWindow * { return MainForm; });
+    WindowHost::setLoginDialogOpener([] {
+        if (const auto &show = services().showLoginDialog)
+            show();
+        else
+            frmLogin::ShowLogin();
+    });
 }
 
 void ConnectPromptAndLogin()
@@ -141,14 +133,13 @@ void PreselectSearchFormState(const QString &stateKey)
         int jurisdiction;
     };
     static const Row rows[] = {{"WA", 1, 0}, {"OR", 0, 2}, {"ID", 3, 3}, {"FED", 2, 4}};
-    const SearchFormStart &form = searchHooks();
     for (const Row &row : rows) {
         if (stateKey != QLatin1String(row.key))
             continue;
-        if (form.selectStateOption)
-            form.selectStateOption(row.stateOption);
-        if (form.selectJurisdiction)
-            form.selectJurisdiction(row.jurisdiction);
+        if (WindowHost::SearchForm *form = WindowHost::searchForm()) {
+            form->selectStateOption(row.stateOption);
+            form->selectJurisdiction(row.jurisdiction);
+        }
     }
 }
 
@@ -199,6 +190,9 @@ bool Main()
         QObject::connect(guard.get(), &SingleInstance::activateRequested, [] { Desktop::activate(MainForm); });
     }
 
+    // The windows reach the main window and open the login dialog through the window host.
+    Program::installWindowHost();
+
     // A page, document or mail message that cannot be opened is told to the user and logged.
     ExternalCommand::setFailureReporter(
         [](const QString &what, const QString &why, QWidget *owner) { Program::reportOpenFailure(what, why, owner); });
@@ -236,16 +230,12 @@ bool Main()
     WaDisclaimerAccepted = false;
 
     // 11.-13. The search form, with the default state and court preselected.
-    const Program::SearchFormStart &form = Program::searchFormStart();
-    if (form.show)
-        form.show();
-    if (form.focusFirstName)
-        form.focusFirstName();
-    if (form.selectCourtOption)
-        form.selectCourtOption(0);
-    Program::PreselectSearchFormState(CurrentStateKey);
-    if (form.repaint)
-        form.repaint();
+    if (WindowHost::SearchForm *form = WindowHost::searchForm()) {
+        form->showForNewSearch();
+        form->selectCourtOption(0);
+        Program::PreselectSearchFormState(CurrentStateKey);
+        form->repaintForm();
+    }
     return true;
 }
 

@@ -41,11 +41,6 @@ struct Timings
 };
 Timings &timings();
 
-// The search form's part of the start, kept where the windows reach it.
-using ::SearchFormStart;
-using WindowHost::registerSearchFormStart;
-using WindowHost::searchFormStart;
-
 // The other windows and services the program's life uses. Each has a default that calls the
 // real thing; tests replace them with recorders.
 struct Services
@@ -54,12 +49,16 @@ struct Services
     std::function<void(bool modal)> showSessionReport; // the online-activity report frmElapsedTime
     std::function<void()> endProgram;                  // leave the event loop: the program ends
     // Connects the main window's court, search, options, print, save and help commands and
-    // registers the search form's part of the start; run once the main window is built.
+    // installs the lookup of the search form; run once the main window is built.
     std::function<void(frmMain *)> installMainWindowCommands;
 };
 Services &services();
 // Puts every service back to its default.
 void resetServices();
+
+// Installs in the window host the main window's lookup (MainForm) and the way the windows open
+// the login dialog (services().showLoginDialog); the start runs it before it builds the main window.
+void installWindowHost();
 
 // The start's own steps, also used by the Connect command: asks "Connect" or "Work Offline"
 // when alerts are on (else counts as "Connect") and opens the login dialog when connecting.

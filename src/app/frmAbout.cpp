@@ -1,13 +1,12 @@
 #include "app/frmAbout.h"
 
 #include "platform/ProgramIcon.h"
+#include "platform/Twips.h"
 
 #include <QFont>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -15,9 +14,7 @@ namespace {
 // 4,680 x 4,515 twips at the screen's resolution.
 QSize clientSize(const QWidget *w)
 {
-    const QScreen *screen = w->screen() != nullptr ? w->screen() : QGuiApplication::primaryScreen();
-    const double dpi = screen != nullptr ? screen->logicalDotsPerInchX() : 96.0;
-    return {qRound(4680.0 * dpi / 1440.0), qRound(4515.0 * dpi / 1440.0)};
+    return {TwipsToPixels(4680, w), TwipsToPixels(4515, w)};
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/DialogFrame.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
+#include "platform/Twips.h"
 #include "platform/Waits.h"
 
 #include <QApplication>
@@ -83,23 +84,14 @@ void showSearchForm()
         hooks().searchForm.show();
         return;
     }
-    const Program::SearchFormStart &form = Program::searchFormStart();
-    if (form.show)
-        form.show();
-    if (form.focusFirstName)
-        form.focusFirstName();
+    if (WindowHost::SearchForm *form = WindowHost::searchForm())
+        form->showForNewSearch();
 }
 
 void writeConnectStatus(const QString &text)
 {
     if (hooks().connectStatus)
         hooks().connectStatus(text);
-}
-
-int twipsToPixels(const QWidget *widget, int twips)
-{
-    const int dpi = widget->logicalDpiY() > 0 ? widget->logicalDpiY() : 96;
-    return twips * dpi / 1440;
 }
 
 } // namespace
@@ -223,7 +215,7 @@ void frmLogin::buildControls()
     layout->addWidget(Frame2, 1);
     // The dialog is as large as what it shows: the messages frame adds its height once uncovered.
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    Frame2->setMinimumHeight(twipsToPixels(this, kMessagesFrameTwips));
+    Frame2->setMinimumHeight(TwipsToPixels(kMessagesFrameTwips, this));
 }
 
 // --- Opening and hooks ---------------------------------------------------------------------------
@@ -491,8 +483,8 @@ void frmLogin::uncoverMessages()
 {
     // The frame takes at least the room that brings the dialog to its designed height with
     // messages; the layout then fits the dialog to it.
-    const int room = twipsToPixels(this, kMessagesHeightTwips) - height() - layout()->spacing();
-    Frame2->setMinimumHeight(qMax(twipsToPixels(this, kMessagesFrameTwips), room));
+    const int room = TwipsToPixels(kMessagesHeightTwips, this) - height() - layout()->spacing();
+    Frame2->setMinimumHeight(qMax(TwipsToPixels(kMessagesFrameTwips, this), room));
     Frame2->show();
     adjustSize();
 }

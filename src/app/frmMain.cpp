@@ -17,6 +17,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/ProgramIcon.h"
 #include "platform/Prompts.h"
+#include "platform/Twips.h"
 #include "platform/UserStore.h"
 #include "platform/Waits.h"
 #include "reports/IReportWindow.h"
@@ -63,12 +64,6 @@ struct PositionKey
 };
 // Left, top, width and height in twips, in the order they are set.
 const PositionKey kPosition[] = {{"MainLeft", 1000}, {"MainTop", 1000}, {"MainWidth", 6500}, {"MainHeight", 6500}};
-
-double screenDpi(const QWidget *w)
-{
-    const QScreen *screen = w->screen() != nullptr ? w->screen() : QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->logicalDotsPerInchX() : 96.0;
-}
 
 // A stored position value: the decimal text of a number of twips. Anything else falls back to
 // the default: text that is not a number, a value that is not finite or lies beyond any screen
@@ -523,8 +518,8 @@ void frmMain::restorePosition()
     double v[4];
     for (int i = 0; i < 4; ++i)
         v[i] = storedTwips(QLatin1String(kPosition[i].key), kPosition[i].fallback, i >= 2);
-    const double perTwip = screenDpi(this) / 1440.0;
-    QRect wanted(qRound(v[0] * perTwip), qRound(v[1] * perTwip), qRound(v[2] * perTwip), qRound(v[3] * perTwip));
+    QRect wanted(TwipsToPixels(v[0], this), TwipsToPixels(v[1], this), TwipsToPixels(v[2], this),
+                 TwipsToPixels(v[3], this));
     // Kept on the screen and at a size that can be worked in, also where no window manager
     // maximises the window; the first start (nothing stored) takes the screen as maximising would.
     if (const QScreen *s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen()) {
@@ -539,10 +534,9 @@ void frmMain::savePosition()
 {
     if (isMinimized())
         return;
-    const double twipsPerPixel = 1440.0 / screenDpi(this);
     const QRect outer = frameGeometry();
-    const double values[4] = {outer.left() * twipsPerPixel, outer.top() * twipsPerPixel, outer.width() * twipsPerPixel,
-                              outer.height() * twipsPerPixel};
+    const double values[4] = {PixelsToTwips(outer.left(), this), PixelsToTwips(outer.top(), this),
+                              PixelsToTwips(outer.width(), this), PixelsToTwips(outer.height(), this)};
     for (int i = 0; i < 4; ++i)
         UserStore::write(kSettings, QLatin1String(kPosition[i].key), singleText(values[i]));
 }

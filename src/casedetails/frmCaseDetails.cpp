@@ -38,7 +38,6 @@ using CaseTabs::Tab;
 
 namespace {
 
-const QColor Blue{0, 0, 192};
 // The page that shows no tab (a caption that names no tab).
 constexpr int NoFrame = 11;
 
@@ -103,7 +102,7 @@ void frmCaseDetails::buildWindow()
         lblHelp[i] = plainLabel(QStringLiteral("Click Here For Search Tips, Usage, and Examples"), this);
         lblHelp[i]->setCursor(Qt::PointingHandCursor);
         QPalette p = lblHelp[i]->palette();
-        p.setColor(QPalette::WindowText, Blue);
+        p.setColor(QPalette::WindowText, StatusSignals::blue());
         lblHelp[i]->setPalette(p);
         lblHelp[i]->installEventFilter(this);
     }
@@ -415,7 +414,8 @@ void frmCaseDetails::clearWarningOfCompleteRun()
     // An incomplete Documents tab does not make the run incomplete, but its list was not read
     // whole (a lost connection, a time-out): its warning stays so the window does not report a
     // lost list as a success.
-    if (tab(CaseTabs::Documents).Incomplete && TabExists(QString::fromLatin1(CaseTabs::info(CaseTabs::Documents).word))) {
+    if (tab(CaseTabs::Documents).Incomplete &&
+        TabExists(QString::fromLatin1(CaseTabs::info(CaseTabs::Documents).word))) {
         lblWarning->setText(QStringLiteral("Document Info Incomplete! Click Tab to Retry."));
         lblWarning->setVisible(true);
         lblWarning->repaint();

@@ -3,6 +3,7 @@
 #include "casedetails/PromptParts.h"
 #include "platform/DialogFrame.h"
 #include "platform/Prompts.h"
+#include "windowing/StatusSignals.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -23,13 +24,13 @@ frmOnDemand::frmOnDemand(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Vellamor - On Demand Search"));
     auto *main = new QVBoxLayout(this);
     main->addWidget(label(QStringLiteral("This search is incomplete. Some results may not have been retrieved."),
-                          QColor(0, 0, 192), this));
+                          StatusSignals::blue(), this));
     main->addWidget(label(QStringLiteral("Click 'NO' to review/print any incomplete results."), {}, this));
     main->addWidget(label(QStringLiteral("Click 'YES' to allow a retry of this search."), {}, this));
     main->addWidget(label(QStringLiteral("NOTE:   If selecting 'YES' you must wait for the current search to complete "
                                          "and then select the \"SEARCH NOW\" button under this tab to retry the "
                                          "search."),
-                          QColor(255, 0, 0), this));
+                          StatusSignals::red(), this));
     Check1 = new QCheckBox(QStringLiteral("Don't show me this again during this session"), this);
     main->addWidget(Check1);
     main->addWidget(label(QStringLiteral("Try Retrieval Again?"), {}, this));

@@ -43,9 +43,6 @@ using DistrictCase::Tab;
 
 namespace {
 
-const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 192);
-
 // Stacked pages of frameTabs: the four tab frames, the Retrieve-on-Demand frame, and an empty
 // page for a name that matches no tab.
 constexpr int kOnDemandPage = 4;
@@ -309,7 +306,7 @@ void DistrictCaseWindow::buildWindow()
     body()->addWidget(tabBlock, 1);
 
     lblWarning = plainLabel(this);
-    setColour(lblWarning, kRed);
+    setColour(lblWarning, StatusSignals::red());
     lblWarning->hide();
     body()->addWidget(lblWarning);
 
@@ -322,7 +319,7 @@ void DistrictCaseWindow::buildWindow()
     cmdStopSearching->setToolTip(QStringLiteral("Stop This Search Now .."));
     cmdPrintDetails->setEnabled(false);
     cmdStopSearching->setEnabled(false);
-    setColour(lblStatus, kBlue); // "Pending .." is dark blue from the start
+    setColour(lblStatus, StatusSignals::blue()); // "Pending .." is dark blue from the start
     for (QPushButton *b : {cmdPrintDetails, cmdSaveResultToFile, cmdEmail, cmdCloseDetails, cmdStopSearching})
         buttons->addWidget(b);
     buttons->addStretch(1);
@@ -381,7 +378,7 @@ void DistrictCaseWindow::showStatus(const QString &text, bool red)
 {
     lblStatus->setText(text);
     if (red)
-        setColour(lblStatus, kRed);
+        setColour(lblStatus, StatusSignals::red());
     lblStatus->setVisible(true);
 }
 
@@ -389,7 +386,7 @@ void DistrictCaseWindow::showWarning(const QString &text, bool red)
 {
     lblWarning->setText(text);
     if (red)
-        setColour(lblWarning, kRed);
+        setColour(lblWarning, StatusSignals::red());
     lblWarning->setVisible(true);
 }
 
@@ -693,7 +690,7 @@ void DistrictCaseWindow::cmdSearchNow_Click()
     RequestTurn::join(key);
     txtMasterKey = key;
     lblStatus->setText(QStringLiteral("Pending .."));
-    setColour(lblStatus, kBlue);
+    setColour(lblStatus, StatusSignals::blue());
     lblStatus->setVisible(true);
     TmrSearchOnDemand.start();
     LogAppInfo(QStringLiteral("Search On Demand Complete"));

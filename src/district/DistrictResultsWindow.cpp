@@ -15,6 +15,7 @@
 #include "platform/ListColumnFit.h"
 #include "platform/Prompts.h"
 #include "platform/ReportDocument.h"
+#include "platform/Twips.h"
 #include "platform/Waits.h"
 #include "reports/ReportCommands.h"
 #include "reports/ReportFileName.h"
@@ -44,7 +45,6 @@
 namespace {
 
 using ResultList::ListMouse;
-using ResultList::twipsToPixels;
 using ResultList::widenToCells;
 
 const QChar Sep{Codepage::FieldSeparator};
@@ -110,7 +110,10 @@ constexpr int KeyRole = Qt::UserRole + 1;
 
 DistrictResultsWindow::DistrictResultsWindow(bool nonCivil, const QString &countyListText, const QString &caseTypeText,
                                              QWidget *parent)
-    : DistrictWindow(QStringLiteral("Name Search Results"), parent), m_nonCivil{nonCivil}
+    : DistrictWindow(QStringLiteral("Name Search Results"), parent),
+      ResultsWindowCore(*this, *this,
+                        QStringLiteral("SEARCH FAILED - SCOMIS CONNECTION LOST - from ProcessSearchReqeusts.")),
+      m_nonCivil{nonCivil}
 {
     auto plain = [this](const QString &text) {
         auto *label = new QLabel(text, this);
@@ -169,7 +172,7 @@ DistrictResultsWindow::DistrictResultsWindow(bool nonCivil, const QString &count
         });
         lists->addWidget(lvDupe);
     }
-    lists->setMinimumSize(twipsToPixels(this, 8655), twipsToPixels(this, 2940));
+    lists->setMinimumSize(TwipsToPixels(8655, this), TwipsToPixels(2940, this));
     body()->addWidget(lists, 1);
 
     auto *status = new QHBoxLayout;
@@ -236,10 +239,8 @@ DistrictResultsWindow::DistrictResultsWindow(bool nonCivil, const QString &count
         lblDNDorSNCI = DefendantAddressSearch ? QStringLiteral("DND") : QStringLiteral("SNCI");
         DefendantAddressSearch = false;
     }
-    bindCore({this, lblStatus, &Timer1, cmdSearchResults[2], &txtMasterKey, &ClientMatter, &IsSearching, &StoppedByUser,
-              QStringLiteral("SEARCH FAILED - SCOMIS CONNECTION LOST - from ProcessSearchReqeusts.")});
     Form_Load();
-    resize(twipsToPixels(this, 9400), twipsToPixels(this, 6400));
+    resize(TwipsToPixels(9400, this), TwipsToPixels(6400, this));
 }
 
 DistrictResultsWindow::~DistrictResultsWindow() = default;
@@ -258,7 +259,7 @@ void DistrictResultsWindow::Form_Load()
     Timer1.start();
     tmrBlink.start();
     SortedByColumn = QStringLiteral("Name");
-    StoppedByUser = false;
+    StopRequested = false;
     SearchIncomplete = false;
 }
 
@@ -642,7 +643,7 @@ void DistrictResultsWindow::cmdStopSearching_Click()
 {
     if (!confirmStop())
         return;
-    StoppedByUser = true;
+    StopRequested = true;
     stopPendingOrActive();
     // SearchInProgress belongs to the window whose loop runs; that loop clears it when it returns.
 }
@@ -688,14 +689,7 @@ QTreeWidgetItem *DistrictResultsWindow::selectedCase() const
 
 void DistrictResultsWindow::showSearchForm()
 {
-    // The main window's way of showing the form builds it again when the user has closed it.
-    const SearchFormStart &start = WindowHost::searchFormStart();
-    if (start.show) {
-        start.show();
-        if (start.focusFirstName)
-            start.focusFirstName();
-        return;
-    }
+    // The main window builds the form again when the user has closed it.
     if (WindowHost::SearchForm *form = WindowHost::searchForm())
         form->showForNewSearch();
 }
@@ -968,7 +962,7 @@ void DistrictResultsWindow::RetrieveCasesForCheckedNames()
     IsSearching = false;
     tmrBlink.start();
     SortedByColumn = QStringLiteral("Name");
-    StoppedByUser = false;
+    StopRequested = false;
     SearchIncomplete = false;
     lblStatus->setText(QStringLiteral("Pending .."));
     cmdStopSearching->setEnabled(true);

@@ -55,7 +55,6 @@ public:
     QTimer TmrFlash;
 
     // --- State ---------------------------------------------------------------------------------
-    bool StoppedByUser{false};
     bool BlinkVisible{false};
     bool DupesFound{false};
     bool DuplicatesShown{false};
@@ -117,6 +116,7 @@ protected:
     // --- The core's hooks ----------------------------------------------------------------------
     ReplyEnd readReply(qint64 &requestCount) override;
     void finish(Exit exit) override;
+    QPushButton *printButton() const override { return cmdSearchResults[2]; }
     bool writeTextReport(const QString &path) override;
     void closeEmpty() override;
     void startRequests() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "windowing/RequestTurn.h"
 #include "windowing/WindowCloseRules.h"
 
 #include <QString>
@@ -16,7 +17,7 @@ class QVBoxLayout;
 //
 // Until a window's own retrieval runs, its turn gives the connection back at once, so that the
 // windows queued behind it are never held up.
-class DistrictWindow : public QWidget
+class DistrictWindow : public QWidget, public RequestTurnState
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DistrictWindow)
@@ -31,15 +32,8 @@ public:
 
     ~DistrictWindow() override;
 
-    // --- Written by the opener -----------------------------------------------------------------
-    QString ClientMatter;                // the client accounting code of the window's requests
-    QString txtMasterKey;                // the window's request key
+    // --- Written by the opener (besides the client code and request key) ------------------------
     QString lbl911{QStringLiteral("F")}; // "T": close without any question
-
-    QLabel *lblStatus{nullptr};
-    QTimer Timer1; // the turn timer
-
-    bool IsSearching{false};
 
     // The turn timer's tick; a window with a request loop of its own runs it through runOwnTurn.
     virtual void Timer1_Timer();

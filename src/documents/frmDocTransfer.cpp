@@ -5,9 +5,10 @@
 #include "core/RequestKey.h"
 #include "net/Connection.h"
 #include "platform/Prompts.h"
+#include "platform/Twips.h"
 #include "windowing/RequestLoopGuard.h"
 #include "windowing/RequestTurn.h"
-#include "windowing/WindowPlacement.h"
+#include "windowing/StatusSignals.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -41,7 +42,7 @@ QLabel *plainLabel(const QString &text, QWidget *parent, bool bold = true)
 void setRed(QLabel *label)
 {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    palette.setColor(QPalette::WindowText, StatusSignals::red());
     label->setPalette(palette);
 }
 

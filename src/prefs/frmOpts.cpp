@@ -8,6 +8,7 @@
 #include "platform/Controls.h"
 #include "platform/DialogFrame.h"
 #include "platform/Prompts.h"
+#include "platform/Twips.h"
 #include "prefs/OptionRules.h"
 #include "windowing/WindowHost.h"
 #include "windowing/WindowPlacement.h"
@@ -111,16 +112,6 @@ void refill(QComboBox *list, const QStringList &items, int keepRow)
     list->clear();
     list->addItems(items);
     list->setCurrentIndex(keepRow < list->count() ? keepRow : -1);
-}
-
-// The search form, loaded first when it is not: in the main window when there is one.
-WindowHost::SearchForm *loadedSearchForm()
-{
-    if (WindowHost::SearchForm *form = WindowHost::searchForm())
-        return form;
-    if (const SearchFormStart &start = WindowHost::searchFormStart(); start.show)
-        start.show();
-    return WindowHost::searchForm();
 }
 
 } // namespace
@@ -587,7 +578,7 @@ void frmOpts::LoadOpts()
             if (DefaultViewCode != QLatin1String(v.code))
                 continue;
             Controls::setOption(optDefaultState[static_cast<std::size_t>(v.option)]);
-            if (WindowHost::SearchForm *form = loadedSearchForm())
+            if (WindowHost::SearchForm *form = WindowHost::searchForm())
                 form->selectJurisdiction(v.jurisdiction);
         }
     });
@@ -727,7 +718,7 @@ void frmOpts::SaveOpts()
 
     runStep("SaveOpts", [this] {
         store().SaveSettingStr(kSearching, QStringLiteral("EnableMRU"), checkText(chkEnableMRU));
-        if (WindowHost::SearchForm *form = loadedSearchForm())
+        if (WindowHost::SearchForm *form = WindowHost::searchForm())
             form->setOptChangeEvent(chkEnableMRU->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
     });
 
@@ -739,7 +730,7 @@ void frmOpts::SaveOpts()
     runStep("SaveOpts", [this] {
         SaveOption(kAccounting, QStringLiteral("EnableAcctg"), checkText(chkEnableAcctg));
         AcctgEnabled = chkEnableAcctg->isChecked();
-        if (WindowHost::SearchForm *form = loadedSearchForm())
+        if (WindowHost::SearchForm *form = WindowHost::searchForm())
             form->enableAccountingCode(AcctgEnabled);
     });
 
@@ -835,7 +826,7 @@ void frmOpts::SaveOpts()
 
 void frmOpts::applyDefaultViewToSearchForm(int optState, int jurisdiction)
 {
-    WindowHost::SearchForm *form = loadedSearchForm();
+    WindowHost::SearchForm *form = WindowHost::searchForm();
     if (form == nullptr)
         return;
     form->selectStateOption(optState);

@@ -6,6 +6,7 @@
 #include "platform/ColumnAlignmentDelegate.h"
 #include "platform/ListColumnFit.h"
 #include "platform/Prompts.h"
+#include "platform/Twips.h"
 #include "reports/ReportCommands.h"
 #include "reports/ReportFileName.h"
 #include "results/ResultSortState.h"
@@ -22,11 +23,6 @@
 #include <QTreeWidget>
 
 // --- The list --------------------------------------------------------------------------------
-
-int ResultList::twipsToPixels(const QWidget *widget, int twips)
-{
-    return qRound(twips * widget->logicalDpiX() / 1440.0);
-}
 
 QTreeWidget *ResultList::newList(QWidget *parent)
 {
@@ -50,7 +46,7 @@ void ResultList::setColumns(QTreeWidget *list, const QVector<Column> &columns)
     QList<ListColumnFit::Column> fit;
     QList<Qt::Alignment> alignments;
     for (int i = 0; i < columns.size(); ++i) {
-        fit.append({twipsToPixels(list, columns[i].widthTwips), columns[i].reads});
+        fit.append({TwipsToPixels(columns[i].widthTwips, list), columns[i].reads});
         alignments.append(columns[i].alignment);
         list->headerItem()->setTextAlignment(i, columns[i].alignment);
     }
@@ -78,7 +74,7 @@ void ResultList::headerIcon(QTreeWidget *list, int column, int image, int show)
 void ResultList::widenToCells(QTreeWidget *list)
 {
     if (ListColumnFit *fit = ListColumnFit::of(list))
-        fit->widenToContents(twipsToPixels(list, 4500));
+        fit->widenToContents(TwipsToPixels(4500, list));
 }
 
 QVector<QStringList> ResultList::rowsOf(const QTreeWidget *list)
@@ -125,6 +121,11 @@ bool ResultList::ListMouse::eventFilter(QObject *watched, QEvent *event)
 
 // --- The window's core -------------------------------------------------------------------------
 
+ResultsWindowCore::ResultsWindowCore(QWidget &window, RequestTurnState &turn, QString connectionLostLog)
+    : m_window(window), m_turn(turn), m_connectionLostLog(std::move(connectionLostLog))
+{
+}
+
 ResultsWindowCore::~ResultsWindowCore()
 {
     qDeleteAll(m_pendingRows);
@@ -157,7 +158,7 @@ void ResultsWindowCore::flushLog()
 
 void ResultsWindowCore::runRequestLoop(const QString &failure)
 {
-    RequestLoopGuard guard(*m_parts.masterKey, *m_parts.isSearching);
+    RequestLoopGuard guard(m_turn.txtMasterKey, m_turn.IsSearching);
     m_guard = &guard;
     try {
         runRequests();
@@ -182,7 +183,7 @@ void ResultsWindowCore::runRequests()
         Prompts::message(QStringLiteral("Search Queue Empty .."),
                          QStringLiteral("No Search Requests Can Be Located! This Form will be closed when you select "
                                         "OK. The Request Queue Appears to be Empty."),
-                         Prompts::Exclamation | Prompts::OkOnly, m_parts.window);
+                         Prompts::Exclamation | Prompts::OkOnly, &m_window);
         m_guard->release();
         closeEmpty();
         return;
@@ -202,7 +203,7 @@ void ResultsWindowCore::runRequests()
         ClearReceiveBuffer();
         const QString rawLine = lboxQueue.at(r);
         const QString request = rawLine.trimmed();
-        const std::optional<QString> toSend = RequestWithClientCode(request, *m_parts.clientMatter);
+        const std::optional<QString> toSend = RequestWithClientCode(request, m_turn.ClientMatter);
         if (!toSend) {
             finish(Exit::ConnectionLost);
             return;
@@ -217,7 +218,7 @@ void ResultsWindowCore::runRequests()
             return;
 
         // End of the reply.
-        if (*m_parts.stopRequested) {
+        if (StopRequested) {
             log(QStringLiteral("Searching Stopped by User. Request Was: ") + logged(request));
             finish(Exit::UserStop);
             return;
@@ -253,7 +254,7 @@ void ResultsWindowCore::showExit(Exit exit, int count)
     switch (exit) {
     case Exit::Incomplete:
         log(QStringLiteral("SEARCH Incomplete from ProcessSearchReqeusts."));
-        StatusSignals::show(m_parts.status, QStringLiteral("Search Incomplete!"), true);
+        StatusSignals::show(m_turn.lblStatus, QStringLiteral("Search Incomplete!"), true);
         lblSearchStatus->setText(
             QStringLiteral("Search Incomplete. Some Results May Not Have Been Retrieved. Please Retry Search."));
         cmdStopSearching->setEnabled(false);
@@ -261,19 +262,19 @@ void ResultsWindowCore::showExit(Exit exit, int count)
         break;
     case Exit::UserStop:
         log(QStringLiteral("EXITED - SEARCH STOPPED BY USER  - from ProcessSearchReqeusts."));
-        StatusSignals::show(m_parts.status, QStringLiteral("Search Stopped By User: %1 Cases Retrieved.").arg(count),
+        StatusSignals::show(m_turn.lblStatus, QStringLiteral("Search Stopped By User: %1 Cases Retrieved.").arg(count),
                             true);
         StatusSignals::show(lblSearchStatus,
                             QStringLiteral("Search Stopped By User. Some results may not have been retrieved."), true);
         break;
     case Exit::ConnectionLost:
-        log(m_parts.connectionLostLog);
-        StatusSignals::show(m_parts.status, QStringLiteral("Search Stopped - Court Connection Lost!"), true);
+        log(m_connectionLostLog);
+        StatusSignals::show(m_turn.lblStatus, QStringLiteral("Search Stopped - Court Connection Lost!"), true);
         lblSearchStatus->setText(QStringLiteral("Search Stopped. Court Connection Lost. Please Close Form and Retry"));
         cmdStopSearching->setEnabled(false);
         SearchIncomplete = true;
         break;
-    default:
+    case Exit::Normal:
         break;
     }
 }
@@ -281,11 +282,11 @@ void ResultsWindowCore::showExit(Exit exit, int count)
 void ResultsWindowCore::endSearch()
 {
     tmrBlink.stop();
-    m_parts.status->setVisible(true);
+    m_turn.lblStatus->setVisible(true);
     flushLog();
     if (m_guard != nullptr)
         m_guard->release();
-    m_parts.print->setEnabled(true);
+    printButton()->setEnabled(true);
 }
 
 // --- Stopping ----------------------------------------------------------------------------------
@@ -293,9 +294,9 @@ void ResultsWindowCore::endSearch()
 void ResultsWindowCore::showStoppedByUser(const QString &searchStatus)
 {
     cmdStopSearching->setEnabled(false);
-    m_parts.turnTimer->stop();
+    m_turn.Timer1.stop();
     tmrBlink.stop();
-    StatusSignals::show(m_parts.status, QStringLiteral("Search Stopped By User .. "), true);
+    StatusSignals::show(m_turn.lblStatus, QStringLiteral("Search Stopped By User .. "), true);
     StatusSignals::show(lblSearchStatus, searchStatus, true);
     Label3->clear();
 }
@@ -304,27 +305,27 @@ void ResultsWindowCore::showStoppedAtTurn(int count)
 {
     LogAppInfo(QStringLiteral("INCOMPLETE EXIT - from Timer1 - Name Search Results."));
     tmrBlink.stop();
-    StatusSignals::show(m_parts.status, QStringLiteral("Search Stopped By User .. "), true);
+    StatusSignals::show(m_turn.lblStatus, QStringLiteral("Search Stopped By User .. "), true);
     StatusSignals::show(lblSearchStatus, QStringLiteral("Search Stopped By User: %1 Cases Retrieved.").arg(count),
                         true);
     Label3->clear();
-    RequestTurn::withdraw(*m_parts.masterKey);
+    RequestTurn::withdraw(m_turn.txtMasterKey);
 }
 
 bool ResultsWindowCore::StopPendingSearch()
 {
-    if (m_parts.status->text() != QLatin1String("Pending .."))
+    if (m_turn.lblStatus->text() != QLatin1String("Pending .."))
         return false;
     if (loopRunning())
         return false;
     showStoppedByUser(QStringLiteral("Search Stopped By User. No Results Were Retrieved."));
-    RequestTurn::withdraw(*m_parts.masterKey);
+    RequestTurn::withdraw(m_turn.txtMasterKey);
     return true;
 }
 
 void ResultsWindowCore::stopPendingOrActive()
 {
-    const bool pending = m_parts.status->text().trimmed().contains(QLatin1String("Pending"), Qt::CaseInsensitive);
+    const bool pending = m_turn.lblStatus->text().trimmed().contains(QLatin1String("Pending"), Qt::CaseInsensitive);
     bool stopped = true;
     if (pending) {
         if (!StopPendingSearch()) {
@@ -342,7 +343,7 @@ bool ResultsWindowCore::confirmStop()
 {
     return !ShowAlerts ||
            Prompts::message(QStringLiteral("Stop Search Verification"), QStringLiteral("Stop This Search?"),
-                            Prompts::YesNo | Prompts::Question, m_parts.window) == Prompts::Yes;
+                            Prompts::YesNo | Prompts::Question, &m_window) == Prompts::Yes;
 }
 
 // --- Sorting -----------------------------------------------------------------------------------
@@ -375,7 +376,7 @@ QString ResultsWindowCore::sortByColumn(
 
 QString ResultsWindowCore::reportFileName() const
 {
-    return ReportFileName::fromCaption(m_parts.window->windowTitle());
+    return ReportFileName::fromCaption(m_window.windowTitle());
 }
 
 void ResultsWindowCore::PrintToFile(const QString &path)
@@ -385,7 +386,7 @@ void ResultsWindowCore::PrintToFile(const QString &path)
 
 void ResultsWindowCore::SaveResultsToFile()
 {
-    const QString path = ReportCommands::askSavePath(reportFileName(), m_parts.window);
+    const QString path = ReportCommands::askSavePath(reportFileName(), &m_window);
     if (!path.isEmpty())
         PrintToFile(path);
 }

@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "reports/IReportWindow.h"
 #include "results/ResultSort.h"
+#include "windowing/RequestTurn.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -28,8 +29,9 @@ class ResultSortState;
 // alike: the controls every one of them shows, the intake of reply rows into the list, the
 // request loop (one line after the other, each read to the end of its reply), the statuses of a
 // search that ends or is stopped, sorting by a column, and the report commands. A window
-// derives from it next to its QWidget, binds the controls it keeps itself and answers the hooks
-// in which the windows differ (how a reply line is read, how a search ends normally).
+// derives from it after its QWidget and its turn state, which it hands to the core when it is
+// built, and answers the hooks in which the windows differ (how a reply line is read, how a
+// search ends normally).
 class ResultsWindowCore : public IReportWindow
 {
 public:
@@ -50,6 +52,7 @@ public:
 
     // --- State ---------------------------------------------------------------------------------
     bool SearchIncomplete{false};
+    bool StopRequested{false}; // the user confirmed the stop command: the loop ends at the end of a reply
 
     // Whether the window's request loop is running now.
     virtual bool loopRunning() const = 0;
@@ -70,28 +73,15 @@ public:
     void emailResults();
 
 protected:
-    enum class Exit { Normal, Incomplete, UserStop, ConnectionLost, ResultLimit, NamesLimit, IndexWarning };
+    // How the request loop ends a search, in every results window.
+    enum class Exit { Normal, Incomplete, UserStop, ConnectionLost };
     enum class ReplyEnd { EndOfReply, Exited };
 
-    // The controls and state the window keeps itself (some in a base of its own).
-    struct Parts
-    {
-        QWidget *window{nullptr};
-        QLabel *status{nullptr};
-        QTimer *turnTimer{nullptr};
-        QPushButton *print{nullptr};
-        const QString *masterKey{nullptr};
-        const QString *clientMatter{nullptr};
-        bool *isSearching{nullptr};
-        const bool *stopRequested{nullptr};
-        // The log line of a search that lost its connection.
-        QString connectionLostLog;
-    };
-
-    ResultsWindowCore() = default;
+    // window: the window itself; turn: its turn state, built before the core; connectionLostLog:
+    // the log line of a search that lost its connection.
+    ResultsWindowCore(QWidget &window, RequestTurnState &turn, QString connectionLostLog);
     ResultsWindowCore(const ResultsWindowCore &) = delete;
     ResultsWindowCore &operator=(const ResultsWindowCore &) = delete;
-    void bindCore(const Parts &parts) { m_parts = parts; }
 
     // --- Hooks ---------------------------------------------------------------------------------
     // Reads one reply to its "EOF~" line, counting its data rows; Exited when it ended the search.
@@ -101,6 +91,8 @@ protected:
     virtual bool writeTextReport(const QString &path) = 0;
     // An empty request queue: nothing was searched, the window closes without the question.
     virtual void closeEmpty() = 0;
+    // The print button, enabled when a search ends.
+    virtual QPushButton *printButton() const = 0;
     // Before the first request; the default shows "Retrieved: 0".
     virtual void startRequests();
     // A request as the log shows it (a number searched for is masked).
@@ -120,7 +112,6 @@ protected:
     // the blink stops, the status shows, the log is written, the turn goes back, Print enables.
     void showExit(Exit exit, int count);
     void endSearch();
-    RequestLoopGuard *guard() const { return m_guard; }
 
     // --- Rows and the log ----------------------------------------------------------------------
     void queueRow(QTreeWidgetItem *row) { m_pendingRows.append(row); }
@@ -150,8 +141,6 @@ protected:
                  const std::function<QVector<QString>(const QVector<QString> &cells, ResultSort::KeyKind kind)> &keysOf,
                  QTreeWidgetItem *keep);
 
-    const Parts &parts() const { return m_parts; }
-
     // What every results report heads with: the search, its client code, the sort column, the
     // print header and whether the search was stopped or left incomplete.
     template <class ReportData> void fillReportHeader(ReportData &data, const QString &sortColumn) const
@@ -160,11 +149,11 @@ protected:
         data.nameVal = lblNameVal->text();
         data.caseTypes = lblCaseTypeVals->text();
         data.countyList = txtCountyList->text();
-        data.clientMatter = *m_parts.clientMatter;
+        data.clientMatter = m_turn.ClientMatter;
         data.sortColumn = sortColumn;
         data.printHdrFlag = PrintHdrFlag;
         data.printHdrText = PrintHdrText;
-        data.stopRequested = *m_parts.stopRequested;
+        data.stopRequested = StopRequested;
         data.searchIncomplete = SearchIncomplete;
         data.printed = QDateTime::currentDateTime();
     }
@@ -172,7 +161,9 @@ protected:
 private:
     void runRequests();
 
-    Parts m_parts;
+    QWidget &m_window;
+    RequestTurnState &m_turn;
+    const QString m_connectionLostLog;
     QList<QTreeWidgetItem *> m_pendingRows;
     QList<LogLine> m_pendingLog;
     RequestLoopGuard *m_guard{nullptr};
@@ -180,8 +171,6 @@ private:
 
 // The list machinery both results windows use.
 namespace ResultList {
-
-int twipsToPixels(const QWidget *widget, int twips);
 
 // A column of a list: caption, width in twips, alignment (its caption and its cells), and whether
 // it holds text users read (names, places, descriptions), which takes the room the list has to spare.

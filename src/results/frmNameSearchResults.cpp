@@ -18,6 +18,7 @@
 #include "platform/Prompts.h"
 #include "platform/ReportDocument.h"
 #include "platform/ReportPrinter.h"
+#include "platform/Twips.h"
 #include "reports/ReportCommands.h"
 #include "reports/ReportFileName.h"
 #include "reports/ResultColumns.h"
@@ -58,7 +59,6 @@
 namespace {
 
 using ResultList::ListMouse;
-using ResultList::twipsToPixels;
 
 QString afterMark(const QString &cell, const QString &mark)
 {
@@ -91,13 +91,14 @@ QString bankruptcyCourtName(const QString &state)
 
 } // namespace
 
-frmNameSearchResults::frmNameSearchResults(QWidget *parent, int indexSearch) : QWidget(parent)
+frmNameSearchResults::frmNameSearchResults(QWidget *parent, int indexSearch)
+    : QWidget(parent),
+      ResultsWindowCore(*this, *this,
+                        QStringLiteral("SEARCH FAILED - COURT CONNECTION LOST - from ProcessSearchReqeusts."))
 {
     chkIndexSearch = indexSearch;
     setAttribute(Qt::WA_DeleteOnClose, false);
     buildWindow();
-    bindCore({this, lblStatus, &Timer1, cmdSearchResults[2], &txtMasterKey, &ClientMatter, &IsSearching, &StopRequested,
-              QStringLiteral("SEARCH FAILED - COURT CONNECTION LOST - from ProcessSearchReqeusts.")});
     Form_Load();
 }
 
@@ -329,10 +330,10 @@ bool frmNameSearchResults::AddCaseRow(const QString &line)
     if (lblState == QLatin1String("ID") && !m_idahoWidthsSet) {
         m_idahoWidthsSet = true;
         if (ListColumnFit *fit = ListColumnFit::of(listview1)) {
-            fit->setBaseWidth(ResultColumns::CaseNumber, twipsToPixels(this, ResultColumns::IdahoCaseNumberWidth));
+            fit->setBaseWidth(ResultColumns::CaseNumber, TwipsToPixels(ResultColumns::IdahoCaseNumberWidth, this));
             if (m_kind == ResultKind::Live)
                 fit->setBaseWidth(ResultColumns::location(m_kind),
-                                  twipsToPixels(this, ResultColumns::IdahoLocationWidth));
+                                  TwipsToPixels(ResultColumns::IdahoLocationWidth, this));
         }
     }
     // The list and its count are brought up to date at least ten times a second, and when the
@@ -485,7 +486,7 @@ bool frmNameSearchResults::replyEnded()
         return true;
     }
     if (m_namesLimit) {
-        finish(Exit::NamesLimit);
+        finish(NameExit::NamesLimit);
         return true;
     }
     return false;
@@ -558,7 +559,7 @@ frmNameSearchResults::ReplyEnd frmNameSearchResults::readReply(qint64 &requestCo
         case NameReplyParser::LineKind::ResultLimit:
             flushLog();
             ReplyDrain::drainToEndOfReply();
-            finish(Exit::ResultLimit);
+            finish(NameExit::ResultLimit);
             return ReplyEnd::Exited;
         case NameReplyParser::LineKind::Data:
             if (AddCaseRow(line)) {
@@ -615,7 +616,7 @@ void frmNameSearchResults::HandleIndexWarning()
     } else if (IndexWarningText.contains(QLatin1String("Reached Search Limit"), Qt::CaseInsensitive)) {
         Paging();
     }
-    finish(Exit::IndexWarning);
+    finish(NameExit::IndexWarning);
 }
 
 void frmNameSearchResults::Paging()
@@ -691,14 +692,20 @@ void frmNameSearchResults::clearIndexState()
     IndexErrorText.clear();
 }
 
-void frmNameSearchResults::finish(Exit exit)
+// The rows that came since the last time go into the list, which fits its cells and shows its
+// count; returns the count.
+int frmNameSearchResults::showRowsAtEnd()
 {
-    const QString &county = m_county;
     addPendingRows();
     // Columns whose cells need more room than they have grow to their text (within reason).
     ResultList::widenToCells(listview1);
     showRowCount();
-    const int n = rowCount();
+    return rowCount();
+}
+
+void frmNameSearchResults::finish(Exit exit)
+{
+    const int n = showRowsAtEnd();
     switch (exit) {
     case Exit::Normal:
         log(QStringLiteral("NORMAL EXIT - from ProcessSearchReqeusts."));
@@ -710,7 +717,24 @@ void frmNameSearchResults::finish(Exit exit)
         Label3->clear();
         endReply();
         break;
-    case Exit::ResultLimit:
+    case Exit::Incomplete:
+        showExit(exit, n);
+        endReply();
+        break;
+    case Exit::UserStop:
+    case Exit::ConnectionLost:
+        showExit(exit, n);
+        break;
+    }
+    endSearch();
+}
+
+void frmNameSearchResults::finish(NameExit exit)
+{
+    const QString &county = m_county;
+    const int n = showRowsAtEnd();
+    switch (exit) {
+    case NameExit::ResultLimit:
         log(QStringLiteral("NORMAL EXIT - Max Names Error Message in ProcessSearchReqeusts()."));
         StatusSignals::show(lblStatus,
                             QStringLiteral("Search Stopped - Max Results Reached: %1 Cases Retrieved.").arg(n), false);
@@ -726,7 +750,7 @@ void frmNameSearchResults::finish(Exit exit)
             listview1->setColumnCount(1);
             listview1->setHeaderLabels(
                 {QStringLiteral("NOTE:    This Search Returned More Than The Maximum Number Allowed (200).")});
-            listview1->setColumnWidth(0, std::max(50, listview1->width() - twipsToPixels(this, 100)));
+            listview1->setColumnWidth(0, std::max(50, listview1->width() - TwipsToPixels(100, this)));
             listview1->addTopLevelItem(new QTreeWidgetItem(QStringList{
                 QStringLiteral("More than 200 results were found for this name search. Please retry your search.")}));
             listview1->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral(
@@ -739,7 +763,7 @@ void frmNameSearchResults::finish(Exit exit)
             listview1->addTopLevelItem(new QTreeWidgetItem(cells));
         }
         break;
-    case Exit::NamesLimit:
+    case NameExit::NamesLimit:
         log(QStringLiteral("NORMAL EXIT - from ProcessSearchReqeusts."));
         StatusSignals::show(lblStatus, QStringLiteral("Search Complete: %1 Cases Retrieved.").arg(n), false);
         StatusSignals::show(
@@ -750,15 +774,7 @@ void frmNameSearchResults::finish(Exit exit)
         Label3->setText(QStringLiteral("Max. Names Found!"));
         endReply();
         break;
-    case Exit::Incomplete:
-        showExit(exit, n);
-        endReply();
-        break;
-    case Exit::UserStop:
-    case Exit::ConnectionLost:
-        showExit(exit, n);
-        break;
-    case Exit::IndexWarning:
+    case NameExit::IndexWarning:
         StatusSignals::setColour(lblStatus, false);
         StatusSignals::setColour(lblSearchStatus, false);
         cmdStopSearching->setEnabled(false);

@@ -27,7 +27,7 @@ class frmCaseDetails;
 //
 // Hidden controls that only carry data are plain members of the same name. The list, the
 // status line and the request loop are the results windows' shared core.
-class frmNameSearchResults final : public QWidget, public ResultsWindowCore
+class frmNameSearchResults final : public QWidget, public RequestTurnState, public ResultsWindowCore
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmNameSearchResults)
@@ -50,24 +50,18 @@ public:
     int chkBK{0};                           // 1: a bankruptcy search
     QString lblState{QStringLiteral("WA")}; // "WA", "OR", "ID", "IDBK", "WAEBK", "WAWBK", "ORBK"
     QString lbl911{QStringLiteral("F")};    // "T": close without any question
-    QString ClientMatter;                   // the client accounting code of the search
-    QString txtMasterKey;                   // the window's request key
     QLabel *lblName{nullptr};               // "Name:", or "Tax ID#:" / "SSN#" for bankruptcy
 
     // --- Shown ---------------------------------------------------------------------------------
     QLabel *Label2{nullptr}; // "Index Results" in a weekly-index window
     QLabel *Label4{nullptr};
     QLabel *Label9{nullptr};
-    QLabel *lblStatus{nullptr};
     std::array<QPushButton *, 7> cmdSearchResults{};
     std::array<QLabel *, 2> lblHelp{};
-    QTimer Timer1; // the turn timer
 
     // --- State ---------------------------------------------------------------------------------
     bool CriteriaShown{false};
     bool BlinkOn{false};
-    bool IsSearching{false};
-    bool StopRequested{false};
     bool IndexErrorFound{false};
     QString IndexErrorText;
     bool IndexWarningFound{false};
@@ -122,9 +116,15 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // The ends only a name search reaches: the server's result limit, its names limit, and a
+    // weekly-index warning or error.
+    enum class NameExit { ResultLimit, NamesLimit, IndexWarning };
+
     // --- The core's hooks ----------------------------------------------------------------------
     ReplyEnd readReply(qint64 &requestCount) override;
     void finish(Exit exit) override;
+    void finish(NameExit exit);
+    QPushButton *printButton() const override { return cmdSearchResults[2]; }
     bool writeTextReport(const QString &path) override;
     void closeEmpty() override;
     void startRequests() override;
@@ -145,6 +145,7 @@ private:
     void clearIndexState();
     void endReply();
     void showRowCount();
+    int showRowsAtEnd();
     void fillListWhenDue();
     void PrintSearchResultsReport();
     QTreeWidgetItem *selectedRow() const;

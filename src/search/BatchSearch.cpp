@@ -178,11 +178,11 @@ bool acceptDisclaimer(QWidget *parent)
 // What a batch number's case window is opened with.
 struct BatchCasePlan
 {
-    QString lblState;
-    QString lblOrCourtType; // Oregon: "C" circuit, "D" district
-    QString lblCourtName;
-    QString txtCaseNumber;
-    QString txtCountyName;
+    QString state;       // "WA", "OR", "ID"
+    QString oregonCourt; // Oregon: "C" circuit, "D" district
+    QString courtHeading;
+    QString caseNumber;
+    QString county;
 };
 
 // The plan of the case window for the number in a batch field; none for an empty field and for
@@ -196,26 +196,26 @@ std::optional<BatchCasePlan> planBatchCase(const SearchEntry &entry, int field)
     const QString county = entry.batchCounties.value(field).trimmed();
     const int row = entry.lstJurisdictionsRow;
     // As the District Court warning promised: counties without a District Court are skipped.
-    if (row == 2 && entry.optOrDistrictCourt && IsOrCountyWithoutDistrictCourt(county)) {
+    if (row == 2 && entry.optOrCDcourts == 1 && IsOrCountyWithoutDistrictCourt(county)) {
         LogAppInfo(QStringLiteral("Batch number in field ") + fieldNo(field) + QStringLiteral(" skipped: ") + county +
                    QStringLiteral(" County has no District Court."));
         return std::nullopt;
     }
     BatchCasePlan plan;
-    plan.txtCaseNumber = number.toUpper();
-    plan.txtCountyName = county;
+    plan.caseNumber = number.toUpper();
+    plan.county = county;
     if (row == 0) {
-        plan.lblState = QStringLiteral("WA");
-        plan.lblCourtName = county + QStringLiteral(" County, Washington Superior Courts");
+        plan.state = QStringLiteral("WA");
+        plan.courtHeading = county + QStringLiteral(" County, Washington Superior Courts");
     } else if (row == 2) {
-        plan.lblState = QStringLiteral("OR");
-        const bool circuit = !entry.optOrDistrictCourt;
-        plan.lblOrCourtType = circuit ? QStringLiteral("C") : QStringLiteral("D");
-        plan.lblCourtName = county + (circuit ? QStringLiteral(" County, Oregon Circuit Courts")
+        plan.state = QStringLiteral("OR");
+        const bool circuit = entry.optOrCDcourts != 1;
+        plan.oregonCourt = circuit ? QStringLiteral("C") : QStringLiteral("D");
+        plan.courtHeading = county + (circuit ? QStringLiteral(" County, Oregon Circuit Courts")
                                               : QStringLiteral(" County, Oregon District Courts"));
     } else {
-        plan.lblState = QStringLiteral("ID");
-        plan.lblCourtName = county + QStringLiteral(" County, Idaho District Courts");
+        plan.state = QStringLiteral("ID");
+        plan.courtHeading = county + QStringLiteral(" County, Idaho District Courts");
     }
     return plan;
 }
@@ -227,13 +227,13 @@ frmCaseDetails *openBatchCase(const BatchCasePlan &plan, const QString &matter, 
     QPointer<frmCaseDetails> window = new frmCaseDetails;
     try {
         Controls::setCheck(window->chkAutoPrint, printAll ? 1 : 0);
-        window->lblCaseDetailsHdr->setText(QStringLiteral("Case Details (") + plan.txtCaseNumber + QLatin1Char(')'));
-        window->txtCaseNumber = plan.txtCaseNumber;
-        window->txtCountyName = plan.txtCountyName;
-        window->lblState = plan.lblState;
-        if (!plan.lblOrCourtType.isEmpty())
-            window->lblOrCourtType = plan.lblOrCourtType;
-        window->lblCourtName->setText(plan.lblCourtName);
+        window->lblCaseDetailsHdr->setText(QStringLiteral("Case Details (") + plan.caseNumber + QLatin1Char(')'));
+        window->txtCaseNumber = plan.caseNumber;
+        window->txtCountyName = plan.county;
+        window->lblState = plan.state;
+        if (!plan.oregonCourt.isEmpty())
+            window->lblOrCourtType = plan.oregonCourt;
+        window->lblCourtName->setText(plan.courtHeading);
         window->ClientMatter = matter;
         window->txtMasterKey = QueueForm().FIFO.join();
         StopAllSearches = false;

@@ -93,7 +93,7 @@ bool validateCaseNumber(const SearchEntry &entry, const NoticeSink &notice)
                                    "Searching With a Non-Scomis Case Number."));
         }
     }
-    if (entry.optCourtSelection == 1 && entry.selectedDiscisCourts == 0)
+    if (entry.optCourtSelection == 1 && entry.selectedDiscisCourtRows.isEmpty())
         return refuse(notice, NoCountyDescription,
                       QStringLiteral("A County selection is required for this type of search."),
                       QStringLiteral("Please Select a County or Change Jurisidiction to Continue."));
@@ -128,7 +128,7 @@ bool validateName(const SearchEntry &entry, const NoticeSink &notice)
         return refuse(notice, QStringLiteral("You Have Not Selected a Case Type!"),
                       QStringLiteral("At least one Case Type Must be Selected"),
                       QStringLiteral("Please Select a Case Type(s) to Continue with this Search."));
-    if (entry.optCourtSelection == 1 && entry.optDiscisCivil && entry.selectedDiscisCourts == 0)
+    if (entry.optCourtSelection == 1 && entry.optDiscisSearch == 0 && entry.selectedDiscisCourtRows.isEmpty())
         return refuse(notice, NoCountyDescription, countyRule, countySuggestion);
     return true;
 }
@@ -138,7 +138,7 @@ bool confirmOregonCourts(const SearchEntry &entry)
 {
     if (entry.optState != 0 || entry.optSearchType == 2)
         return true;
-    if (entry.optOrDistrictCourt &&
+    if (entry.optOrCDcourts == 1 &&
         HasOrCountyWithoutDistrictCourt(entry.chkBulkSearch ? entry.batchCounties : entry.selectedCounties)) {
         const QString text =
             QStringLiteral("One or more of the Counties you selected does not support District Court searches. The "
@@ -168,6 +168,14 @@ bool confirmOregonCourts(const SearchEntry &entry)
 }
 
 } // namespace
+
+QStringList SearchEntry::selectedCaseTypes() const
+{
+    QStringList texts;
+    for (const int row : selectedCaseTypeRows)
+        texts.append(caseTypeEntries.value(row));
+    return texts;
+}
 
 ValidationNotice UnsafeEntryNotice()
 {

@@ -165,14 +165,14 @@ template <class Window> void showQueued(Window *window, Preparation &preparation
 // The court text of a Superior, Oregon or Idaho results window.
 QString courtText(const SearchEntry &entry, Court court, bool business)
 {
-    const bool statewide = entry.optStatewide;
+    const bool statewide = entry.SearchScope == 3;
     const QString list = entry.selectedCounties.join(QStringLiteral(", "));
     switch (court) {
     case Court::Washington:
         return statewide ? QStringLiteral("Statewide (All Counties) - Washington Superior Courts")
                          : list + QStringLiteral(" County - Washington Superior Courts");
     case Court::Oregon: {
-        const bool circuit = entry.optOrCircuitCourt;
+        const bool circuit = entry.optOrCDcourts == 0;
         if (statewide)
             return circuit ? QStringLiteral("Statewide (All Counties) - Oregon Circuit Courts")
                            : QStringLiteral("Statewide (All Counties) - Oregon District Courts");
@@ -207,8 +207,8 @@ bool openNameResults(const SearchEntry &entry, Court court, bool business, const
             ShowNoValidSearchRequests(parent);
         return false;
     }
-    window->chkIndexSearch = plan->chkIndexSearch;
-    window->lboxQueue.append(plan->lboxQueue);
+    window->chkIndexSearch = plan->indexSearch;
+    window->lboxQueue.append(plan->requestLines);
     queueKey(*window);
     window->txtCountyList->setText(courtText(entry, court, business));
     recordRecentEntry(entry.recentNames, business ? BusinessName : IndividualName, entryText(entry, business ? 1 : 3));
@@ -224,7 +224,7 @@ bool openCase(const SearchEntry &entry, Court court, const QString &matter, QLis
     const QString number = numberOf(entry);
     window->lblState = stateOf(court);
     if (court == Court::Oregon)
-        window->lblOrCourtType = entry.optOrCircuitCourt ? QStringLiteral("C") : QStringLiteral("D");
+        window->lblOrCourtType = entry.optOrCDcourts == 0 ? QStringLiteral("C") : QStringLiteral("D");
     window->lblCaseDetailsHdr->setText(QStringLiteral("Case Details (") + number + QLatin1Char(')'));
     bool ready = true;
     if (court == Court::Idaho) {
@@ -240,11 +240,11 @@ bool openCase(const SearchEntry &entry, Court court, const QString &matter, QLis
     } else {
         const std::optional<CaseNumberPlan> plan = DoCaseNumberSearch(entry, window->lblState);
         if (plan) {
-            if (plan->txtCountyName)
-                window->txtCountyName = *plan->txtCountyName;
-            if (plan->lblCourtName)
-                window->lblCourtName->setText(*plan->lblCourtName);
-            window->txtCaseNumber = plan->txtCaseNumber;
+            if (plan->county)
+                window->txtCountyName = *plan->county;
+            if (plan->courtHeading)
+                window->lblCourtName->setText(*plan->courtHeading);
+            window->txtCaseNumber = plan->caseNumber;
         }
         ready = plan.has_value();
         window->ClientMatter = matter;
@@ -286,14 +286,14 @@ bool openDiscisResults(const SearchEntry &entry, bool business, const QString &m
         ShowSearchRequestError(QString(), parent);
         return false;
     }
-    window->lboxQueue.append(plan->lboxQueue);
-    window->lblNameVal->setText(plan->lblNameVal);
+    window->lboxQueue.append(plan->requestLines);
+    window->lblNameVal->setText(plan->searchedName);
     window->setWindowTitle(plan->caption);
-    window->lblCourtCounty->setText(plan->lblCourtCounty);
-    if (plan->txtCountyList)
-        window->txtCountyList->setText(*plan->txtCountyList);
-    if (plan->lblCaseTypeVals)
-        window->lblCaseTypeVals->setText(*plan->lblCaseTypeVals);
+    window->lblCourtCounty->setText(plan->courtsHeading);
+    if (plan->courtList)
+        window->txtCountyList->setText(*plan->courtList);
+    if (plan->caseClass)
+        window->lblCaseTypeVals->setText(*plan->caseClass);
     window->ClientMatter = matter;
     queueKey(*window);
     recordRecentEntry(entry.recentNames, business ? BusinessName : IndividualName, entryText(entry, business ? 1 : 2));
@@ -313,14 +313,14 @@ bool openDiscisCase(const SearchEntry &entry, const QString &matter, QList<QWidg
         ShowSearchRequestError(QString(), parent);
         return false;
     }
-    window->lblCaseType->setText(plan->lblCaseType);
-    window->lblCourtName->setText(plan->lblCourtName);
+    window->lblCaseType->setText(plan->caseClassHeading);
+    window->lblCourtName->setText(plan->courtHeading);
     window->setWindowTitle(plan->caption);
-    window->txtCaseNumber = plan->txtCaseNumber;
-    window->lblCaseNo->setText(plan->lblCaseNo);
-    if (plan->txtCourtCode)
-        window->txtCourtCode = *plan->txtCourtCode;
-    window->txtCaseType = plan->txtCaseType;
+    window->txtCaseNumber = plan->caseNumber;
+    window->lblCaseNo->setText(plan->caseNumberHeading);
+    if (plan->courtCode)
+        window->txtCourtCode = *plan->courtCode;
+    window->txtCaseType = plan->caseClassCode;
     window->ClientMatter = matter;
     queueKey(*window);
     recordRecentEntry(entry.recentCases, CaseNumber, entryText(entry, 1));
@@ -419,17 +419,15 @@ bool openBankruptcyCase(const SearchEntry &entry, int court, const QString &matt
 
 void openBankruptcySearch(const SearchEntry &entry, const QString &matter, QList<QWidget *> &opened, QWidget *parent)
 {
-    const auto &kinds = entry.optSearchTypeChecked;
+    const int kind = entry.optSearchType;
     for (int court = 0; court < 4; ++court) {
         if (!entry.chkBKcourt[static_cast<std::size_t>(court)])
             continue;
         bool ok = true;
-        if (kinds[0] || kinds[1] || kinds[3] || kinds[4]) {
-            const int kind = kinds[0] ? 0 : kinds[1] ? 1 : kinds[3] ? 3 : 4;
+        if (kind == 0 || kind == 1 || kind == 3 || kind == 4)
             ok = openBankruptcyResults(entry, court, kind, matter, opened, parent);
-        } else if (kinds[2]) {
+        else if (kind == 2)
             ok = openBankruptcyCase(entry, court, matter, opened, parent);
-        }
         // A failure ends the press: the later courts are not searched.
         if (!ok)
             return;
@@ -457,18 +455,18 @@ void OpenSearchWindows(const SearchEntry &entry, const QString &accountingCode, 
                        QWidget *parent)
 {
     const QString matter = accountingMatter(accountingCode);
-    if (entry.CurrentStateKey == QLatin1String("WA") || entry.optStateChecked[1]) {
+    if (entry.CurrentStateKey == QLatin1String("WA") || entry.optState == 1) {
         if (entry.CurrentCourtCode == QLatin1String("WASUP"))
             openStateSearch(entry, Court::Washington, matter, opened, parent);
         else if (entry.CurrentCourtCode == QLatin1String("WADISCIS"))
             openDiscisSearch(entry, matter, opened, parent);
         return;
     }
-    if (entry.CurrentStateKey == QLatin1String("OR") || entry.optStateChecked[0]) {
+    if (entry.CurrentStateKey == QLatin1String("OR") || entry.optState == 0) {
         openStateSearch(entry, Court::Oregon, matter, opened, parent);
         return;
     }
-    if (entry.CurrentStateKey == QLatin1String("FED") || entry.lstJurisdictionsRow == 4 || entry.optStateChecked[2]) {
+    if (entry.CurrentStateKey == QLatin1String("FED") || entry.lstJurisdictionsRow == 4 || entry.optState == 2) {
         openBankruptcySearch(entry, matter, opened, parent);
         return;
     }

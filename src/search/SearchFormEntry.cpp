@@ -14,43 +14,38 @@ SearchEntry GatherSearchEntry(const frmSearchWA &form)
     SearchEntry entry;
     entry.CurrentStateKey = CurrentStateKey;
     entry.CurrentSearchType = CurrentSearchType;
+    entry.CurrentCourtCode = CurrentCourtCode;
     entry.SearchScope = SearchScope;
     entry.optState = frmSearchWA::selectedIndex(form.optState);
     entry.optCourtSelection = frmSearchWA::selectedIndex(form.optCourtSelection);
-    // The highest selected kind counts; none selected counts as the person-name kind.
-    entry.optSearchType = 0;
-    for (int i = 0; i < static_cast<int>(form.optSearchType.size()); ++i) {
-        if (form.optSearchType[static_cast<std::size_t>(i)]->isChecked())
-            entry.optSearchType = i;
-    }
-    entry.optDiscisCivil = form.optDiscisSearch[0]->isChecked();
-    entry.optOrDistrictCourt = form.optOrCDcourts[1]->isChecked();
+    entry.optSearchType = frmSearchWA::selectedIndex(form.optSearchType);
+    entry.optDiscisSearch = frmSearchWA::selectedIndex(form.optDiscisSearch);
+    entry.optOrCDcourts = frmSearchWA::selectedIndex(form.optOrCDcourts);
     for (std::size_t i = 0; i < entry.txtSearchName.size(); ++i)
         entry.txtSearchName[i] = form.txtSearchName[i]->text();
     entry.selectedCounties = frmSearchWA::checkedTexts(form.lboxCountyOrProfile);
     entry.selectedSingleCounty = frmSearchWA::checkedTexts(form.lboxMultiJurisdiction);
     for (int row = 0; row < form.lboxCaseTypes->count(); ++row) {
+        entry.caseTypeEntries.append(form.lboxCaseTypes->item(row)->text());
         if (Controls::isChecked(form.lboxCaseTypes, row))
             entry.selectedCaseTypeRows.append(row);
     }
-    entry.selectedDiscisCourts = Controls::checkedCount(form.lboxDiscisCourtNames);
+    for (int row = 0; row < form.lboxDiscisCourtNames->count(); ++row) {
+        entry.discisCourtEntries.append(form.lboxDiscisCourtNames->item(row)->text());
+        if (Controls::isChecked(form.lboxDiscisCourtNames, row))
+            entry.selectedDiscisCourtRows.append(row);
+    }
+    if (const QListWidgetItem *current = form.lboxDiscisCourtNames->currentItem())
+        entry.discisCurrentCourt = current->text();
     entry.lstJurisdictionsRow = form.lstJurisdictions->currentRow();
     entry.optORjgmtsONLY = form.optORjgmtsONLY->isChecked();
     entry.chkBulkSearch = form.chkBulkSearch->isChecked();
     for (const QComboBox *combo : form.cbCty1)
         entry.batchCounties.append(combo->currentText());
+    for (const QLineEdit *box : form.Text1)
+        entry.batchNumbers.append(box->text().trimmed());
     for (std::size_t i = 0; i < entry.chkBKcourt.size(); ++i)
         entry.chkBKcourt[i] = form.chkBKcourt[i]->isChecked();
-
-    entry.CurrentCourtCode = CurrentCourtCode;
-    for (std::size_t i = 0; i < entry.optStateChecked.size(); ++i)
-        entry.optStateChecked[i] = form.optState[i]->isChecked();
-    for (std::size_t i = 0; i < entry.optSearchTypeChecked.size(); ++i)
-        entry.optSearchTypeChecked[i] = form.optSearchType[i]->isChecked();
-    entry.optDiscisNonCivil = form.optDiscisSearch[1]->isChecked();
-    entry.optOrCircuitCourt = form.optOrCDcourts[0]->isChecked();
-    entry.optStatewide = form.optSearchWhere[2]->isChecked();
-    entry.selectedCaseTypes = frmSearchWA::checkedTexts(form.lboxCaseTypes);
     entry.chkUseIndex = Controls::checkValue(form.chkUseIndex);
     entry.optSearchYearsRange = form.optSearchYears[1]->isChecked();
     entry.cboxSearchStartYear = form.cboxSearchStartYear->currentText();
@@ -60,18 +55,9 @@ SearchEntry GatherSearchEntry(const frmSearchWA &form)
     entry.cboxSearchEndYear1 = form.cboxSearchEndYear1->currentText();
     entry.cboxCountyListIndex = form.cboxCountyList->currentIndex();
     entry.cboxCountyListText = form.cboxCountyList->currentText();
-    for (int row = 0; row < form.lboxDiscisCourtNames->count(); ++row) {
-        entry.discisCourtEntries.append(form.lboxDiscisCourtNames->item(row)->text());
-        if (Controls::isChecked(form.lboxDiscisCourtNames, row))
-            entry.discisCheckedRows.append(row);
-    }
-    if (const QListWidgetItem *current = form.lboxDiscisCourtNames->currentItem())
-        entry.discisCurrentCourt = current->text();
     for (int i = 0; i < form.cboxLastBizOrCase->count(); ++i)
         entry.recentNames.append(form.cboxLastBizOrCase->itemText(i));
     for (int i = 0; i < form.cboxCaseMRUs->count(); ++i)
         entry.recentCases.append(form.cboxCaseMRUs->itemText(i));
-    for (const QLineEdit *box : form.Text1)
-        entry.batchNumbers.append(box->text().trimmed());
     return entry;
 }

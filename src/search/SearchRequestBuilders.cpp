@@ -17,25 +17,6 @@ SearchName nameOf(const SearchEntry &entry)
     return {entry.txtSearchName[0], entry.txtSearchName[1], entry.txtSearchName[2]};
 }
 
-int caseClassOf(const SearchEntry &entry)
-{
-    if (entry.optDiscisCivil)
-        return 0;
-    if (entry.optDiscisNonCivil)
-        return 1;
-    return -1;
-}
-
-// The first selected search kind, or -1.
-int selectedKind(const SearchEntry &entry)
-{
-    for (std::size_t i = 0; i < entry.optSearchTypeChecked.size(); ++i) {
-        if (entry.optSearchTypeChecked[i])
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
 bool bankruptcySelected(const SearchEntry &entry)
 {
     return entry.CurrentStateKey == QLatin1String("FED") || entry.lstJurisdictionsRow == 4;
@@ -66,13 +47,13 @@ std::optional<NameSearchPlan> BuildNameSearchRequests(const SearchEntry &entry)
         }
     }
     in.name = nameOf(entry);
-    in.caseTypes = entry.selectedCaseTypes;
+    in.caseTypes = entry.selectedCaseTypes();
     in.useIndex = in.stateKey == QLatin1String("WA") && entry.chkUseIndex == 1;
     in.yearRange = entry.optSearchYearsRange;
     in.fromYear = entry.cboxSearchStartYear;
     in.toYear = entry.cboxSearchEndYear;
     in.orJudgmentsOnly = entry.optORjgmtsONLY;
-    in.orCircuit = entry.optOrCircuitCourt;
+    in.orCircuit = entry.optOrCDcourts == 0;
     in.maxIndexResults = MaxIndexResults;
     in.currentYear = QDate::currentDate().year();
     const OregonRules oregon{GetOrCountyCode, IsValidOrRequest, FixOrRequest};
@@ -88,12 +69,12 @@ std::optional<NameSearchPlan> BuildNameSearchRequests(const SearchEntry &entry)
 std::optional<DiscisNamePlan> BuildDiscisNameSearchRequests(const SearchEntry &entry)
 {
     DiscisNameInput in;
-    in.caseClass = caseClassOf(entry);
+    in.caseClass = entry.optDiscisSearch;
     in.name = nameOf(entry);
     in.countyIndex = entry.cboxCountyListIndex;
     in.countyText = entry.cboxCountyListText;
     in.courtEntries = entry.discisCourtEntries;
-    in.selectedCourts = entry.discisCheckedRows;
+    in.selectedCourts = entry.selectedDiscisCourtRows;
     for (const clsDiscisCourts &court : DiscisCourts)
         in.courts.append({court.CourtName(), court.CourtCode()});
 
@@ -104,24 +85,24 @@ std::optional<DiscisNamePlan> BuildDiscisNameSearchRequests(const SearchEntry &e
         return std::nullopt;
     }
     DiscisNamePlan plan;
-    plan.lboxQueue = out.lines;
+    plan.requestLines = out.lines;
     plan.caption = out.caption;
-    plan.lblNameVal = out.lblNameVal;
-    plan.lblCourtCounty = out.lblCourtCounty;
-    plan.txtCountyList = out.txtCountyList;
-    plan.lblCaseTypeVals = out.lblCaseTypeVals;
+    plan.searchedName = out.lblNameVal;
+    plan.courtsHeading = out.lblCourtCounty;
+    plan.courtList = out.txtCountyList;
+    plan.caseClass = out.lblCaseTypeVals;
     return plan;
 }
 
 std::optional<DiscisCasePlan> BuildDiscisCaseNumberSearch(const SearchEntry &entry)
 {
     DiscisCaseInput in;
-    in.caseClass = caseClassOf(entry);
+    in.caseClass = entry.optDiscisSearch;
     in.number = entry.txtSearchName[0];
     in.countyText = entry.cboxCountyListText;
     in.currentCourtText = entry.discisCurrentCourt;
-    if (!entry.discisCheckedRows.isEmpty())
-        in.firstSelectedCourt = entry.discisCourtEntries.value(entry.discisCheckedRows.first());
+    if (!entry.selectedDiscisCourtRows.isEmpty())
+        in.firstSelectedCourt = entry.discisCourtEntries.value(entry.selectedDiscisCourtRows.first());
 
     const DiscisCaseFields out = BuildDiscisCaseFields(in);
     if (!out.ok) {
@@ -131,12 +112,12 @@ std::optional<DiscisCasePlan> BuildDiscisCaseNumberSearch(const SearchEntry &ent
     }
     DiscisCasePlan plan;
     plan.caption = out.caption;
-    plan.lblCaseType = out.lblCaseType;
-    plan.lblCourtName = out.lblCourtName;
-    plan.txtCaseNumber = out.txtCaseNumber;
-    plan.lblCaseNo = out.lblCaseNo;
-    plan.txtCourtCode = out.txtCourtCode;
-    plan.txtCaseType = out.txtCaseType;
+    plan.caseClassHeading = out.lblCaseType;
+    plan.courtHeading = out.lblCourtName;
+    plan.caseNumber = out.txtCaseNumber;
+    plan.caseNumberHeading = out.lblCaseNo;
+    plan.courtCode = out.txtCourtCode;
+    plan.caseClassCode = out.txtCaseType;
     return plan;
 }
 
@@ -144,7 +125,7 @@ std::optional<QString> LoadBkSearchParams(const SearchEntry &entry, int court, b
 {
     if (!bankruptcySelected(entry))
         return std::nullopt;
-    const int kind = selectedKind(entry);
+    const int kind = entry.optSearchType;
     if (kind < 0 || (kind == static_cast<int>(BkKind::CaseNumber)) != caseNumber)
         return std::nullopt;
     BkInput in;
@@ -174,10 +155,10 @@ std::optional<CaseNumberPlan> DoCaseNumberSearch(const SearchEntry &entry, const
     }
     CaseNumberPlan plan;
     if (!counties.isEmpty()) {
-        plan.txtCountyName = county;
+        plan.county = county;
         if (state != QLatin1String("OR") && state != QLatin1String("ID"))
-            plan.lblCourtName = county + QStringLiteral(" County, Washington Superior Courts");
+            plan.courtHeading = county + QStringLiteral(" County, Washington Superior Courts");
     }
-    plan.txtCaseNumber = number;
+    plan.caseNumber = number;
     return plan;
 }

@@ -12,42 +12,43 @@
 
 #include <optional>
 
-// A Superior (live and weekly index), Oregon or Idaho name search: the lines for the results
-// window's lboxQueue and its chkIndexSearch.
+// A Superior (live and weekly index), Oregon or Idaho name search: the request lines the results
+// window sends (its lboxQueue) and whether they search the weekly index (its chkIndexSearch, 1).
 struct NameSearchPlan
 {
-    QStringList lboxQueue;
-    int chkIndexSearch{0};
+    QStringList requestLines;
+    int indexSearch{0};
 };
 
 // None when no line results.
 std::optional<NameSearchPlan> BuildNameSearchRequests(const SearchEntry &entry);
 
-// A district and municipal name search: lines, caption, name, court list, county and case class
-// of the results window.
+// A district and municipal name search: the results window's request lines, caption, searched
+// name, courts heading, court list and case class. An unset text leaves the window's own.
 struct DiscisNamePlan
 {
-    QStringList lboxQueue;
+    QStringList requestLines;
     QString caption;
-    QString lblNameVal;
-    QString lblCourtCounty;
-    std::optional<QString> txtCountyList;
-    std::optional<QString> lblCaseTypeVals;
+    QString searchedName;
+    QString courtsHeading;
+    std::optional<QString> courtList;
+    std::optional<QString> caseClass;
 };
 
 std::optional<DiscisNamePlan> BuildDiscisNameSearchRequests(const SearchEntry &entry);
 
-// A district and municipal case-number search: the case window's caption, case number, class,
-// court code and headings. The court is the first ticked entry of the court list.
+// A district and municipal case-number search: the case window's caption, case number, case
+// class (its heading and its code), court heading and court code. The court is the first ticked
+// entry of the court list.
 struct DiscisCasePlan
 {
     QString caption;
-    QString lblCaseType;
-    QString lblCourtName;
-    QString txtCaseNumber;
-    QString lblCaseNo;
-    std::optional<QString> txtCourtCode;
-    QString txtCaseType;
+    QString caseClassHeading;
+    QString courtHeading;
+    QString caseNumber;
+    QString caseNumberHeading;
+    std::optional<QString> courtCode;
+    QString caseClassCode;
 };
 
 std::optional<DiscisCasePlan> BuildDiscisCaseNumberSearch(const SearchEntry &entry);
@@ -63,9 +64,9 @@ std::optional<QString> LoadBkSearchParams(const SearchEntry &entry, int court, b
 // lblState.
 struct CaseNumberPlan
 {
-    QString txtCaseNumber;
-    std::optional<QString> txtCountyName;
-    std::optional<QString> lblCourtName;
+    QString caseNumber;
+    std::optional<QString> county;
+    std::optional<QString> courtHeading;
 };
 
 std::optional<CaseNumberPlan> DoCaseNumberSearch(const SearchEntry &entry, const QString &state);

@@ -6,6 +6,7 @@
 #include "courts/WaSearch.h"
 #include "platform/DialogFrame.h"
 #include "platform/Prompts.h"
+#include "platform/Twips.h"
 #include "windowing/WindowPlacement.h"
 
 #include <QCheckBox>

@@ -3,8 +3,8 @@
 #include "core/Log.h"
 #include "platform/DialogFrame.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Twips.h"
 #include "search/RtfText.h"
-#include "windowing/WindowPlacement.h"
 
 #include <QFile>
 #include <QPlainTextEdit>

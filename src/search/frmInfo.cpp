@@ -1,6 +1,7 @@
 #include "search/frmInfo.h"
 
 #include "platform/DialogFrame.h"
+#include "platform/Twips.h"
 #include "windowing/WindowPlacement.h"
 
 #include <QGroupBox>

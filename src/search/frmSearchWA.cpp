@@ -13,7 +13,6 @@
 #include "platform/Prompts.h"
 #include "search/BatchSearch.h"
 #include "search/SearchFormHelp.h"
-#include "search/SearchFormLink.h"
 #include "search/SearchFormLists.h"
 #include "search/StartSearch.h"
 
@@ -29,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -105,7 +105,6 @@ frmSearchWA::frmSearchWA(const SearchFormMenus &menus, QWidget *parent) : QWidge
     setObjectName(QStringLiteral("frmSearchWA"));
     setWindowTitle(QStringLiteral("Vellamor - Search Entry Form"));
     g_instance = this;
-    InstallSearchFormLink();
     buildControls();
     connectHandlers();
     Form_Load();
@@ -120,6 +119,52 @@ frmSearchWA::~frmSearchWA()
 frmSearchWA *frmSearchWA::instance()
 {
     return g_instance;
+}
+
+void frmSearchWA::showForNewSearch()
+{
+    // In the main window the form's frame is shown and made the active child window.
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        sub->show();
+        if (QMdiArea *area = sub->mdiArea())
+            area->setActiveSubWindow(sub);
+    } else {
+        show();
+    }
+    activateWindow();
+    txtSearchName[0]->setFocus();
+}
+
+void frmSearchWA::selectCourtOption(int index)
+{
+    if (index >= 0 && index < static_cast<int>(optCourtSelection.size()))
+        Controls::setOption(optCourtSelection[static_cast<std::size_t>(index)]);
+}
+
+void frmSearchWA::selectStateOption(int index)
+{
+    if (index >= 0 && index < static_cast<int>(optState.size()))
+        Controls::setOption(optState[static_cast<std::size_t>(index)]);
+}
+
+void frmSearchWA::selectJurisdiction(int row)
+{
+    Controls::setListIndex(lstJurisdictions, row);
+}
+
+void frmSearchWA::setOptChangeEvent(const QString &text)
+{
+    Controls::setText(txtOptChangeEventHandler, text);
+}
+
+void frmSearchWA::enableAccountingCode(bool enabled)
+{
+    cmdEditAcctID->setEnabled(enabled);
+}
+
+void frmSearchWA::repaintForm()
+{
+    update();
 }
 
 void frmSearchWA::setMainMenus(const SearchFormMenus &menus)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "search/SearchFormMenus.h"
+#include "windowing/WindowHost.h"
 
 #include <QRadioButton>
 #include <QString>
@@ -30,7 +31,9 @@ class QPushButton;
 //
 // Frames that the form takes out of view are parked (Controls::parkFrame): a parked frame is
 // hidden whatever its own visibility, and each of the two changes on its own.
-class frmSearchWA final : public QWidget
+//
+// The program's start and the windows below the form reach it as WindowHost::SearchForm.
+class frmSearchWA final : public QWidget, public WindowHost::SearchForm
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmSearchWA)
@@ -48,6 +51,15 @@ public:
     // The main window's menu items the form keeps in step (check marks, Save).
     void setMainMenus(const SearchFormMenus &menus);
     const SearchFormMenus &mainMenus() const { return m_menus; }
+
+    // --- As the start and the other windows see the form ---------------------------------------
+    void showForNewSearch() override;
+    void selectCourtOption(int index) override;
+    void selectStateOption(int index) override;
+    void selectJurisdiction(int row) override;
+    void setOptChangeEvent(const QString &text) override;
+    void enableAccountingCode(bool enabled) override;
+    void repaintForm() override;
 
     // --- Load, state and court set-up ---------------------------------------------------------
     void Form_Load();

@@ -12,10 +12,8 @@ namespace StatusSignals {
 
 void setColour(QLabel *label, bool red)
 {
-    static const QColor Blue{0, 0, 192};
-    static const QColor Red{255, 0, 0};
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, red ? Red : Blue);
+    palette.setColor(QPalette::WindowText, red ? StatusSignals::red() : blue());
     label->setPalette(palette);
 }
 

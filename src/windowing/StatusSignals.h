@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+
 class QLabel;
 class QString;
 class QTimer;
@@ -7,6 +9,17 @@ class QWidget;
 
 // How a results or case window draws the eye while and after it searches.
 namespace StatusSignals {
+
+// The colours of the windows' status and warning lines: dark blue, and red for a failure or a
+// warning.
+inline QColor blue()
+{
+    return {0, 0, 192};
+}
+inline QColor red()
+{
+    return {255, 0, 0};
+}
 
 // A window's status or warning line in its dark blue, or in red for a failure or a warning.
 void setColour(QLabel *label, bool red);

@@ -18,12 +18,6 @@ std::function<SearchForm *()> &searchFormLookup()
     return lookup;
 }
 
-SearchFormStart &searchHooks()
-{
-    static SearchFormStart hooks;
-    return hooks;
-}
-
 std::function<void()> &loginOpener()
 {
     static std::function<void()> open;
@@ -52,16 +46,6 @@ SearchForm *searchForm()
 void setSearchFormLookup(std::function<SearchForm *()> lookup)
 {
     searchFormLookup() = std::move(lookup);
-}
-
-void registerSearchFormStart(const SearchFormStart &hooks)
-{
-    searchHooks() = hooks;
-}
-
-const SearchFormStart &searchFormStart()
-{
-    return searchHooks();
 }
 
 void openLoginDialog()

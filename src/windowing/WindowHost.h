@@ -10,18 +10,6 @@ class QString;
 // only through here, so that they depend on no window above them. Each may be missing (no main
 // window yet, a window tested on its own): the windows then stand on their own.
 
-// The search form's part of the start: the search form registers these when it is built. Each
-// may be empty; whoever uses them then skips that step.
-struct SearchFormStart
-{
-    std::function<void()> show;                  // show the search form modeless (its load runs)
-    std::function<void()> focusFirstName;        // focus on txtSearchName(0)
-    std::function<void(int)> selectCourtOption;  // select optCourtSelection(index) (runs its handler)
-    std::function<void(int)> selectStateOption;  // select optState(index) (runs its handler)
-    std::function<void(int)> selectJurisdiction; // select row of lstJurisdictions (runs its handler)
-    std::function<void()> repaint;               // repaint the search form
-};
-
 namespace WindowHost {
 
 // The main window as the child windows see it.
@@ -42,32 +30,35 @@ protected:
 MainWindow *mainWindow();
 void setMainWindowLookup(std::function<MainWindow *()> lookup);
 
-// The loaded search form as the windows below it see it: the options dialog sets its court
-// system and the options it follows, a results window brings it back for a new search.
+// The search form as the program's start and the windows below it see it; the search form
+// implements it. The start shows it and preselects its court system, the options dialog sets its
+// court system and the options it follows, a results window brings it back for a new search.
 class SearchForm
 {
 public:
     // Shows the form, activates it and puts the focus on txtSearchName(0).
     virtual void showForNewSearch() = 0;
-    // Selects optState(index) / the row of lstJurisdictions (their handlers run).
+    // Selects optCourtSelection(index) / optState(index) / the row of lstJurisdictions (their
+    // handlers run); an index outside the options selects nothing.
+    virtual void selectCourtOption(int index) = 0;
     virtual void selectStateOption(int index) = 0;
     virtual void selectJurisdiction(int row) = 0;
     // Sets the hidden txtOptChangeEventHandler (its handler runs when the text changes).
     virtual void setOptChangeEvent(const QString &text) = 0;
     // Enables or disables cmdEditAcctID.
     virtual void enableAccountingCode(bool enabled) = 0;
+    // Repaints the form.
+    virtual void repaintForm() = 0;
 
 protected:
     ~SearchForm() = default;
 };
 
-// The loaded search form, or nullptr (none loaded, or the search form's lookup not installed):
-// found through the lookup the search form installs when it is built.
+// The search form, loaded first (shown in the main window) when it is not; nullptr when none is
+// loaded and none can be (no lookup installed: a window tested on its own). Found through the
+// lookup the main window's commands install.
 SearchForm *searchForm();
 void setSearchFormLookup(std::function<SearchForm *()> lookup);
-
-void registerSearchFormStart(const SearchFormStart &hooks);
-const SearchFormStart &searchFormStart();
 
 // Opens the login dialog modeless, without waiting; does nothing until the program's start has
 // installed the way to do so.

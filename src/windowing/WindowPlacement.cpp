@@ -12,13 +12,6 @@ void CenterOnPrimaryScreen(QWidget *window)
         window->move(CenteredTopLeft(screen->geometry().size(), window->frameGeometry().size()));
 }
 
-int TwipsToPixels(int twips)
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const double dpi = screen != nullptr ? screen->logicalDotsPerInchX() : 96.0;
-    return static_cast<int>(twips * dpi / 1440.0 + 0.5);
-}
-
 void KeepInsideMdiArea(QMdiSubWindow *window)
 {
     if (window == nullptr || window->mdiArea() == nullptr)

@@ -20,9 +20,6 @@ inline QPoint CenteredTopLeft(const QSize &screen, const QSize &window)
 // is no screen.
 void CenterOnPrimaryScreen(QWidget *window);
 
-// Twips (1440 per inch) to pixels at the screen's resolution.
-int TwipsToPixels(int twips);
-
 // Where a window stands once kept inside an area (an MDI area, a screen): on each axis where it
 // fits it is moved just enough to lie fully inside; where it does not fit it starts at the
 // area's edge, so its title bar and top-left corner can always be reached.

@@ -35,7 +35,7 @@ protected:
         delete frmOpts::instance();
         ExternalCommand::setRecorder({});
         ExternalCommand::setFailureReporter({});
-        Program::registerSearchFormStart({});
+        WindowHost::setSearchFormLookup({});
         MainWindowFixture::TearDown();
     }
 

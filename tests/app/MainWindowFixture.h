@@ -25,6 +25,7 @@ protected:
         resetSession();
         Prompts::beginScript();
         Program::timings() = shortTimings();
+        Program::installWindowHost();
         Program::services().showLoginDialog = [this] { ++loginOpened; };
         Program::services().showSessionReport = [this](bool modal) { reports << modal; };
         Program::services().endProgram = [this] { ++programEnded; };

@@ -15,17 +15,23 @@
 namespace {
 
 // Records the start's calls into the search form, in order.
-Program::SearchFormStart recordingSearchForm(QStringList &calls)
+class RecordingSearchForm final : public WindowHost::SearchForm
 {
-    Program::SearchFormStart f;
-    f.show = [&calls] { calls << QStringLiteral("show"); };
-    f.focusFirstName = [&calls] { calls << QStringLiteral("focus"); };
-    f.selectCourtOption = [&calls](int i) { calls << QStringLiteral("optCourtSelection(%1)").arg(i); };
-    f.selectStateOption = [&calls](int i) { calls << QStringLiteral("optState(%1)").arg(i); };
-    f.selectJurisdiction = [&calls](int i) { calls << QStringLiteral("lstJurisdictions(%1)").arg(i); };
-    f.repaint = [&calls] { calls << QStringLiteral("repaint"); };
-    return f;
-}
+public:
+    explicit RecordingSearchForm(QStringList &calls) : m_calls(calls) {}
+
+    // Shows the form, then focuses its first name box.
+    void showForNewSearch() override { m_calls << QStringLiteral("show") << QStringLiteral("focus"); }
+    void selectCourtOption(int i) override { m_calls << QStringLiteral("optCourtSelection(%1)").arg(i); }
+    void selectStateOption(int i) override { m_calls << QStringLiteral("optState(%1)").arg(i); }
+    void selectJurisdiction(int i) override { m_calls << QStringLiteral("lstJurisdictions(%1)").arg(i); }
+    void setOptChangeEvent(const QString &) override {}
+    void enableAccountingCode(bool) override {}
+    void repaintForm() override { m_calls << QStringLiteral("repaint"); }
+
+private:
+    QStringList &m_calls;
+};
 
 } // namespace
 
@@ -38,7 +44,7 @@ protected:
         ASSERT_TRUE(runtime.isValid());
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
         QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        Program::registerSearchFormStart(recordingSearchForm(calls));
+        WindowHost::setSearchFormLookup([this]() -> WindowHost::SearchForm * { return &searchForm; });
         Program::services().showLoginDialog = [this] {
             ++loginOpened;
             // The options are not loaded yet when the login dialog opens.
@@ -49,13 +55,14 @@ protected:
     void TearDown() override
     {
         Program::release();
-        Program::registerSearchFormStart({});
+        WindowHost::setSearchFormLookup({});
         MainWindowFixture::TearDown();
         qunsetenv("XDG_RUNTIME_DIR");
     }
 
     QTemporaryDir runtime;
     QStringList calls;
+    RecordingSearchForm searchForm{calls};
     bool optionsLoadedAtLogin{true};
 };
 

@@ -30,7 +30,7 @@ protected:
     void TearDown() override
     {
         delete frmSearchWA::instance();
-        Program::registerSearchFormStart({});
+        WindowHost::setSearchFormLookup({});
         MainWindowFixture::TearDown();
     }
 };

@@ -35,7 +35,7 @@ protected:
     }
     void TearDown() override
     {
-        Program::registerSearchFormStart({});
+        WindowHost::setSearchFormLookup({});
         MainWindowFixture::TearDown();
     }
 };

@@ -885,6 +885,7 @@ TEST_F(CaseDetailsE2ETest, SearchNowAsksForLoginDisclaimerAndRefusesWhileQueued)
     EXPECT_TRUE(w->lblWarning->isVisible());
     EXPECT_TRUE(QueueForm().FIFO.isEmpty());
     int logins = 0;
+    Program::installWindowHost();
     Program::services().showLoginDialog = [&logins] { ++logins; };
     Prompts::answerButton(Prompts::Yes);
     w->cmdSearchNow_Click();

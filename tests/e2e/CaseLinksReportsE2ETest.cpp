@@ -50,6 +50,7 @@ protected:
         for (const char *key :
              {"Names", "Docket", "Accounting", "Finance", "Judgments", "Charges", "Sentence", "Schedule", "Documents"})
             SaveOption(QStringLiteral("CaseSearchTabs"), QString::fromLatin1(key), QStringLiteral("1"));
+        Program::installWindowHost();
         Program::services().showLoginDialog = [this] { ++loginDialogs; };
     }
 

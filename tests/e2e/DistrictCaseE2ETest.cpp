@@ -172,6 +172,7 @@ TEST_F(DistrictCaseE2ETest, SearchWhileLoggedOutOffersTheLogin)
     ASSERT_TRUE(runCase(w));
     LoggedIn = false;
     int logins = 0;
+    Program::installWindowHost();
     Program::services().showLoginDialog = [&logins] { ++logins; };
     Prompts::answerButton(Prompts::Yes);
     w->ActivateTab(QStringLiteral("NAMES"));

@@ -261,7 +261,7 @@ TEST_F(DistrictResultsE2ETest, StopWhileRunningSendsStopAndEndsAtTheEndOfTheRepl
                 checked = true;
                 // The flag belongs to the running loop until it returns.
                 EXPECT_TRUE(SearchInProgress);
-                EXPECT_TRUE(w->StoppedByUser);
+                EXPECT_TRUE(w->StopRequested);
                 EXPECT_FALSE(w->cmdStopSearching->isEnabled());
                 EXPECT_EQ(w->Label3->text(), QString());
                 if (civil)
@@ -314,7 +314,7 @@ TEST_F(DistrictResultsE2ETest, StopWhileWaitingWithdrawsOnlyThatKey)
     d->Timer1.stop();
     Prompts::answerButton(Prompts::No);
     d->cmdStopSearching->click();
-    EXPECT_FALSE(d->StoppedByUser);
+    EXPECT_FALSE(d->StopRequested);
     EXPECT_TRUE(RequestTurn::isQueued(d->txtMasterKey));
 }
 

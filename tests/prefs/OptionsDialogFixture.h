@@ -51,12 +51,15 @@ protected:
     void SetUp() override
     {
         load();
+        // The dialog reaches the loaded form, as the main window's lookup finds it.
+        WindowHost::setSearchFormLookup([]() -> WindowHost::SearchForm * { return frmSearchWA::instance(); });
         setStrangeValues();
     }
 
     void TearDown() override
     {
         delete dialog.data();
+        WindowHost::setSearchFormLookup({});
         SearchFormTest::TearDown();
         ServerConnected = false;
         ShowAlerts = BatchSearchDefault = false;

@@ -237,6 +237,7 @@ TEST_F(BatchSearchTest, LoginDisclaimerAndAccountingInTheirOrder)
     LoggedIn = false;
     ShowAlerts = true;
     int loginShown = 0;
+    Program::installWindowHost();
     Program::services().showLoginDialog = [&loginShown] { ++loginShown; };
     Prompts::answerButton(Prompts::Yes);
     EXPECT_TRUE(run(true).isEmpty());

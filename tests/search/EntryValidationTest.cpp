@@ -119,7 +119,7 @@ TEST_F(EntryValidation, EveryRefusalOfTheStateCourtsWithItsNotice)
         SearchEntry e = numberSearch(QStringLiteral("09-1-00001-1"));
         e.optCourtSelection = 1;
         e.selectedSingleCounty.clear();
-        e.selectedDiscisCourts = 0;
+        e.selectedDiscisCourtRows.clear();
         cases.append({"district number without court", e, kNoCounty, kCountyRule, kCountySuggestion});
     }
     {
@@ -171,7 +171,7 @@ TEST_F(EntryValidation, EveryRefusalOfTheStateCourtsWithItsNotice)
         e.SearchScope = 5;
         e.selectedCounties.clear();
         e.selectedCaseTypeRows.clear();
-        e.selectedDiscisCourts = 0;
+        e.selectedDiscisCourtRows.clear();
         cases.append({"civil district search without court", e, kNoCounty, kCountiesRule, kCountiesSuggestion});
     }
     {
@@ -208,7 +208,7 @@ TEST_F(EntryValidation, AcceptedStateCourtEntries)
     SearchEntry nonCivil = personSearch();
     nonCivil.optCourtSelection = 1;
     nonCivil.SearchScope = 6;
-    nonCivil.optDiscisCivil = false;
+    nonCivil.optDiscisSearch = 1;
     nonCivil.selectedCounties.clear();
     nonCivil.selectedCaseTypeRows.clear();
     accepted << nonCivil;
@@ -224,7 +224,7 @@ TEST_F(EntryValidation, AcceptedStateCourtEntries)
     SearchEntry district = numberSearch(QStringLiteral("3YH809020"));
     district.optCourtSelection = 1;
     district.selectedSingleCounty.clear();
-    district.selectedDiscisCourts = 1;
+    district.selectedDiscisCourtRows = {0};
     accepted << district;
     SearchEntry other = personSearch();
     other.CurrentSearchType = QStringLiteral("Something Else");
@@ -312,7 +312,7 @@ TEST_F(EntryValidation, OregonCourtSupportWarnings)
     SearchEntry oregon = personSearch();
     oregon.CurrentStateKey = QStringLiteral("OR");
     oregon.optState = 0;
-    oregon.optOrDistrictCourt = true;
+    oregon.optOrCDcourts = 1;
     oregon.selectedCounties = {QStringLiteral("Lane"), QStringLiteral("Baker")};
     for (const int answer : {int(Prompts::Yes), int(Prompts::No)}) {
         Prompts::beginScript();
@@ -337,7 +337,7 @@ TEST_F(EntryValidation, OregonCourtSupportWarnings)
 
     // Juvenile Offender is the third entry of the sorted Oregon case types.
     SearchEntry juvenile = oregon;
-    juvenile.optOrDistrictCourt = false;
+    juvenile.optOrCDcourts = 0;
     juvenile.selectedCounties = {QStringLiteral("Morrow")};
     juvenile.selectedCaseTypeRows = {0, 2};
     Prompts::beginScript();
@@ -356,7 +356,7 @@ TEST_F(EntryValidation, OregonCourtSupportWarnings)
     SearchEntry number = numberSearch(QStringLiteral("09-2-02029-4"));
     number.optState = 0;
     number.CurrentStateKey = QStringLiteral("OR");
-    number.optOrDistrictCourt = true;
+    number.optOrCDcourts = 1;
     number.selectedCounties = {QStringLiteral("Baker")};
     EXPECT_TRUE(ValidateAllFormFields(number, {}));
     EXPECT_TRUE(Prompts::asked().isEmpty());

@@ -260,25 +260,24 @@ TEST_F(SearchFormMainWindowTest, HelpPageSetupAndOptions)
 
 TEST_F(SearchFormMainWindowTest, ProgramStartShowsAndPreselectsTheSearchForm)
 {
-    m_commands->registerSearchFormStart();
-    const Program::SearchFormStart &start = Program::searchFormStart();
-    ASSERT_TRUE(start.show);
-    start.show();
-    start.focusFirstName();
-    start.selectCourtOption(0);
+    MainWindowCommands::installSearchFormLookup();
+    WindowHost::SearchForm *start = WindowHost::searchForm();
+    ASSERT_NE(start, nullptr);
+    start->showForNewSearch();
+    start->selectCourtOption(0);
     Program::PreselectSearchFormState(QStringLiteral("ID"));
-    start.repaint();
+    start->repaintForm();
     frmSearchWA *form = frmSearchWA::instance();
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->optState[3]->isChecked());
     EXPECT_EQ(form->lstJurisdictions->currentRow(), 3);
     EXPECT_EQ(CurrentCourtCode, QStringLiteral("IDSUP"));
-    Program::registerSearchFormStart({});
+    WindowHost::setSearchFormLookup({});
 }
 
 TEST_F(SearchFormMainWindowTest, NewSearchOfTheNonCivilResultsShowsTheFormClosedOrOpen)
 {
-    m_commands->registerSearchFormStart();
+    MainWindowCommands::installSearchFormLookup();
     frmDiscisNCNameResults results;
     results.Timer1.stop();
     for (const bool closedFirst : {true, false}) {
@@ -296,7 +295,7 @@ TEST_F(SearchFormMainWindowTest, NewSearchOfTheNonCivilResultsShowsTheFormClosed
         EXPECT_EQ(m_area->activeSubWindow()->widget(), form);
         EXPECT_TRUE(form->isVisible());
     }
-    Program::registerSearchFormStart({});
+    WindowHost::setSearchFormLookup({});
 }
 
 } // namespace

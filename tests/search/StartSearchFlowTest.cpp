@@ -139,6 +139,7 @@ TEST_F(StartSearchFlowTest, NotLoggedInAsksToLoginAndOpensNoWindow)
     washingtonSearch();
     LoggedIn = false;
     int loginShown = 0;
+    Program::installWindowHost();
     Program::services().showLoginDialog = [&loginShown] { ++loginShown; };
 
     Prompts::answerButton(Prompts::No);
