@@ -80,6 +80,14 @@ protected:
         return w;
     }
 
+    // The civil or the non-civil name list, loaded with lines.
+    DistrictResultsWindow *openNameList(bool civil, const QStringList &lines)
+    {
+        if (civil)
+            return openDistrict<frmDiscisNameResults>(lines);
+        return openDistrict<frmDiscisNCNameResults>(lines);
+    }
+
     static bool done(const DistrictResultsWindow *w)
     {
         return !w->loopRunning() && w->cmdSearchResults[2]->isEnabled() && !SearchInProgress;

@@ -248,9 +248,7 @@ TEST_F(DistrictResultsE2ETest, StopWhileRunningSendsStopAndEndsAtTheEndOfTheRepl
     for (const bool civil : {true, false}) {
         (*server)->clearReceived();
         const QString line = discisLine(QStringLiteral("SLOW"), QStringLiteral("M17"), civil);
-        DistrictResultsWindow *w =
-            civil ? static_cast<DistrictResultsWindow *>(openDistrict<frmDiscisNameResults>({line, line}))
-                  : openDistrict<frmDiscisNCNameResults>({line, line});
+        DistrictResultsWindow *w = openNameList(civil, {line, line});
         bool checked = false;
         when(
             [w] {
@@ -364,9 +362,7 @@ TEST_F(DistrictResultsE2ETest, RowsWithoutAnyTextAreNeitherShownNorCounted)
         const QString request = discisLine(QStringLiteral("BLANKROWS"), QStringLiteral("M17"), civil);
         (*server)->script().add(request,
                                 {row1, QString(64, QChar(0)), QStringLiteral("~~~~~~~"), row2, QStringLiteral("EOF~")});
-        DistrictResultsWindow *w =
-            civil ? static_cast<DistrictResultsWindow *>(openDistrict<frmDiscisNameResults>({request}))
-                  : openDistrict<frmDiscisNCNameResults>({request});
+        DistrictResultsWindow *w = openNameList(civil, {request});
         ASSERT_TRUE(runToEnd(w));
         ASSERT_EQ(w->listview1->topLevelItemCount(), 2);
         EXPECT_EQ(w->listview1->topLevelItem(1)->text(0), QStringLiteral("DOE, JANE"));
@@ -390,9 +386,7 @@ TEST_F(DistrictResultsE2ETest, JunkLinesAreSkippedAndTheLogStaysText)
         SCOPED_TRACE(civil ? "civil" : "non-civil");
         const QString request = discisLine(QStringLiteral("JUNKROWS"), QStringLiteral("M17"), civil);
         (*server)->script().add(request, {row1, junk, controls, row2, QStringLiteral("EOF~")});
-        DistrictResultsWindow *w =
-            civil ? static_cast<DistrictResultsWindow *>(openDistrict<frmDiscisNameResults>({request}))
-                  : openDistrict<frmDiscisNCNameResults>({request});
+        DistrictResultsWindow *w = openNameList(civil, {request});
         ASSERT_TRUE(runToEnd(w));
         ASSERT_EQ(w->listview1->topLevelItemCount(), 2);
         EXPECT_EQ(w->listview1->topLevelItem(1)->text(0), QStringLiteral("DOE, JANE"));
