@@ -170,12 +170,10 @@ void frmCaseDetails::buildWindow()
 
     auto *status = new QHBoxLayout;
     lblStatus = plainLabel(QStringLiteral("Pending .."), this);
-    QSizePolicy keep = lblStatus->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    lblStatus->setSizePolicy(keep);
+    StatusSignals::keepPlace(lblStatus);
     lblStatus->setMinimumWidth(220);
     lblWarning = plainLabel(QString(), this);
-    lblWarning->setSizePolicy(keep);
+    StatusSignals::keepPlace(lblWarning);
     lblWarning->hide();
     status->addWidget(lblStatus);
     status->addWidget(lblWarning, 1);

@@ -104,9 +104,7 @@ void frmDocTransfer::buildWindow()
     // Room for the longest waiting animation (150 characters) without the window moving.
     lblStatus->setMinimumHeight(lblStatus->fontMetrics().lineSpacing() * 3);
     // The status line blinks by hiding: its place stays.
-    QSizePolicy keep = lblStatus->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    lblStatus->setSizePolicy(keep);
+    StatusSignals::keepPlace(lblStatus);
 
     auto *main = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
