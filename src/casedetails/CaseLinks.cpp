@@ -1,6 +1,6 @@
 #include "casedetails/CaseLinks.h"
 
-#include "core/Log.h"
+#include "core/LoggableText.h"
 #include "courts/NameReplyParser.h"
 #include "platform/Codepage.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/LoggableText.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -11,12 +13,6 @@
 // " -- " and the date and time. At 1,024,001 bytes the log becomes AppInfo.bak (replacing the
 // older backup) and a fresh AppInfo.txt starts. Logging never fails its caller.
 void LogAppInfo(const QString &text);
-
-// Server text as it may stand in one log line: every control character (NUL, CR, LF, tab, the
-// C1 codes such as 0x81 that a Windows-1252 reply leaves undecoded) shown as "?". Every log
-// line that quotes reply text passes it through here.
-QString LoggableText(QStringView text);
-bool HasLogControlCharacter(QStringView text);
 
 // Appends several lines at once, as LogAppInfo would one after the other (the size rule
 // checked before each line), opening the log once. For callers that log every line of a long
