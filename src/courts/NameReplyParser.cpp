@@ -23,7 +23,8 @@ namespace NameReplyParser {
 
 bool isEndOfReply(const QString &line)
 {
-    return line.trimmed().startsWith(EofMark, Qt::CaseInsensitive);
+    // Looked at in place: every row of a reply passes here.
+    return QStringView(line).trimmed().startsWith(EofMark, Qt::CaseInsensitive);
 }
 
 LineKind classifyLiveLine(const QString &line)
@@ -75,16 +76,22 @@ bool splitFields(const QString &line, int needed, std::array<std::pair<qsizetype
         return false;
     const qsizetype offset = text.data() - line.constData();
     const QChar separator = text.back();
+    // One pass over the characters up to the last field needed (a search per field costs more
+    // than the few characters of a field).
+    const QChar *c = text.data();
     qsizetype from = 0;
     bool anyText = false;
-    for (int i = 0; i < needed; ++i) {
-        const qsizetype at = text.indexOf(separator, from);
-        if (at < 0)
-            return false;
+    int i = 0;
+    for (qsizetype at = 0; at < text.size() && i < needed; ++at) {
+        if (c[at] != separator)
+            continue;
         fields[static_cast<size_t>(i)] = {offset + from, at - from};
         anyText = anyText || !text.mid(from, at - from).trimmed().isEmpty();
         from = at + 1;
+        ++i;
     }
+    if (i < needed)
+        return false;
     // A line of one repeated character (a run of NULs, a block of one letter) splits into
     // empty fields only: it carries none of the row's fields.
     return anyText;
