@@ -80,8 +80,12 @@ private:
 // Appends prefix + text, cut to LogLineMaxChars with a note of the full length, and the stamp.
 void appendLine(QByteArray &out, const char *prefix, QStringView text, const QByteArray &stamp)
 {
+    // The prefix and the stamp are copied into room made for them: a batch appends two of them
+    // for every reply row.
     const qsizetype prefixSize = static_cast<qsizetype>(std::strlen(prefix));
-    out.append(prefix, prefixSize);
+    const qsizetype at = out.size();
+    out.resize(at + prefixSize);
+    std::memcpy(out.data() + at, prefix, static_cast<size_t>(prefixSize));
     const qsizetype total = prefixSize + text.size();
     if (total <= LogLineMaxChars) {
         Codepage::appendFromUnicode(out, text);
@@ -89,7 +93,9 @@ void appendLine(QByteArray &out, const char *prefix, QStringView text, const QBy
         Codepage::appendFromUnicode(out, text.left(std::max<qsizetype>(0, LogLineMaxChars - prefixSize)));
         out.append(QStringLiteral(" ... [line cut, %1 characters in all]").arg(total).toLatin1());
     }
-    out.append(stamp);
+    const qsizetype end = out.size();
+    out.resize(end + stamp.size());
+    std::memcpy(out.data() + end, stamp.constData(), static_cast<size_t>(stamp.size()));
 }
 
 } // namespace
