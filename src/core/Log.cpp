@@ -16,21 +16,27 @@
 namespace {
 
 constexpr qint64 kRotateAt = 1024001;
+// What a log line holds beyond its prefix and text at most: a cut line's note, the date and time
+// and the line end.
+constexpr qsizetype kLineExtraRoom = 96;
 
 // Opens AppInfo.txt to append. A log of kRotateAt bytes or more first becomes AppInfo.bak
 // (replacing an older one); a log created here is readable and writable by its owner only.
 bool openAppInfo(QFile &file)
 {
-    const QString logPath = ProgramFolder::filePath(QStringLiteral("AppInfo.txt"));
+    QString logPath = ProgramFolder::filePath(QStringLiteral("AppInfo.txt"));
     const QFileInfo info(logPath);
-    if (info.exists() && info.size() >= kRotateAt) {
+    bool created = !info.exists();
+    if (!created && info.size() >= kRotateAt) {
         const QString backup = ProgramFolder::filePath(QStringLiteral("AppInfo.bak"));
         if (QFileInfo::exists(backup))
             QFile::remove(backup);
         QFile::rename(logPath, ProgramFolder::path() + QStringLiteral("/AppInfo.bak"));
+        // The log's name is looked up again once it has moved to the backup.
+        logPath = ProgramFolder::filePath(QStringLiteral("AppInfo.txt"));
+        created = !QFileInfo::exists(logPath);
     }
-    file.setFileName(ProgramFolder::filePath(QStringLiteral("AppInfo.txt")));
-    const bool created = !file.exists();
+    file.setFileName(logPath);
     if (!file.open(QIODevice::Append))
         return false;
     if (created)
@@ -74,8 +80,12 @@ private:
 // Appends prefix + text, cut to LogLineMaxChars with a note of the full length, and the stamp.
 void appendLine(QByteArray &out, const char *prefix, QStringView text, const QByteArray &stamp)
 {
+    // The prefix and the stamp are copied into room made for them: a batch appends two of them
+    // for every reply row.
     const qsizetype prefixSize = static_cast<qsizetype>(std::strlen(prefix));
-    out.append(prefix, prefixSize);
+    const qsizetype at = out.size();
+    out.resize(at + prefixSize);
+    std::memcpy(out.data() + at, prefix, static_cast<size_t>(prefixSize));
     const qsizetype total = prefixSize + text.size();
     if (total <= LogLineMaxChars) {
         Codepage::appendFromUnicode(out, text);
@@ -83,7 +93,9 @@ void appendLine(QByteArray &out, const char *prefix, QStringView text, const QBy
         Codepage::appendFromUnicode(out, text.left(std::max<qsizetype>(0, LogLineMaxChars - prefixSize)));
         out.append(QStringLiteral(" ... [line cut, %1 characters in all]").arg(total).toLatin1());
     }
-    out.append(stamp);
+    const qsizetype end = out.size();
+    out.resize(end + stamp.size());
+    std::memcpy(out.data() + end, stamp.constData(), static_cast<size_t>(stamp.size()));
 }
 
 } // namespace
@@ -118,8 +130,13 @@ void LogAppInfoLines(const QList<LogLine> &lines)
     qint64 size = 0;
     // The lines go out in blocks, one write per block; the size rule is checked before each
     // line, as LogAppInfo would check it.
+    // Room for the lines, up to a block: a few lines take a few bytes, not a megabyte.
+    qsizetype room = 0;
+    for (const LogLine &line : lines)
+        room += static_cast<qsizetype>(std::strlen(line.prefix)) + std::min(line.text.size(), LogLineMaxChars) +
+                kLineExtraRoom;
     QByteArray block;
-    block.reserve(kRotateAt + 4096);
+    block.reserve(std::min<qsizetype>(room, kRotateAt + 4096));
     const auto writeBlock = [&file, &block] {
         if (!block.isEmpty() && file.isOpen())
             file.write(block);

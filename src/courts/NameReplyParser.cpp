@@ -1,20 +1,53 @@
 #include "courts/NameReplyParser.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 const QString EofMark = QStringLiteral("EOF~");
 const QString RetrieveMarker = QStringLiteral("RETRIEVECOMMAND=");
 
-// Whether the line holds " 200 " (the result-limit notice's number): one plain pass, cheap on
-// every row of a long reply.
+// Calls found(i) for each place i from 'from' on where text holds c, in order, until found
+// returns false. Eight characters are compared in one step: every row of a long reply passes
+// here, and the characters looked for stand a few to a row.
+template <typename Found> void forEachPlace(QStringView text, char16_t c, qsizetype from, Found &&found)
+{
+    const char16_t *p = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = from;
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi16(static_cast<short>(c));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        // Two bits per character that equals c.
+        for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(chars, wanted))); mask != 0;
+             mask &= mask - 1, mask &= mask - 1) {
+            if (!found(i + __builtin_ctz(mask) / 2))
+                return;
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        if (p[i] == c && !found(i))
+            return;
+    }
+}
+
+// Whether the line holds " 200 " (the result-limit notice's number): only the places of its
+// "2" are looked at, cheap on every row of a long reply.
 bool containsBlank200Blank(QStringView line)
 {
-    const QChar *c = line.data();
-    for (qsizetype i = 1; i + 3 < line.size(); ++i) {
-        if (c[i] == u'2' && c[i + 1] == u'0' && c[i + 2] == u'0' && c[i - 1] == u' ' && c[i + 3] == u' ')
-            return true;
-    }
-    return false;
+    const char16_t *c = line.utf16();
+    bool found = false;
+    forEachPlace(line, u'2', 1, [&](qsizetype i) {
+        if (i + 3 >= line.size())
+            return false;
+        found = c[i + 1] == u'0' && c[i + 2] == u'0' && c[i - 1] == u' ' && c[i + 3] == u' ';
+        return !found;
+    });
+    return found;
 }
 
 } // namespace
@@ -23,7 +56,8 @@ namespace NameReplyParser {
 
 bool isEndOfReply(const QString &line)
 {
-    return line.trimmed().startsWith(EofMark, Qt::CaseInsensitive);
+    // Looked at in place: every row of a reply passes here.
+    return QStringView(line).trimmed().startsWith(EofMark, Qt::CaseInsensitive);
 }
 
 LineKind classifyLiveLine(const QString &line)
@@ -75,16 +109,20 @@ bool splitFields(const QString &line, int needed, std::array<std::pair<qsizetype
         return false;
     const qsizetype offset = text.data() - line.constData();
     const QChar separator = text.back();
+    // One pass over the characters up to the last field needed.
     qsizetype from = 0;
     bool anyText = false;
-    for (int i = 0; i < needed; ++i) {
-        const qsizetype at = text.indexOf(separator, from);
-        if (at < 0)
-            return false;
-        fields[static_cast<size_t>(i)] = {offset + from, at - from};
-        anyText = anyText || !text.mid(from, at - from).trimmed().isEmpty();
-        from = at + 1;
+    int i = 0;
+    if (needed > 0) {
+        forEachPlace(text, separator.unicode(), 0, [&](qsizetype at) {
+            fields[static_cast<size_t>(i)] = {offset + from, at - from};
+            anyText = anyText || !text.mid(from, at - from).trimmed().isEmpty();
+            from = at + 1;
+            return ++i < needed;
+        });
     }
+    if (i < needed)
+        return false;
     // A line of one repeated character (a run of NULs, a block of one letter) splits into
     // empty fields only: it carries none of the row's fields.
     return anyText;

@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QScreen>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTreeView>
@@ -118,12 +119,19 @@ int ListColumnFit::contentsWidth(int column, const QList<int> &rows) const
     const QModelIndex root = m_list->rootIndex();
     const QFontMetrics metrics(m_list->font());
     // The widest text of the sample (as far as a cell shows it) is found by its advance; only
-    // that cell is measured as the list's delegate draws it, margins and all.
+    // that cell is measured as the list's delegate draws it, margins and all. A text met before
+    // has the advance it had then (a column of dates, counties or case types repeats its texts
+    // row after row), so each text is laid out once.
     QModelIndex widestCell;
     int widestText = -1;
+    QSet<QString> measured;
+    measured.reserve(rows.size());
     for (const int row : rows) {
         const QModelIndex cell = model->index(row, column, root);
         const QString text = BoundedTextDelegate::shown(cell.data(Qt::DisplayRole).toString());
+        if (measured.contains(text))
+            continue;
+        measured.insert(text);
         const int advance = metrics.horizontalAdvance(text);
         if (advance > widestText) {
             widestText = advance;

@@ -141,7 +141,12 @@ void ResultsWindowCore::addPendingRows()
 
 void ResultsWindowCore::logLine(const char *prefix, const QString &text)
 {
-    m_pendingLog.append(LogLine{prefix, text});
+    logLine(prefix, text, QDateTime::currentMSecsSinceEpoch());
+}
+
+void ResultsWindowCore::logLine(const char *prefix, const QString &text, qint64 whenMs)
+{
+    m_pendingLog.append(LogLine{prefix, text, whenMs});
     if (!loopRunning() || m_pendingLog.size() >= 16384)
         flushLog();
 }

@@ -120,6 +120,9 @@ protected:
     void addPendingRows();
     void log(const QString &text) { logLine("", text); }
     void logLine(const char *prefix, const QString &text);
+    // The same with the time the line was noted (milliseconds since the epoch), for a caller
+    // that notes several lines at one moment.
+    void logLine(const char *prefix, const QString &text, qint64 whenMs);
     void flushLog();
 
     // --- Statuses ------------------------------------------------------------------------------

@@ -511,8 +511,11 @@ frmNameSearchResults::ReplyEnd frmNameSearchResults::readReply(qint64 &requestCo
         }
         QString line;
         const int rc = ReadResponse(line);
+        // The clock is read once for a row's two lines: they are noted together, unless the
+        // row's addition brought the list up to date in between.
+        const qint64 noted = m_kind != ResultKind::Index ? QDateTime::currentMSecsSinceEpoch() : 0;
         if (m_kind != ResultKind::Index)
-            logLine("Current Response: --> ", line);
+            logLine("Current Response: --> ", line, noted);
         if (rc != 0)
             return readFailed();
         if (m_kind == ResultKind::Index) {
@@ -561,12 +564,17 @@ frmNameSearchResults::ReplyEnd frmNameSearchResults::readReply(qint64 &requestCo
             ReplyDrain::drainToEndOfReply();
             finish(NameExit::ResultLimit);
             return ReplyEnd::Exited;
-        case NameReplyParser::LineKind::Data:
+        case NameReplyParser::LineKind::Data: {
+            const double listShown = m_lastCountShown;
             if (AddCaseRow(line)) {
                 ++requestCount;
-                logLine("Sent response to caller: ", line);
+                if (m_lastCountShown == listShown)
+                    logLine("Sent response to caller: ", line, noted);
+                else
+                    logLine("Sent response to caller: ", line);
             }
             break;
+        }
         default:
             break;
         }

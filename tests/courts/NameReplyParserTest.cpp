@@ -64,6 +64,34 @@ TEST(NameReplyParserTest, LiveRowSplitsAtItsOwnLastCharacter)
     EXPECT_TRUE(NameReplyParser::parseRow(QStringLiteral("A~B~C~D~E~F~G~H~"), ResultKind::Live));
 }
 
+// Rows are looked at several characters at a step: the notice's " 200 " and a row's separators
+// are found wherever they stand, at the start, across a step and at the end of a line.
+TEST(NameReplyParserTest, FindsNoticeAndFieldsAtEveryPlaceOfALine)
+{
+    const QString notice = QStringLiteral("This search resulted in more than 200 results.");
+    for (int lead = 0; lead <= 24; ++lead) {
+        const QString pad(lead, QLatin1Char('x'));
+        EXPECT_EQ(NameReplyParser::classifyLiveLine(pad + notice), LineKind::ResultLimit) << lead;
+        // " 200 " must stand whole: cut at either end it is not the notice's number.
+        EXPECT_EQ(NameReplyParser::classifyLiveLine(pad + QStringLiteral(" 200")), LineKind::Data) << lead;
+        EXPECT_EQ(NameReplyParser::classifyLiveLine(pad + QStringLiteral("200 ")), LineKind::Data) << lead;
+
+        const QStringList cells{pad + QStringLiteral("SMITH, JOHN"),
+                                QStringLiteral("09-2-01234-1"),
+                                pad,
+                                QStringLiteral("CRIMINAL"),
+                                QStringLiteral("WA Superior Ct King County"),
+                                pad};
+        const auto row = NameReplyParser::parseRow(cells.join(QLatin1Char('~')) + QLatin1Char('~'), ResultKind::Live);
+        ASSERT_TRUE(row) << lead;
+        EXPECT_EQ(*row, cells) << lead;
+        // One field short: not a row.
+        EXPECT_FALSE(
+            NameReplyParser::parseRow(cells.mid(0, 5).join(QLatin1Char('~')) + QLatin1Char('~'), ResultKind::Live))
+            << lead;
+    }
+}
+
 TEST(NameReplyParserTest, IndexRowPutsCaseTitleBeforeLocation)
 {
     const auto row = NameReplyParser::parseRow(
