@@ -2,6 +2,7 @@
 
 #include "platform/Codepage.h"
 #include "testserver/DocumentRecords.h"
+#include "testserver/MadeUpCases.h"
 
 #include <QRegularExpression>
 
@@ -89,6 +90,14 @@ QStringList documents(const QString &request)
 QStringList bankruptcyList(const QString &request)
 {
     const QString court = request.split(QLatin1Char('~')).value(3);
+    // The cases the list names open as the list shows them.
+    const QString filed = QStringLiteral("6/1/2009");
+    MadeUpCases::remember(MadeUpCases::System::Bankruptcy, court, QStringLiteral("09-55321-1"),
+                          {QStringLiteral("MADE-UP TRADING LLC"), QStringLiteral("Debtor"), filed,
+                           QStringLiteral("CH 7"), QString()});
+    MadeUpCases::remember(MadeUpCases::System::Bankruptcy, court, QStringLiteral("09-55321-3"),
+                          {QStringLiteral("MADE-UP PARTNERS LP"), QStringLiteral("Debtor"), filed,
+                           QStringLiteral("CH 13"), QString()});
     return {QStringLiteral("SEARCHING"),
             QStringLiteral("MULTIPLE"),
             QStringLiteral("09-55321-1^RETRIEVECOMMAND=BKRPT~SUMMARY~09-55321-1~") + court +

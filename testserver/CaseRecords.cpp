@@ -364,9 +364,15 @@ QStringList bankruptcy(const QStringList &f)
             return out << QStringLiteral("ERROR~Case not found~") << Eof;
         if (number == QLatin1String("09-55555")) {
             out << QStringLiteral("MULTIPLE");
-            for (int i = 1; i <= 5; ++i)
+            for (int i = 1; i <= 5; ++i) {
+                const QString chapter = QStringLiteral("CH %1").arg(i % 2 == 0 ? 13 : 7);
+                const QString debtor = QStringLiteral("ACME HOLDINGS %1 LLC").arg(i);
+                // Each case of the list opens as its row shows it.
+                MadeUpCases::remember(MadeUpCases::System::Bankruptcy, court, QStringLiteral("09-55555-%1").arg(i),
+                                      {debtor, QStringLiteral("Debtor"), c.shown.filed, chapter, QString()});
                 out << QStringLiteral("09-55555-%1^RETRIEVECOMMAND=BKRPT~SUMMARY~09-55555-%1~").arg(i) + court +
-                           QStringLiteral("~^CH %1^ACME HOLDINGS %2 LLC^").arg(i % 2 == 0 ? 13 : 7).arg(i);
+                           QStringLiteral("~^") + chapter + QLatin1Char('^') + debtor + QLatin1Char('^');
+            }
             return out << Eof;
         }
         out << QStringLiteral("TABDEF^RETRIEVECOMMAND=BKRPT~NAMES") + request +

@@ -323,6 +323,8 @@ TEST_F(CaseLinksReportsE2ETest, BankruptcyCaseListRowOpensItsCaseWithTheListedRe
         EXPECT_FALSE(caption.contains(QLatin1String("(09-55321)"))) << caption.toStdString();
     EXPECT_TRUE((*server)->receivedFrames().contains(QStringLiteral("BKRPT~SUMMARY~09-55321-1~WAW^^CAC:ACME^^~")) ||
                 (*server)->receivedFrames().contains(QStringLiteral("BKRPT~SUMMARY~09-55321-1~WAW~")));
+    // The case shows the debtor and chapter its row showed.
+    EXPECT_EQ(n->lblCaseTitle->text(), QStringLiteral("MADE-UP TRADING LLC (Chapter 7)"));
 }
 
 TEST_F(CaseLinksReportsE2ETest, BankruptcyCaseListRowRetrievedWithACaseRequestShowsAndFetchesEveryTab)
