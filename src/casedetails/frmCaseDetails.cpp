@@ -114,6 +114,10 @@ void frmCaseDetails::buildWindow()
     Label1[1]->hide();
     Label1[2] = plainLabel(
         QStringLiteral(" Click tabs for details. If tab details have not been retrieved follow prompts."), this);
+    // A longer hint (a case list's) wraps beside the help link instead of being cut; the
+    // window keeps the width of the usual hint on one line.
+    Label1[2]->setMinimumWidth(Label1[2]->sizeHint().width());
+    Label1[2]->setWordWrap(true);
     hint->addWidget(Label1[2], 1);
     hint->addWidget(lblHelp[0]);
     main->addLayout(hint);
