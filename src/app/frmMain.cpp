@@ -153,7 +153,8 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // A control reached with the keyboard is scrolled into view, as a scrolling form would.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { scrollIntoView(now); });
+    m_followFocus =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { scrollIntoView(now); });
     // Alt+letter reaches the active child window's controls before the menu bar.
     MdiMnemonics::install(m_mdi);
     setCentralWidget(m_mdi);
@@ -191,6 +192,8 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 
 frmMain::~frmMain()
 {
+    // The base class's destruction moves the focus; this window no longer follows it by then.
+    disconnect(m_followFocus);
     SetAutologoutHandler({});
     SetConnectionLostHandler({});
     frmLogin::setConnectStatusWriter({});

@@ -140,6 +140,7 @@ private:
     void fillWindowMenu();
 
     QMdiArea *m_mdi{nullptr};
+    QMetaObject::Connection m_followFocus; // scrolls the control that gets the focus into view
     QToolBar *m_toolBar{nullptr};
     QMenu *m_windowMenu{nullptr};
     QLabel *m_panelStatus{nullptr};
