@@ -56,7 +56,7 @@ public:
         std::function<void()> hide; // hide the search form
         std::function<void()> show; // show it modeless and focus its first name box
     };
-    // Until set, hiding does nothing and showing uses the search form's start hooks.
+    // Until set, hiding does nothing and showing goes through the window host's search form.
     static void setSearchFormHooks(const SearchFormHooks &hooks);
 
     // --- Waits (tests shorten them; the code paths stay the same) -------------------------------

@@ -179,7 +179,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     if (Program::services().installMainWindowCommands)
         Program::services().installMainWindowCommands(this);
     // The login dialog hides the search form while it is open; closing it shows the form again
-    // through the search form's start hooks.
+    // through the window host's search form.
     frmLogin::setSearchFormHooks({[this] {
                                       if (frmSearchWA *form = frmSearchWA::instance()) {
                                           QWidget *frame = form->parentWidget();

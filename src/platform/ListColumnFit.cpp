@@ -120,8 +120,8 @@ int ListColumnFit::contentsWidth(int column, const QList<int> &rows) const
     const QFontMetrics metrics(m_list->font());
     // The widest text of the sample (as far as a cell shows it) is found by its advance; only
     // that cell is measured as the list's delegate draws it, margins and all. A text met before
-    // has the advance it had then (a column of dates, counties or case types repeats its texts
-    // row after row), so each text is laid out once.
+    // is passed over (a column of dates, counties or case types repeats its texts row after
+    // row), so each text is laid out once.
     QModelIndex widestCell;
     int widestText = -1;
     QSet<QString> measured;
