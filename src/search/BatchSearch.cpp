@@ -185,8 +185,9 @@ struct BatchCasePlan
     QString county;
 };
 
-// The plan of the case window for the number in a batch field; none for an empty field and for
-// an Oregon county without a District Court when District Court is chosen (logged).
+// The plan of the case window for the number in a batch field; none for an empty field, for a
+// number or county that cannot go into a request, and for an Oregon county without a District
+// Court when District Court is chosen (the last two logged).
 std::optional<BatchCasePlan> planBatchCase(const SearchEntry &entry, int field)
 {
     // A field of blanks counts as empty.
@@ -194,6 +195,12 @@ std::optional<BatchCasePlan> planBatchCase(const SearchEntry &entry, int field)
     if (number.isEmpty())
         return std::nullopt;
     const QString county = entry.batchCounties.value(field).trimmed();
+    // The case window builds its requests from the number and the county.
+    if (!IsSafeRequestField(number) || !IsSafeRequestField(county)) {
+        LogAppInfo(QStringLiteral("Batch number in field ") + fieldNo(field) +
+                   QStringLiteral(" skipped: it holds a character that cannot be sent."));
+        return std::nullopt;
+    }
     const int row = entry.lstJurisdictionsRow;
     // As the District Court warning promised: counties without a District Court are skipped.
     if (row == 2 && entry.optOrCDcourts == 1 && IsOrCountyWithoutDistrictCourt(county)) {
