@@ -13,6 +13,7 @@
 #include "search/EntryValidation.h"
 #include "search/SearchFormEntry.h"
 #include "search/StartSearch.h"
+#include "search/frmAccounting.h"
 #include "search/frmInfo.h"
 #include "search/frmSearchWA.h"
 #include "windowing/SearchGate.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <exception>
@@ -173,6 +175,17 @@ bool acceptDisclaimer(QWidget *parent)
     if (CurrentStateKey == QLatin1String("ID"))
         return DisplayIdCourtDisclaimer(parent);
     return true;
+}
+
+// The client accounting code of a batch run: ClientAcctCode is emptied, and only the option
+// [Accounting] EnableAcctg "1" brings up the accounting prompt, whose code is then used; the
+// server's demand for a code, which Start Search honours, plays no part in a batch.
+QString batchAccountingCode(frmSearchWA &form)
+{
+    ClientAcctCode.clear();
+    if (GetOption(QStringLiteral("Accounting"), QStringLiteral("EnableAcctg")) == QLatin1String("1"))
+        frmAccounting::ask(form.cmdEditAcctID, &form);
+    return ClientAcctCode;
 }
 
 // What a batch number's case window is opened with.
@@ -354,10 +367,7 @@ QList<frmCaseDetails *> DoBatchCaseNumberSearch(frmSearchWA &form, bool printAll
             return opened;
         if (!acceptDisclaimer(&form))
             return opened;
-        const std::optional<QString> code = SearchAccountingCode(form, true);
-        if (!code)
-            return opened;
-        const QString matter = code->trimmed().toUpper();
+        const QString matter = batchAccountingCode(form).trimmed().toUpper();
         // The prompts let the form's handlers run: the windows are built from the entry as it
         // stands once they are answered.
         const SearchEntry entry = GatherSearchEntry(form);

@@ -281,20 +281,6 @@ TEST_F(BatchSearchTest, LoginDisclaimerAndAccountingInTheirOrder)
     EXPECT_TRUE(IdDisclaimerAccepted);
 }
 
-TEST_F(BatchSearchTest, ServerRequiredCodeIsAskedAndWithoutOneNoWindowOpens)
-{
-    batch(0);
-    enter(0, QStringLiteral("092020294"), QStringLiteral("King"));
-    AcctCodeRequired = true;
-    Prompts::answerDialog([](QDialog *) { return int(QDialog::Rejected); });
-    Prompts::answerButton(Prompts::Ok);
-    EXPECT_TRUE(run(true).isEmpty());
-    ASSERT_EQ(Prompts::asked().size(), 2) << askedText();
-    EXPECT_EQ(Prompts::asked().at(1).title, QStringLiteral("Vellamor - Required Field is Empty"));
-    EXPECT_TRUE(QueueForm().FIFO.isEmpty());
-    EXPECT_EQ(liveWindows<frmCaseDetails>(), 0);
-}
-
 TEST_F(BatchSearchTest, ButtonsSetCountiesClearAndSetTheDefault)
 {
     frmSearchWA &f = batch(0);
