@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/Log.h"
+#include "core/LoggableText.h"
 #include "core/Options.h"
 #include "net/Connection.h"
 #include "platform/Codepage.h"
@@ -51,21 +52,12 @@ QString printable(const QString &text)
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control)
+        if (IsControlCharacter(c))
             out += QStringLiteral("<%1>").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
         else
             out += c;
     }
     return out;
-}
-
-bool hasControlCharacter(const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control)
-            return true;
-    }
-    return false;
 }
 
 // Writes the held settings line into options.ini when the server commits it. A held line
@@ -427,7 +419,7 @@ bool IsAcceptableIniSetting(const QString &section, const QString &key, const QS
         return refuse(QStringLiteral("no section"));
     if (key.isEmpty())
         return refuse(QStringLiteral("no key"));
-    if (hasControlCharacter(section) || hasControlCharacter(key) || hasControlCharacter(value))
+    if (HasControlCharacter(section) || HasControlCharacter(key) || HasControlCharacter(value))
         return refuse(QStringLiteral("a control character"));
     if (section.contains(QLatin1Char('[')) || section.contains(QLatin1Char(']')))
         return refuse(QStringLiteral("a bracket in the section"));

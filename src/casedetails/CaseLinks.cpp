@@ -6,21 +6,12 @@
 
 namespace CaseLinks {
 
-namespace {
-
-bool isControl(QChar c)
-{
-    return c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Control;
-}
-
-} // namespace
-
 bool isSafeCaseNumber(const QString &number)
 {
     if (number.trimmed().isEmpty())
         return false;
     for (const QChar c : number) {
-        if (c == QLatin1Char('|') || c == Codepage::FieldSeparator || isControl(c))
+        if (c == QLatin1Char('|') || c == Codepage::FieldSeparator || IsControlCharacter(c))
             return false;
     }
     return true;

@@ -152,7 +152,7 @@ void LogAppInfoLines(const QList<LogLine> &lines)
         }
         const qsizetype before = block.size();
         // Reply text: one line each, whatever bytes the server sent.
-        if (HasLogControlCharacter(line.text))
+        if (HasControlCharacter(line.text))
             appendLine(block, line.prefix, LoggableText(line.text), stamps.stamp(line.whenMs));
         else
             appendLine(block, line.prefix, line.text, stamps.stamp(line.whenMs));

@@ -1,18 +1,15 @@
 #include "core/LoggableText.h"
 
-namespace {
-
-bool isLogControl(QChar c)
+bool IsControlCharacter(QChar c)
 {
-    return c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Control;
+    const char16_t u = c.unicode();
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F);
 }
 
-} // namespace
-
-bool HasLogControlCharacter(QStringView text)
+bool HasControlCharacter(QStringView text)
 {
     for (const QChar c : text) {
-        if (isLogControl(c))
+        if (IsControlCharacter(c))
             return true;
     }
     return false;
@@ -22,7 +19,7 @@ QString LoggableText(QStringView text)
 {
     QString out = text.toString();
     for (QChar &c : out) {
-        if (isLogControl(c))
+        if (IsControlCharacter(c))
             c = QLatin1Char('?');
     }
     return out;

@@ -3,9 +3,12 @@
 #include <QString>
 #include <QStringView>
 
-// Server text as it may stand in one log line: every control character (NUL, CR, LF, tab, the
-// C1 codes such as 0x81 that a Windows-1252 reply leaves undecoded) shown as "?". Every log
-// line that quotes reply text passes it through here. Text only: the reply parsers use it
-// without the log file behind it.
+// A control character: C0 (NUL to U+001F, with TAB, CR and LF), DEL, or C1 (U+0080 to U+009F,
+// the codes a Windows-1252 text leaves undecoded). No request field and no log line holds one.
+bool IsControlCharacter(QChar c);
+bool HasControlCharacter(QStringView text);
+
+// Server or user text as it may stand in one log line: every control character shown as "?".
+// Every log line that quotes such text passes it through here. Text only: the reply parsers use
+// it without the log file behind it.
 QString LoggableText(QStringView text);
-bool HasLogControlCharacter(QStringView text);

@@ -40,7 +40,7 @@ bool acceptLine(const QString &fileName, const QString &line)
     if (IsSafeRequestField(line))
         return true;
     LogAppInfo(QStringLiteral("List file ") + fileName +
-               QStringLiteral(": a line holding a request separator or a line break was left out."));
+               QStringLiteral(": a line holding a request separator or a control character was left out."));
     return false;
 }
 

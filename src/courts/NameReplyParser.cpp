@@ -1,5 +1,7 @@
 #include "courts/NameReplyParser.h"
 
+#include "core/LoggableText.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -176,7 +178,7 @@ bool isSafeRetrieveCommand(const QString &command)
     if (!command.startsWith(QLatin1String("BKRPT~")))
         return false;
     for (const QChar c : command) {
-        if (c == QLatin1Char('|') || c.category() == QChar::Other_Control)
+        if (c == QLatin1Char('|') || IsControlCharacter(c))
             return false;
     }
     return true;

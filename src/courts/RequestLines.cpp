@@ -1,5 +1,7 @@
 #include "courts/RequestLines.h"
 
+#include "core/LoggableText.h"
+
 namespace {
 
 const QString kSep = QStringLiteral("\u00a6");
@@ -60,15 +62,14 @@ bool allSafe(const QStringList &texts)
 bool IsSafeRequestField(const QString &text)
 {
     for (const QChar c : text) {
+        if (IsControlCharacter(c))
+            return false;
         switch (c.unicode()) {
         case u'|':
         case 0x00A6:
         case u'~':
         case u'^':
         case u'@':
-        case u'\r':
-        case u'\n':
-        case 0:
             return false;
         default:
             break;

@@ -12,7 +12,8 @@
 #include <optional>
 
 // Whether a text may stand in a request field: it may not hold the frame delimiter "|", a
-// field separator ("¦", "~", "@"), the accounting tag's "^", CR, LF or NUL.
+// field separator ("¦", "~", "@"), the accounting tag's "^", nor a control character (CR, LF,
+// NUL, TAB, ESC, DEL, the C1 codes...).
 bool IsSafeRequestField(const QString &text);
 
 struct SearchName

@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/Log.h"
+#include "core/LoggableText.h"
 #include "net/frmWinsock.h"
 #include "platform/Codepage.h"
 #include "platform/IniFile.h"
@@ -289,7 +290,8 @@ int SendReq(const QString &request)
         else
             window->stopIdleCount();
     }
-    LogAppInfo(QStringLiteral("SendReq: ") + MaskRequestForLog(request));
+    // A request stays on its one log line, whatever its fields hold.
+    LogAppInfo(QStringLiteral("SendReq: ") + LoggableText(MaskRequestForLog(request)));
     return r;
 }
 

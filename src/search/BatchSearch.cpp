@@ -13,6 +13,7 @@
 #include "search/EntryValidation.h"
 #include "search/SearchFormEntry.h"
 #include "search/StartSearch.h"
+#include "search/frmAccounting.h"
 #include "search/frmInfo.h"
 #include "search/frmSearchWA.h"
 #include "windowing/SearchGate.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <exception>
@@ -175,6 +177,17 @@ bool acceptDisclaimer(QWidget *parent)
     return true;
 }
 
+// The client accounting code of a batch run: ClientAcctCode is emptied, and only the option
+// [Accounting] EnableAcctg "1" brings up the accounting prompt, whose code is then used; the
+// server's demand for a code, which Start Search honours, plays no part in a batch.
+QString batchAccountingCode(frmSearchWA &form)
+{
+    ClientAcctCode.clear();
+    if (GetOption(QStringLiteral("Accounting"), QStringLiteral("EnableAcctg")) == QLatin1String("1"))
+        frmAccounting::ask(form.cmdEditAcctID, &form);
+    return ClientAcctCode;
+}
+
 // What a batch number's case window is opened with.
 struct BatchCasePlan
 {
@@ -185,8 +198,9 @@ struct BatchCasePlan
     QString county;
 };
 
-// The plan of the case window for the number in a batch field; none for an empty field and for
-// an Oregon county without a District Court when District Court is chosen (logged).
+// The plan of the case window for the number in a batch field; none for an empty field, for a
+// number or county that cannot go into a request, and for an Oregon county without a District
+// Court when District Court is chosen (the last two logged).
 std::optional<BatchCasePlan> planBatchCase(const SearchEntry &entry, int field)
 {
     // A field of blanks counts as empty.
@@ -194,6 +208,12 @@ std::optional<BatchCasePlan> planBatchCase(const SearchEntry &entry, int field)
     if (number.isEmpty())
         return std::nullopt;
     const QString county = entry.batchCounties.value(field).trimmed();
+    // The case window builds its requests from the number and the county.
+    if (!IsSafeRequestField(number) || !IsSafeRequestField(county)) {
+        LogAppInfo(QStringLiteral("Batch number in field ") + fieldNo(field) +
+                   QStringLiteral(" skipped: it holds a character that cannot be sent."));
+        return std::nullopt;
+    }
     const int row = entry.lstJurisdictionsRow;
     // As the District Court warning promised: counties without a District Court are skipped.
     if (row == 2 && entry.optOrCDcourts == 1 && IsOrCountyWithoutDistrictCourt(county)) {
@@ -347,10 +367,7 @@ QList<frmCaseDetails *> DoBatchCaseNumberSearch(frmSearchWA &form, bool printAll
             return opened;
         if (!acceptDisclaimer(&form))
             return opened;
-        const std::optional<QString> code = SearchAccountingCode(form, true);
-        if (!code)
-            return opened;
-        const QString matter = code->trimmed().toUpper();
+        const QString matter = batchAccountingCode(form).trimmed().toUpper();
         // The prompts let the form's handlers run: the windows are built from the entry as it
         // stands once they are answered.
         const SearchEntry entry = GatherSearchEntry(form);

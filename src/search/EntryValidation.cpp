@@ -19,14 +19,30 @@ bool refuse(const NoticeSink &notice, const QString &description, const QString 
     return false;
 }
 
-// Whether every entry field may go into a request line.
-bool entryIsSafe(const SearchEntry &entry)
+// Whether every text the user typed that may go into a request line can stand there: the four
+// entry fields and, with "Range" chosen, the From and To years of the court system's frame.
+bool entryIsSafe(const SearchEntry &entry, bool bankruptcy)
 {
     for (const QString &field : entry.txtSearchName) {
         if (!IsSafeRequestField(field))
             return false;
     }
+    if (bankruptcy ? entry.optSearchYears1Range : entry.optSearchYearsRange) {
+        for (const QString &year : bankruptcy ? QStringList{entry.cboxSearchStartYear1, entry.cboxSearchEndYear1}
+                                              : QStringList{entry.cboxSearchStartYear, entry.cboxSearchEndYear}) {
+            if (!IsSafeRequestField(year))
+                return false;
+        }
+    }
     return true;
+}
+
+// Refuses an entry holding a character that cannot go into a request line.
+bool refuseUnsafeEntry(const NoticeSink &notice)
+{
+    if (notice)
+        notice(UnsafeEntryNotice());
+    return false;
 }
 
 const QString NoCountyDescription{QStringLiteral("You Have Not Selected a County!")};
@@ -179,19 +195,18 @@ QStringList SearchEntry::selectedCaseTypes() const
 
 ValidationNotice UnsafeEntryNotice()
 {
-    return ValidationNotice{QStringLiteral("The Entry Contains a Character That Cannot be Searched!"),
-                            QStringLiteral("Entries Cannot Contain the Characters | ¦ ~ ^ @ or Line Breaks."),
-                            QStringLiteral("Please Remove These Characters to Continue."),
-                            {}};
+    return ValidationNotice{
+        QStringLiteral("The Entry Contains a Character That Cannot be Searched!"),
+        QStringLiteral("Entries Cannot Contain the Characters | ¦ ~ ^ @, Tabs, Line Breaks or Other Control "
+                       "Characters."),
+        QStringLiteral("Please Remove These Characters to Continue."),
+        {}};
 }
 
 bool ValidateAllFormFields(SearchEntry &entry, const NoticeSink &notice)
 {
-    if (!entryIsSafe(entry)) {
-        if (notice)
-            notice(UnsafeEntryNotice());
-        return false;
-    }
+    if (!entryIsSafe(entry, false))
+        return refuseUnsafeEntry(notice);
     if (entry.CurrentSearchType == QStringLiteral("Case Number")) {
         if (!validateCaseNumber(entry, notice))
             return false;
@@ -207,11 +222,8 @@ bool ValidateBkFormFields(SearchEntry &entry, const NoticeSink &notice)
 {
     const QString title{QStringLiteral("Vellamor - Search Entry Form Field Error..")};
     const int info = Prompts::OkOnly | Prompts::Information;
-    if (!entryIsSafe(entry)) {
-        if (notice)
-            notice(UnsafeEntryNotice());
-        return false;
-    }
+    if (!entryIsSafe(entry, true))
+        return refuseUnsafeEntry(notice);
     QString &field = entry.txtSearchName[0];
     switch (entry.optSearchType) {
     case 0:

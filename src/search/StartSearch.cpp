@@ -18,11 +18,16 @@
 #include <QRadioButton>
 
 #include <exception>
+#include <optional>
 
-std::optional<QString> SearchAccountingCode(frmSearchWA &form, bool emptyFirst)
+namespace {
+
+// The client accounting code of a Start Search: the accounting prompt runs when the option
+// [Accounting] EnableAcctg is "1" or the server requires a code, and its code is used; otherwise
+// the search runs without one, whatever ClientAcctCode holds. No value when the server requires a
+// code and none was given (the user has been told). The batch search has a rule of its own.
+std::optional<QString> SearchAccountingCode(frmSearchWA &form)
 {
-    if (emptyFirst)
-        ClientAcctCode.clear();
     if (GetOption(QStringLiteral("Accounting"), QStringLiteral("EnableAcctg")) != QLatin1String("1") &&
         !AcctCodeRequired)
         return QString();
@@ -39,6 +44,8 @@ std::optional<QString> SearchAccountingCode(frmSearchWA &form, bool emptyFirst)
     }
     return code;
 }
+
+} // namespace
 
 void ShowSearchRequestError(const QString &description, QWidget *parent)
 {
@@ -98,7 +105,7 @@ QList<QWidget *> StartSearch(frmSearchWA &form)
         if (!OfferLoginForSearch(&form))
             return opened;
 
-        const std::optional<QString> code = SearchAccountingCode(form, false);
+        const std::optional<QString> code = SearchAccountingCode(form);
         if (!code)
             return opened;
 

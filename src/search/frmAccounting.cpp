@@ -30,8 +30,8 @@ void showRequiredCodeWarning(QWidget *parent)
 void showInvalidCodeWarning(QWidget *parent)
 {
     Prompts::message(QStringLiteral("Vellamor - Invalid Client Accounting Code"),
-                     QStringLiteral("The client accounting code cannot contain the characters | ¦ ~ ^ @ or line "
-                                    "breaks. Please correct the code."),
+                     QStringLiteral("The client accounting code cannot contain the characters | ¦ ~ ^ @, tabs, line "
+                                    "breaks or other control characters. Please correct the code."),
                      Prompts::OkOnly | Prompts::Exclamation, parent);
 }
 

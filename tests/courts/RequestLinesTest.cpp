@@ -157,18 +157,39 @@ TEST(RequestLines, OregonWithEveryLineDroppedFails)
 
 TEST(RequestLines, RefusesTextsThatWouldBreakTheLine)
 {
-    for (const QString &bad : {QStringLiteral("SM|TH"), QStringLiteral("SM\u00a6TH"), QStringLiteral("SM~TH"),
-                               QStringLiteral("SM^TH"), QStringLiteral("SM@TH"), QStringLiteral("SM\nTH"),
-                               QStringLiteral("SM\rTH"), QString(QStringLiteral("SM")) + QChar(0) + QStringLiteral("TH")}) {
+    // The separators, line breaks and NUL, and every other control character: TAB, SOH, ESC, DEL
+    // and the C1 codes.
+    QStringList bad = {QStringLiteral("SM|TH"), QStringLiteral("SM\u00a6TH"), QStringLiteral("SM~TH"),
+                       QStringLiteral("SM^TH"), QStringLiteral("SM@TH"),      QStringLiteral("SM\nTH"),
+                       QStringLiteral("SM\rTH")};
+    for (const char16_t c : {u'\0', u'\t', u'\x01', u'\x1b', u'\x7f', u'\x80', u'\x85', u'\x9f'})
+        bad << QStringLiteral("SM") + QChar(c) + QStringLiteral("TH");
+    for (const QString &text : bad) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_FALSE(IsSafeRequestField(text));
         auto in = smith(QStringLiteral("WA"));
-        in.name.last = bad;
+        in.name.last = text;
         in.counties = {QStringLiteral("King")};
         EXPECT_FALSE(BuildNameSearchLines(in).ok);
         EXPECT_TRUE(BuildNameSearchLines(in).lines.isEmpty());
+        in = smith(QStringLiteral("WA"));
+        in.counties = {QStringLiteral("King")};
+        in.fromYear = text;
+        EXPECT_FALSE(BuildNameSearchLines(in).ok);
         BkInput bk;
-        bk.name.last = bad;
+        bk.name.last = text;
         EXPECT_TRUE(BuildBkLine(bk).isEmpty());
+        DiscisNameInput discis;
+        discis.caseClass = 1;
+        discis.name = {QStringLiteral("SMITH"), text, QString()};
+        discis.courtEntries = {QStringLiteral("Statewide (all counties/jurisdictions)")};
+        EXPECT_FALSE(BuildDiscisNameLines(discis).ok);
+        DiscisCaseInput number;
+        number.caseClass = 0;
+        number.number = text;
+        EXPECT_FALSE(BuildDiscisCaseFields(number).ok);
     }
+    EXPECT_TRUE(IsSafeRequestField(QStringLiteral("O'BRIEN-SMITH, JR. \u00e9\u20ac")));
 }
 
 TEST(RequestLines, DistrictNameSearches)

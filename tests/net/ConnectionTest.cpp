@@ -155,6 +155,16 @@ TEST_F(ConnectionTest, LogonIsLoggedWithoutItsPasswordAndSentUnchanged)
     EXPECT_FALSE(folder.read(QStringLiteral("AppInfo.txt")).contains("s3cret"));
 }
 
+TEST_F(ConnectionTest, ARequestHoldingControlCharactersIsLoggedOnOneLineWithThemAsQuestionMarks)
+{
+    connectClient();
+    const QString request = QStringLiteral("LOGON¦j\tsm\x01ith¦pw\x1b¦AppVer-9.00¦");
+    EXPECT_EQ(SendReq(request), 0);
+    ASSERT_TRUE((*server)->waitForFrames(1));
+    EXPECT_EQ((*server)->receivedFrames(), QStringList{request}); // sent as it is
+    EXPECT_EQ(folder.logLines().last(), QStringLiteral("SendReq: LOGON¦j?sm?ith¦********¦AppVer-9.00¦"));
+}
+
 TEST_F(ConnectionTest, SendWithoutAConnectionReturnsMinusOneAndIsLogged)
 {
     EXPECT_EQ(SendReq(QStringLiteral("GETMSG") + Sep), -1);

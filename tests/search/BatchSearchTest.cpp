@@ -165,6 +165,22 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"UnsafeCharacter", 3, 1, "CV|12", "Ada", nullptr}),
     [](const ::testing::TestParamInfo<RefusalCase> &info) { return std::string(info.param.name); });
 
+TEST_F(BatchSearchTest, ANumberThatCannotBeSentGetsNoWindowEvenUnchecked)
+{
+    batch(3);
+    enter(0, QStringLiteral("CV-2001-12"), QStringLiteral("Ada"));
+    enter(1, QStringLiteral("CV-20\t01-13"), QStringLiteral("Ada"));
+    // The window opening refuses the number itself, whatever ran before it.
+    const QList<frmCaseDetails *> windows = DoBatchCaseNumberSearch(form(), false);
+    for (frmCaseDetails *w : windows)
+        keep(w);
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_EQ(windows.first()->txtCaseNumber, QStringLiteral("CV-2001-12"));
+    EXPECT_EQ(QueueForm().FIFO.count(), 1);
+    EXPECT_TRUE(m_folder.logLines().contains(
+        QStringLiteral("Batch number in field 2 skipped: it holds a character that cannot be sent.")));
+}
+
 TEST_F(BatchSearchTest, CheckDigitOfTheCountyIsTested)
 {
     m_folder.write(QStringLiteral("waCtyCds.ini"), "[Cty2Code]\r\nKing=17\r\n");
@@ -263,20 +279,6 @@ TEST_F(BatchSearchTest, LoginDisclaimerAndAccountingInTheirOrder)
     ASSERT_EQ(windows.size(), 1);
     EXPECT_EQ(windows.first()->ClientMatter, QStringLiteral("B7"));
     EXPECT_TRUE(IdDisclaimerAccepted);
-}
-
-TEST_F(BatchSearchTest, ServerRequiredCodeIsAskedAndWithoutOneNoWindowOpens)
-{
-    batch(0);
-    enter(0, QStringLiteral("092020294"), QStringLiteral("King"));
-    AcctCodeRequired = true;
-    Prompts::answerDialog([](QDialog *) { return int(QDialog::Rejected); });
-    Prompts::answerButton(Prompts::Ok);
-    EXPECT_TRUE(run(true).isEmpty());
-    ASSERT_EQ(Prompts::asked().size(), 2) << askedText();
-    EXPECT_EQ(Prompts::asked().at(1).title, QStringLiteral("Vellamor - Required Field is Empty"));
-    EXPECT_TRUE(QueueForm().FIFO.isEmpty());
-    EXPECT_EQ(liveWindows<frmCaseDetails>(), 0);
 }
 
 TEST_F(BatchSearchTest, ButtonsSetCountiesClearAndSetTheDefault)

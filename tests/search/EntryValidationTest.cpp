@@ -502,7 +502,9 @@ TEST_F(EntryValidation, EntriesThatWouldBreakARequestLineAreRefused)
             EXPECT_FALSE(ValidateAllFormFields(e, n.sink()));
             ASSERT_EQ(n.shown.size(), 1);
             EXPECT_EQ(n.shown.first().description, "The Entry Contains a Character That Cannot be Searched!");
-            EXPECT_EQ(n.shown.first().rule, "Entries Cannot Contain the Characters | ¦ ~ ^ @ or Line Breaks.");
+            EXPECT_EQ(
+                n.shown.first().rule,
+                "Entries Cannot Contain the Characters | ¦ ~ ^ @, Tabs, Line Breaks or Other Control Characters.");
             EXPECT_EQ(n.shown.first().suggestion, "Please Remove These Characters to Continue.");
             SearchEntry b = bkSearch(field == 0 ? 2 : 0, QStringLiteral("SMITH"));
             b.txtSearchName[field] = text;

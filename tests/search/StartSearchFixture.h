@@ -32,6 +32,13 @@ inline std::string askedText()
     return out;
 }
 
+// Checks exactly the entries of a check-box list whose texts are given.
+inline void checkOnly(QListWidget *list, const QStringList &entries)
+{
+    for (int row = 0; row < list->count(); ++row)
+        Controls::setChecked(list, row, entries.contains(list->item(row)->text()));
+}
+
 struct RecordedEntry
 {
     QString searchType;
@@ -88,13 +95,6 @@ protected:
     }
 
     void keep(QWidget *w) { m_opened.append(w); }
-
-    // Checks exactly the entries of a check-box list whose texts are given.
-    static void checkOnly(QListWidget *list, const QStringList &entries)
-    {
-        for (int row = 0; row < list->count(); ++row)
-            Controls::setChecked(list, row, entries.contains(list->item(row)->text()));
-    }
 
     void typeName(const QString &last, const QString &first = QString(), const QString &middle = QString())
     {

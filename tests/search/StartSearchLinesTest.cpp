@@ -7,12 +7,6 @@ using namespace SearchFormTesting;
 
 namespace {
 
-void checkOnly(QListWidget *list, const QStringList &entries)
-{
-    for (int row = 0; row < list->count(); ++row)
-        Controls::setChecked(list, row, entries.contains(list->item(row)->text()));
-}
-
 void smithJohnQ(frmSearchWA &f)
 {
     f.txtSearchName[0]->setText(QStringLiteral("  smith "));
