@@ -193,7 +193,8 @@ bool Main()
     // The windows reach the main window and open the login dialog through the window host.
     Program::installWindowHost();
 
-    // A page, document or mail message that cannot be opened is told to the user and logged.
+    // A page or document that cannot be opened is told to the user and logged (a mail message that
+    // cannot be composed is only logged, by the report commands).
     ExternalCommand::setFailureReporter(
         [](const QString &what, const QString &why, QWidget *owner) { Program::reportOpenFailure(what, why, owner); });
 

@@ -78,7 +78,7 @@ void unloadRequestQueue();
 // application object goes away.
 void release();
 
-// A web page, document or mail message that could not be opened: says so in a message box and
+// A web page or document that could not be opened: says so in a message box and
 // in the log. The box belongs to the window that asked (owner) while it is open; else to the child
 // window the user now works in (the one that opened a download window that has closed since), or
 // to the main window. Main installs it as the reporter of every failed opening.

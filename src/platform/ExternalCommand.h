@@ -20,8 +20,27 @@ struct ExternalCommand
     bool isValid() const { return !program.isEmpty(); }
     bool operator==(const ExternalCommand &o) const { return program == o.program && arguments == o.arguments; }
 
-    // Starts the program (the user's viewer or mail composer may outlive the program); returns
-    // whether it started. An invalid command starts nothing. A program that cannot be started,
+    // Why a command failed, in words and as a number: the status the command ended with (2: it
+    // found no such file, 3: no program to handle it), or the status a shell gives a command it
+    // could not run (127) or one that stopped on a signal (128 + the signal).
+    struct Failure
+    {
+        QString description;
+        int number{0};
+    };
+    using FailureHandler = std::function<void(const Failure &)>;
+
+    // Starts the program and returns at once, without waiting for it to start or to end (the
+    // user's mail composer may outlive the program). A program that cannot be started, stops
+    // unexpectedly or ends with an error is told to onFailure once, from the event loop; an
+    // invalid command is told at once, as one that could not be started. Under a recorder the
+    // command goes to the recorder instead, and its refusal is told at once as a program that
+    // could not be started. Nothing goes to the failure reporter: the caller decides what the user
+    // and the log learn.
+    static void start(const ExternalCommand &command, const FailureHandler &onFailure);
+
+    // Starts the program, waiting only until it has started (the user's viewer may outlive the
+    // program); returns whether it started. An invalid command starts nothing. A program that cannot be started,
     // or that ends with an error later (the opener found nothing to open with), is reported to
     // the failure reporter. Under a recorder the command goes to the recorder instead, whose
     // answer is returned (false is reported as a failure too).
@@ -32,8 +51,8 @@ struct ExternalCommand
     // description) and why, in the user's words, over the window that asked (nullptr: none).
     static void reportFailure(const QString &what, const QString &why, QWidget *owner = nullptr);
 
-    // Tests: receives every command launch() is given, in place of starting it; an empty
-    // function goes back to starting programs.
+    // Tests: receives every command launch() or start() is given, in place of starting it; an
+    // empty function goes back to starting programs.
     using Recorder = std::function<bool(const ExternalCommand &)>;
     static void setRecorder(Recorder recorder);
 

@@ -22,16 +22,30 @@ ExternalCommand composeCommand(const QString &recipient, const QString &subject,
     return {QStringLiteral("xdg-email"), arguments, QStringLiteral("a new mail message with the report attached")};
 }
 
-bool composeWithAttachment(const QString &recipient, const QString &subject, const QString &body,
-                           const QString &attachmentPath)
+void composeWithAttachment(const QString &recipient, const QString &subject, const QString &body,
+                           const QString &attachmentPath, const ExternalCommand::FailureHandler &onFailure)
 {
     const ExternalCommand command = composeCommand(recipient, subject, body, attachmentPath);
-    if (!command.isValid() || !QFileInfo(command.arguments.constLast()).isFile()) {
-        ExternalCommand::reportFailure(QStringLiteral("a new mail message with the report attached"),
-                                       QStringLiteral("The report file to attach does not exist."));
-        return false;
+    // The numbers the composer itself gives a command it cannot read (1) and a missing file (2).
+    if (!command.isValid()) {
+        if (onFailure)
+            onFailure({QStringLiteral("The mail message could not be composed from its texts."), 1});
+        return;
     }
-    return ExternalCommand::launch(command);
+    if (!QFileInfo(command.arguments.constLast()).isFile()) {
+        if (onFailure)
+            onFailure({QStringLiteral("The report file to attach does not exist."), 2});
+        return;
+    }
+    // The composer ends with 3 when it finds no mail program to hand the message to.
+    ExternalCommand::start(command, [onFailure, program = command.program](const ExternalCommand::Failure &failure) {
+        if (!onFailure)
+            return;
+        if (failure.number == 3)
+            onFailure({QStringLiteral("No mail program is set up on this computer (%1 found none).").arg(program), 3});
+        else
+            onFailure(failure);
+    });
 }
 
 } // namespace Mail

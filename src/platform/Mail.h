@@ -15,9 +15,11 @@ namespace Mail {
 ExternalCommand composeCommand(const QString &recipient, const QString &subject, const QString &body,
                                const QString &attachmentPath);
 
-// Opens the composer with the file attached; returns false when the file does not exist or the
-// composer did not start (each failure, also one the composer meets later, is reported).
-bool composeWithAttachment(const QString &recipient, const QString &subject, const QString &body,
-                           const QString &attachmentPath);
+// Opens the composer with the file attached and returns at once: nothing waits for the composer
+// to start or to end. When the message cannot be composed (the file does not exist, the composer
+// cannot start, or it ends with an error, as it does where no mail program is set up), onFailure
+// is told why, once, possibly after this returns; the user is shown nothing.
+void composeWithAttachment(const QString &recipient, const QString &subject, const QString &body,
+                           const QString &attachmentPath, const ExternalCommand::FailureHandler &onFailure);
 
 } // namespace Mail

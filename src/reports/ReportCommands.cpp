@@ -28,13 +28,19 @@ std::optional<QString> emailReportPath(const QString &name)
     return path;
 }
 
-// Opens the mail program with the report attached, addressed to the recipient placeholder.
+// Opens the mail program with the report attached, addressed to the recipient placeholder. The
+// window goes on at once; a message that cannot be composed (no mail program set up, the mail
+// program missing or ending with an error) is logged when the mail program's end is known, and
+// the user is told nothing.
 void composeReportMail(const QString &path)
 {
-    if (!Mail::composeWithAttachment(QStringLiteral("Enter_Recipient_Names_Here"),
-                                     QStringLiteral("Vellamor - Search Results"),
-                                     QStringLiteral(" \r\nPlease find attached a report for your review."), path))
-        LogAppInfo(QStringLiteral("Error sending email. Err: The mail program could not be started #: 0"));
+    Mail::composeWithAttachment(QStringLiteral("Enter_Recipient_Names_Here"),
+                                QStringLiteral("Vellamor - Search Results"),
+                                QStringLiteral(" \r\nPlease find attached a report for your review."), path,
+                                [](const ExternalCommand::Failure &failure) {
+                                    LogAppInfo(QStringLiteral("Error sending email. Err: ") + failure.description +
+                                               QStringLiteral(" #: ") + QString::number(failure.number));
+                                });
 }
 
 } // namespace

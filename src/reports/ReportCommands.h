@@ -33,7 +33,9 @@ bool writeTextReport(const QString &path, const std::function<QStringList()> &li
                      const QString &failureNote = QString());
 
 // E-mails a report: writes it with write into the report folder under name, and only when it was
-// written opens the mail program with it.
+// written opens the mail program with it. Nothing waits for the mail program; when it cannot
+// compose the message (none set up, missing, ending with an error) that is logged as "Error
+// sending email. Err: " + why + " #: " + its number, and the user is told nothing.
 void emailReport(const QString &name, const std::function<bool(const QString &path)> &write);
 
 // Builds a printed report and shows it in the print preview. A report that cannot be built or

@@ -701,9 +701,11 @@ void frmNameSearchResults::clearIndexState()
 }
 
 // The rows that came since the last time go into the list, which fits its cells and shows its
-// count; returns the count.
+// count; returns the count. The refresh that waited for more rows is not needed any more: left
+// running, it would write the count back after the end has set the label as it wants it.
 int frmNameSearchResults::showRowsAtEnd()
 {
+    m_rowFlush.stop();
     addPendingRows();
     // Columns whose cells need more room than they have grow to their text (within reason).
     ResultList::widenToCells(listview1);

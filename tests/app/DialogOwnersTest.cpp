@@ -4,15 +4,21 @@
 #include "MainWindowFixture.h"
 
 #include "app/MainWindowCommands.h"
+#include "platform/Controls.h"
 #include "platform/ExternalCommand.h"
 #include "platform/Shell.h"
 #include "prefs/frmOpts.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
 #include <QWindow>
 
+#include <cstdlib>
 #include <functional>
 
 class DialogOwners : public MainWindowFixture
@@ -99,4 +105,39 @@ TEST_F(DialogOwners, EachDialogBelongsToTheWindowThatAskedForIt)
     ASSERT_NE(frmOpts::instance(), nullptr);
     ASSERT_NE(frmOpts::instance()->windowHandle(), nullptr);
     EXPECT_EQ(frmOpts::instance()->windowHandle()->transientParent(), mw.windowHandle());
+}
+
+TEST_F(DialogOwners, TheOptionsCommandShowsOneModelessDialogOwnedByTheMainWindowAndCentredOnIt)
+{
+    frmMain &mw = open();
+    // Taller than the dialog, so that centring it keeps it on the screen.
+    mw.setGeometry(20, 40, 760, 720);
+    mw.show();
+    QAction *command = mw.action(QStringLiteral("mnuViewOptions"));
+    ASSERT_NE(command, nullptr);
+    command->trigger();
+    QPointer<frmOpts> first = frmOpts::instance();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(first->isModal());
+    EXPECT_EQ(first->parentWidget(), &mw);
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("Vellamor Options/Preferences"));
+    const QPoint centre = first->frameGeometry().center();
+    EXPECT_LE(std::abs(centre.x() - mw.frameGeometry().center().x()), 1);
+    EXPECT_LE(std::abs(centre.y() - mw.frameGeometry().center().y()), 1);
+
+    // Again while it is open: the same window, not loaded again.
+    Controls::setCheck(first->chkShowAlerts, 1);
+    command->trigger();
+    EXPECT_EQ(frmOpts::instance(), first);
+    EXPECT_TRUE(first->chkShowAlerts->isChecked());
+
+    // After Cancel the next opening loads afresh, owned by the main window again.
+    first->cmdCancel->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    command->trigger();
+    ASSERT_NE(frmOpts::instance(), nullptr);
+    EXPECT_FALSE(frmOpts::instance()->chkShowAlerts->isChecked());
+    EXPECT_EQ(frmOpts::instance()->parentWidget(), &mw);
 }

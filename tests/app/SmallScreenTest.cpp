@@ -8,11 +8,14 @@
 #include "search/frmSearchWA.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWindow>
 #include <algorithm>
 
 class SmallScreen : public MainWindowFixture
@@ -34,6 +37,21 @@ protected:
         MainWindowFixture::TearDown();
     }
 };
+
+namespace {
+
+// Presses and releases the left mouse button at a point of a top-level window, as the pointer
+// does: the window hands the press to the widget under that point.
+void clickAt(QWidget &top, const QPoint &at)
+{
+    const QPointF global = top.mapToGlobal(QPointF(at));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(top.windowHandle(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(top.windowHandle(), &release);
+}
+
+} // namespace
 
 TEST_F(SmallScreen, EveryButtonOfTheSearchFormCanBeBroughtIntoViewAndPressed)
 {
@@ -57,6 +75,10 @@ TEST_F(SmallScreen, EveryButtonOfTheSearchFormCanBeBroughtIntoViewAndPressed)
 
         const QList<QPushButton *> buttons = form->findChildren<QPushButton *>();
         ASSERT_TRUE(buttons.contains(form->cmdBeginSearch));
+        // What each button does is tested with its own step; here a press has to reach the
+        // button, so the buttons' work is taken off and the form stays as it is between presses.
+        for (QPushButton *button : buttons)
+            QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
         for (QPushButton *button : buttons) {
             if (!button->isVisibleTo(form))
                 continue;
@@ -81,8 +103,15 @@ TEST_F(SmallScreen, EveryButtonOfTheSearchFormCanBeBroughtIntoViewAndPressed)
             const QRect shown(button->mapTo(area->viewport(), QPoint(0, 0)), button->size());
             EXPECT_TRUE(QRect(QPoint(0, 0), area->viewport()->size()).contains(shown))
                 << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
-            // What lies under the pointer at the button's centre is the button.
+            // What lies under the pointer at the button's centre is the button, and a press there
+            // clicks it once (a disabled button not at all).
             EXPECT_EQ(area->viewport()->childAt(shown.center()), button);
+            int clicks = 0;
+            const QMetaObject::Connection counting =
+                QObject::connect(button, &QAbstractButton::clicked, button, [&clicks] { ++clicks; });
+            clickAt(mw, button->mapTo(&mw, QRect(QPoint(0, 0), button->size()).center()));
+            QObject::disconnect(counting);
+            EXPECT_EQ(clicks, button->isEnabled() ? 1 : 0);
         }
     }
 }

@@ -347,6 +347,29 @@ TEST(CasePrintReportTest, APageBreakRepeatsTitleWarningsAndHeadingsAndPagesAreNu
     EXPECT_TRUE(pages.last().texts().contains(QStringLiteral("<------ End of Report ------>")));
 }
 
+TEST(CasePrintReportTest, ARowGoesToTheNextPageWhenItLacksRoomForFiveLines)
+{
+    // A 9-point line is 216 twips; rows stop at the page label's line, 2000 twips over the
+    // bottom edge of the letter page. A row starts on a page only with five lines of room below
+    // its top, so the last row of a page that the section continues after starts above the limit
+    // less five lines and below the limit less six (the next row found no room).
+    constexpr double Line9 = 216;
+    ReportDocument doc(fixedMetrics());
+    CaseReportData data = sample();
+    data.sections = {{QStringLiteral("Docket"), docketRows(150)}};
+    CasePrintReport::build(doc, data);
+    const double limit = CasePrintReport::pageLimit(doc);
+    const QList<ReportPage> pages = doc.pages();
+    ASSERT_GE(pages.size(), 3);
+    for (qsizetype n = 0; n + 1 < pages.size(); ++n) {
+        if (ReportPageFrame::lowestTopOf(pages.at(n + 1), QStringLiteral("ORD")) == 0)
+            continue;
+        const double last = ReportPageFrame::lowestTopOf(pages.at(n), QStringLiteral("ORD"));
+        EXPECT_GT(last, limit - 6 * Line9) << "page " << n + 1;
+        EXPECT_LE(last, limit - 5 * Line9) << "page " << n + 1;
+    }
+}
+
 TEST(CasePrintReportTest, NoPageEndsWithASectionTitleAndEveryPageKeepsItsLabelClear)
 {
     for (int count = 30; count <= 70; ++count) {

@@ -110,12 +110,7 @@ const ReportItem *itemOf(const ReportPage &page, const QString &text)
 // The lowest docket row of a page.
 double lastRowTop(const ReportPage &page)
 {
-    double top = 0;
-    for (const ReportItem &item : page.items) {
-        if (item.text == QLatin1String("ORD"))
-            top = std::max(top, item.box.top());
-    }
-    return top;
+    return ReportPageFrame::lowestTopOf(page, QStringLiteral("ORD"));
 }
 
 TEST(DistrictCaseReportTest, TheNonCivilReportIsTitledWithTheProductNameTheCivilOneWithTheTitleWord)
@@ -330,15 +325,24 @@ TEST(DistrictCaseReportTest, TheFooterMovesToANewPageWhenItsTwelveLinesPassTheLa
 
 TEST(DistrictCaseReportTest, EveryPageLabelHasTheWeightOfTheStepThatPlacesIt)
 {
-    // A section's rows set bold off, the footer sets it on; its own page's title sets it off.
+    // A section's rows set bold off, the footer sets it on; its own page's title sets it off. A
+    // section whose title ends a page breaks before its column headings, in the title's bold and
+    // underline. The Names section follows the docket wherever the docket's rows end.
+    const DistrictCaseReport::GridRows names{
+        {"Name", "Role"}, {"SMITH, JOHN", "DEF"}, {"ACME VS SMITH", "PLA"}, {"DOE, JANE", "WIT"}};
     for (const auto kind : {DistrictCase::Kind::Civil, DistrictCase::Kind::NonCivil}) {
         ReportPageFrame::LabelBreaks seen;
         for (int count = 40; count <= 90; ++count) {
-            const auto doc = built(printData(kind, count));
+            DistrictCaseReport::PrintData data = printData(kind, count);
+            data.sections.append({QStringLiteral("Names"), names, false});
+            const auto doc = built(data);
             const QList<ReportPage> pages = doc->pages();
-            const bool footerOwnPage = itemOf(pages.last(), QStringLiteral("End of Docket")) == nullptr;
-            ReportPageFrame::expectLabelWeights(pages, footerOwnPage, seen, std::to_string(count) + " rows");
+            const bool footerOwnPage =
+                pages.last().texts().first() == QLatin1String("Vellamor Case Details for: V0001037") &&
+                itemOf(pages.last(), DisclaimerHeading) == &pages.last().items.at(1);
+            ReportPageFrame::expectLabelWeights(pages, footerOwnPage, seen, std::to_string(count) + " rows",
+                                                {QStringLiteral("Names")});
         }
-        EXPECT_TRUE(seen.footer && seen.section);
+        EXPECT_TRUE(seen.footer && seen.section && seen.headings);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "ResultsE2EFixture.h"
 
+#include "app/Program.h"
 #include "casedetails/frmCaseDetails.h"
 #include "platform/ExternalCommand.h"
 #include "platform/ReportDocument.h"
@@ -11,6 +12,7 @@
 #include "platform/TextMetrics.h"
 #include "results/ResultSort.h"
 #include "support/CommandRecorder.h"
+#include "support/FakeMailComposer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,6 +45,7 @@ protected:
         }
         ReportPrinter::setPreviewRecorder({});
         ExternalCommand::setRecorder({});
+        ExternalCommand::setFailureReporter({});
         ReportDocument::setDefaultMetrics({});
         PrintHdrFlag = QStringLiteral("0");
         PrintHdrText.clear();
@@ -197,6 +200,34 @@ TEST_F(ResultsReportsE2ETest, EmailWritesTheReportFirstUnderASafeName)
     sent.clear();
     w->cmdSearchResults[5]->click();
     EXPECT_TRUE(sent.isEmpty());
+}
+
+TEST_F(ResultsReportsE2ETest, AnEmailTheMailProgramCannotComposeIsLoggedAndTheUserIsToldNothing)
+{
+    frmNameSearchResults *w = searched({waLine(QStringLiteral("SMITH"), QStringLiteral("King"))});
+    // What the program tells of a page or document it could not open.
+    ExternalCommand::setFailureReporter(
+        [](const QString &what, const QString &why, QWidget *owner) { Program::reportOpenFailure(what, why, owner); });
+    const struct
+    {
+        const char *what;
+        QByteArray composer; // the fake xdg-email; empty: none installed
+        QString logged;
+    } cases[] = {
+        {"no mail program set up", "exit 3",
+         QStringLiteral("Error sending email. Err: No mail program is set up on this computer (xdg-email found "
+                        "none). #: 3")},
+        {"the mail program cannot start", QByteArray(),
+         QStringLiteral("Error sending email. Err: xdg-email is not installed or could not be started. #: 127")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const FakeMailComposer composer(c.composer);
+        w->cmdSearchResults[5]->click();
+        ASSERT_TRUE(Waits::waitUntil([this, &c] { return folder.logLines().contains(c.logged); }, 5000));
+        Waits::pumpFor(50);
+        EXPECT_TRUE(Prompts::asked().isEmpty());
+    }
 }
 
 TEST_F(ResultsReportsE2ETest, SaveProposesTheSafeNameAndWritesTheChosenFile)

@@ -44,6 +44,25 @@ TEST_F(ResultsSearchE2ETest, LiveSearchSendsEachLineAfterThePreviousReplyEnded)
     EXPECT_EQ(log.constLast(), QStringLiteral("NORMAL EXIT - from ProcessSearchReqeusts."));
 }
 
+TEST_F(ResultsSearchE2ETest, TheRowCountStaysEmptyAfterALongReplyEndsNormally)
+{
+    // Rows that keep coming in quick writes leave the list's refresh waiting when the reply ends.
+    const QString request = waLine(QStringLiteral("LATE"), QStringLiteral("King"));
+    ScriptRule rule;
+    rule.prefix = request;
+    rule.reply.lines = NameSearchRecords::liveRows(QStringLiteral("LATE"), QStringLiteral("King"), 303);
+    rule.reply.lines << QStringLiteral("EOF~");
+    rule.reply.chunks = {4000};
+    rule.reply.chunkDelayMs = 15;
+    (*server)->script().add(rule);
+    frmNameSearchResults *w = open({request});
+    ASSERT_TRUE(runToEnd(w));
+    EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Search Complete: 303 Cases Retrieved."));
+    EXPECT_EQ(w->Label3->text(), QString());
+    Waits::pumpFor(300);
+    EXPECT_EQ(w->Label3->text(), QString());
+}
+
 TEST_F(ResultsSearchE2ETest, ClientCodeTagGoesIntoEverySearchLine)
 {
     frmNameSearchResults *w = open({waLine(QStringLiteral("SMITH"), QStringLiteral("King")),

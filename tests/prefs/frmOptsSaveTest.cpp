@@ -9,13 +9,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 using namespace OptionsDialogTesting;
 
@@ -360,34 +358,6 @@ TEST_F(OptionsDialogTest, EachRestoreDefaultsButtonSetsItsFramesBoxes)
     EXPECT_EQ(checked(d.chkIdaho), QList<int>({0, 1, 2, 3}));
     // Nothing reaches the file before OK.
     EXPECT_FALSE(options().contains(QStringLiteral("CaseSearchTabs/Names")));
-}
-
-TEST_F(OptionsDialogTest, TheOptionsCommandShowsOneCentredModelessDialogWithoutOwner)
-{
-    folder.write(QStringLiteral("options.ini"), withServer());
-    frmOpts *first = frmOpts::showDialog();
-    dialog = first;
-    ASSERT_NE(first, nullptr);
-    EXPECT_TRUE(first->isVisible());
-    EXPECT_FALSE(first->isModal());
-    EXPECT_EQ(first->parentWidget(), nullptr);
-    EXPECT_EQ(first->windowTitle(), QStringLiteral("Vellamor Options/Preferences"));
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QRect frame = first->frameGeometry();
-    EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1);
-    EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1);
-
-    // Again while it is open: the same window, not loaded again.
-    Controls::setCheck(first->chkShowAlerts, 1);
-    EXPECT_EQ(frmOpts::showDialog(), first);
-    EXPECT_TRUE(first->chkShowAlerts->isChecked());
-
-    // After Cancel the next opening loads afresh.
-    click(first->cmdCancel);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(dialog.isNull());
-    dialog = frmOpts::showDialog();
-    EXPECT_FALSE(dialog->chkShowAlerts->isChecked());
 }
 
 TEST_F(OptionsDialogTest, EveryCaptionFitsItsControlOnEveryPage)

@@ -40,34 +40,57 @@ inline std::optional<ReportItem> labelOf(const ReportPage &page)
     return found;
 }
 
-// Which page breaks a run of reports went through, to show that a check saw both kinds.
+// The top of the lowest item of a page that shows the text; 0 when none does.
+inline double lowestTopOf(const ReportPage &page, const QString &text)
+{
+    double top = 0;
+    for (const ReportItem &item : page.items) {
+        if (item.text == text)
+            top = std::max(top, item.box.top());
+    }
+    return top;
+}
+
+// Which page breaks a run of reports went through, to show that a check saw each kind.
 struct LabelBreaks
 {
-    bool footer = false;  // a page the closing footer left for one of its own
-    bool section = false; // a page broken inside a section's rows
+    bool footer = false;   // a page the closing footer left for one of its own
+    bool section = false;  // a page broken inside a section's rows
+    bool headings = false; // a page broken between a section's title and its column headings
 };
 
-// Every page label has the weight of the step that placed it: a page broken inside a section is
-// regular (the break sets bold off before the label); the page the footer leaves, and the last
-// page when the footer follows the rows on it, are bold (the footer sets bold on first); the
-// last page is regular when the footer has a page of its own. footerOwnPage says whether it has.
+// Every page label has the weight of the step that placed it: a page broken inside a section's
+// rows is regular (the break sets bold off before the label); a page broken between a section's
+// title and its column headings, which the district reports do, is bold and underlined like those
+// headings (the title leaves both on, and the break places the label before it sets either off);
+// the page the footer leaves, and the last page when the footer follows the rows on it, are bold,
+// not underlined (the footer sets bold on first); the last page is regular when the footer has a
+// page of its own. footerOwnPage says whether it has; sectionTitles are the titles of the report's
+// sections with more than one column (a page that ends with one of them was broken before its
+// headings).
 inline void expectLabelWeights(const QList<ReportPage> &pages, bool footerOwnPage, LabelBreaks &seen,
-                               const std::string &where)
+                               const std::string &where, const QStringList &sectionTitles = {})
 {
     for (qsizetype n = 0; n < pages.size(); ++n) {
         const std::optional<ReportItem> label = labelOf(pages.at(n));
         ASSERT_TRUE(label) << where << ", page " << n + 1;
+        QStringList texts = pages.at(n).texts();
+        texts.removeAll(label->text);
         bool bold = false;
+        bool underline = false;
         if (n + 1 == pages.size()) {
             bold = !footerOwnPage;
         } else if (n + 2 == pages.size() && footerOwnPage) {
             bold = true;
             seen.footer = true;
+        } else if (!texts.isEmpty() && sectionTitles.contains(texts.constLast())) {
+            bold = underline = true;
+            seen.headings = true;
         } else {
             seen.section = true;
         }
         EXPECT_EQ(label->font.bold, bold) << where << ", page " << n + 1;
-        EXPECT_FALSE(label->font.underline) << where << ", page " << n + 1;
+        EXPECT_EQ(label->font.underline, underline) << where << ", page " << n + 1;
     }
 }
 
