@@ -11,13 +11,12 @@
 #include "platform/ReportPrinter.h"
 #include "search/frmAccounting.h"
 #include "support/TempProgramFolder.h"
+#include "support/WhileBoxWaits.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QEventLoop>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -60,19 +59,15 @@ TEST(DialogLifetime, EachDialogGoesWithTheWindowDeletedUnderIt)
         owner->show();
         bool waited{false};
         bool returned{false};
-        QEventLoop loop;
-        // A dialog that does not go with its owner is closed before the test ends.
-        QTimer::singleShot(5000, &loop, [] { Prompts::closeWaiting(); });
-        QTimer::singleShot(0, &loop, [&] {
-            QTimer::singleShot(0, &loop, [&] {
+        askFromEventLoop(
+            [&] {
+                asker.ask(owner);
+                returned = true;
+            },
+            [&](QObject *) {
                 waited = QApplication::activeModalWidget() != nullptr;
                 delete owner.data();
             });
-            asker.ask(owner);
-            returned = true;
-            loop.quit();
-        });
-        loop.exec();
         EXPECT_TRUE(waited);
         EXPECT_TRUE(returned);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

@@ -5,10 +5,10 @@
 // window deleted at once takes its box along cleanly.
 
 #include "platform/Prompts.h"
+#include "support/WhileBoxWaits.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QEventLoop>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -171,10 +171,9 @@ const Kind Kinds[] = {
      QStringLiteral("0")},
 };
 
-// Asks the box from a handler run by the event loop, as the program asks its boxes; once the
-// box waits, ends the window and records whether the window was still there while the box
-// stayed open; then closes the box as its close box would. Returns when the loop has carried
-// out what waited for the box.
+// Asks the box as the program does; once the box waits, ends the window and records whether
+// the window was still there while the box stayed open; then closes the box as its close box
+// would.
 struct Outcome
 {
     QString answer;
@@ -186,22 +185,19 @@ struct Outcome
 Outcome askAndEnd(const Kind &kind, Windows &windows, Ending ending)
 {
     Outcome outcome;
-    QEventLoop loop;
-    QObject timers;
-    QTimer::singleShot(0, &timers, [&] {
-        QTimer::singleShot(0, &timers, [&] {
+    askFromEventLoop(
+        [&] {
+            outcome.answer = kind.ask(windows.asker);
+            outcome.askerAfterBox = !windows.asker.isNull();
+        },
+        [&](QObject *context) {
             outcome.boxWaited = QApplication::activeModalWidget() != nullptr;
             windows.end(ending);
-            QTimer::singleShot(30, &timers, [&] {
+            QTimer::singleShot(30, context, [&] {
                 outcome.windowStayedWhileBoxWaited = !windows.window.isNull() && windows.window->isVisible();
                 Prompts::closeWaiting();
             });
         });
-        outcome.answer = kind.ask(windows.asker);
-        outcome.askerAfterBox = !windows.asker.isNull();
-        QTimer::singleShot(30, &loop, &QEventLoop::quit);
-    });
-    loop.exec();
     return outcome;
 }
 

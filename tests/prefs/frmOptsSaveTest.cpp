@@ -4,13 +4,13 @@
 #include "prefs/OptionsDialogFixture.h"
 
 #include "core/CSetting.h"
+#include "support/WhileBoxWaits.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -266,32 +266,29 @@ TEST_F(OptionsDialogTest, CancelPressedWhileThePortBoxIsOpenClosesTheDialogOnceT
     QString boxTitle;
     bool dialogStayedWhileBoxWaited{false};
     bool dialogAfterBox{false};
-    QEventLoop loop;
-    // A box still open should the press not arrive is closed before the test ends.
-    QTimer::singleShot(5000, &loop, [] { Prompts::closeWaiting(); });
-    QTimer::singleShot(0, &loop, [&] {
-        QTimer::singleShot(0, &loop, [&] {
+    askFromEventLoop(
+        [&] {
+            click(dialog->cmdOK);
+            dialogAfterBox = !dialog.isNull();
+        },
+        [&](QObject *context) {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             boxTitle = box->windowTitle();
             // The press clicks the button a moment later, as a click shows; the box is
             // answered once the click has run.
-            QObject::connect(dialog->cmdCancel, &QPushButton::clicked, &loop, [&, box = QPointer<QMessageBox>(box)] {
-                QTimer::singleShot(30, &loop, [&, box] {
-                    dialogStayedWhileBoxWaited = !dialog.isNull() && dialog->isVisible();
-                    if (box)
-                        box->buttons().constFirst()->click();
-                });
-            });
+            QObject::connect(dialog->cmdCancel, &QPushButton::clicked, context,
+                             [&, context, box = QPointer<QMessageBox>(box)] {
+                                 QTimer::singleShot(30, context, [&, box] {
+                                     dialogStayedWhileBoxWaited = !dialog.isNull() && dialog->isVisible();
+                                     if (box)
+                                         box->buttons().constFirst()->click();
+                                 });
+                             });
             QAccessibleInterface *cancel = QAccessible::queryAccessibleInterface(dialog->cmdCancel);
             ASSERT_NE(cancel, nullptr);
             cancel->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         });
-        click(dialog->cmdOK);
-        dialogAfterBox = !dialog.isNull();
-        QTimer::singleShot(30, &loop, &QEventLoop::quit);
-    });
-    loop.exec();
 
     EXPECT_EQ(boxTitle, QStringLiteral("Vellamor - Invalid Port Selection"));
     EXPECT_TRUE(dialogStayedWhileBoxWaited);
