@@ -86,9 +86,9 @@ void frmElapsedTime::ShowSessionReport(bool modal, QWidget *parent)
 {
     if (modal) {
         // The exit waits here until the window closes; the window goes with this scope.
-        frmElapsedTime window(parent);
-        window.setModal(true);
-        Prompts::exec(&window);
+        const Prompts::HeapDialog<frmElapsedTime> window(parent);
+        window->setModal(true);
+        Prompts::exec(window.get());
         return;
     }
     auto *window = new frmElapsedTime(parent);

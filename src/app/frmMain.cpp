@@ -610,8 +610,8 @@ void frmMain::mnuEditPaste_Click()
 
 void frmMain::mnuHelpAbout_Click()
 {
-    frmAbout about(this);
-    Prompts::exec(&about);
+    const Prompts::HeapDialog<frmAbout> about(this);
+    Prompts::exec(about.get());
 }
 
 void frmMain::tbToolBar_ButtonClick(const QString &key)
@@ -760,8 +760,8 @@ bool frmMain::disconnectCommand()
 
 void frmMain::mnuConnectionStatus_Click()
 {
-    frmConnectionStatus status(this);
-    Prompts::exec(&status);
+    const Prompts::HeapDialog<frmConnectionStatus> status(this);
+    Prompts::exec(status.get());
 }
 
 // --- Inactivity ------------------------------------------------------------------------------

@@ -181,23 +181,26 @@ QList<int> choose(const std::array<bool, dlgPrintMgr::BoxCount> &offered, bool a
                 chosen << i;
         }
     } else {
-        dlgPrintMgr dialog(parent);
-        dialog.setWindowTitle(QStringLiteral("Vellamor - Print Report"));
-        DialogFrame::apply(&dialog);
+        const Prompts::HeapDialog<dlgPrintMgr> dialog(parent);
+        dialog->setWindowTitle(QStringLiteral("Vellamor - Print Report"));
+        DialogFrame::apply(dialog.get());
         if (saveMode)
-            dialog.setSaveMode();
+            dialog->setSaveMode();
         for (auto it = titles.cbegin(); it != titles.cend(); ++it) {
             if (it.key() >= 0 && it.key() < dlgPrintMgr::BoxCount)
-                dialog.chkTab[it.key()]->setText(it.value());
+                dialog->chkTab[it.key()]->setText(it.value());
         }
         for (int box : keptBoxes)
-            dialog.keepCheckedWhenDisabled(box);
+            dialog->keepCheckedWhenDisabled(box);
         for (int i = 0; i < dlgPrintMgr::BoxCount; ++i)
-            dialog.setBoxEnabled(i, offered[i]);
-        Prompts::exec(&dialog);
-        if (dialog.Tag == QLatin1String("true"))
-            chosen = dialog.checkedBoxes();
-        else if (dialog.Tag == QLatin1String("false") && okWithNothing != nullptr)
+            dialog->setBoxEnabled(i, offered[i]);
+        Prompts::exec(dialog.get());
+        // A dialog that went with its window chose nothing.
+        if (!dialog)
+            return {};
+        if (dialog->Tag == QLatin1String("true"))
+            chosen = dialog->checkedBoxes();
+        else if (dialog->Tag == QLatin1String("false") && okWithNothing != nullptr)
             *okWithNothing = true;
     }
     QList<int> ordered;

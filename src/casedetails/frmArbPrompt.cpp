@@ -39,6 +39,6 @@ void frmArbPrompt::Command2_Click()
 
 void frmArbPrompt::ask(QWidget *parent)
 {
-    frmArbPrompt prompt(parent);
-    Prompts::exec(&prompt);
+    const Prompts::HeapDialog<frmArbPrompt> prompt(parent);
+    Prompts::exec(prompt.get());
 }

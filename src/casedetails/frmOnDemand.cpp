@@ -65,6 +65,6 @@ void frmOnDemand::Command2_Click()
 
 void frmOnDemand::ask(QWidget *parent)
 {
-    frmOnDemand prompt(parent);
-    Prompts::exec(&prompt);
+    const Prompts::HeapDialog<frmOnDemand> prompt(parent);
+    Prompts::exec(prompt.get());
 }

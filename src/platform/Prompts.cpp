@@ -115,24 +115,110 @@ int closedResult(int style)
 
 // A box asked on behalf of a window inside the main window (an MDI child) opens centred over
 // that window, not over the main window, and stays on its screen.
-void placeOver(QDialog &box, QWidget *parent)
+void placeOver(QDialog *box, QWidget *parent)
 {
     if (parent == nullptr || parent->isWindow() || !parent->isVisible())
         return;
     // The box settles its size as it is shown (a message box widens for its title): measure it
     // shown off the screen, then place it.
-    box.setAttribute(Qt::WA_DontShowOnScreen, true);
-    box.show();
-    const QSize size = box.size();
-    box.hide();
-    box.setAttribute(Qt::WA_DontShowOnScreen, false);
+    box->setAttribute(Qt::WA_DontShowOnScreen, true);
+    box->show();
+    const QSize size = box->size();
+    box->hide();
+    box->setAttribute(Qt::WA_DontShowOnScreen, false);
     QPoint topLeft = parent->mapToGlobal(parent->rect().center()) - QPoint(size.width() / 2, size.height() / 2);
     if (const QScreen *screen = parent->screen()) {
         const QRect room = screen->availableGeometry();
         topLeft.setX(std::clamp(topLeft.x(), room.left(), std::max(room.left(), room.right() - size.width())));
         topLeft.setY(std::clamp(topLeft.y(), room.top(), std::max(room.top(), room.bottom() - size.height())));
     }
-    box.move(topLeft);
+    box->move(topLeft);
+}
+
+// Keeps a box's owners while the box waits. The box runs an event loop of its own, in which a
+// timer, a reply or a screen reader's press on the owner's Cancel may close or delete the owner
+// (or the sub-window or window that holds it): the deletion would free the box and, once the
+// box returned, leave the code that asked it without its window. So a deferred deletion of any
+// owner, and a close that would delete one (it deletes itself on close), are held here and
+// carried out, in that order, once the box has returned: the close from the event loop, after
+// the asker's handler, and the deletion when control is back in the loop it was asked from.
+// A close that deletes nothing (the main window's, which ends the program and closes the boxes
+// itself) goes ahead. An owner deleted at once takes the box along; each box lives on the heap
+// for that.
+class OwnerHold final : public QObject
+{
+public:
+    explicit OwnerHold(QWidget *owner)
+    {
+        for (QWidget *w = owner; w != nullptr; w = w->parentWidget()) {
+            w->installEventFilter(this);
+            m_owners.append(w);
+        }
+    }
+
+    ~OwnerHold() override
+    {
+        for (const QPointer<QWidget> &owner : std::as_const(m_owners)) {
+            if (owner)
+                owner->removeEventFilter(this);
+        }
+        for (const QPointer<QWidget> &owner : std::as_const(m_closes)) {
+            if (owner)
+                QMetaObject::invokeMethod(owner, &QWidget::close, Qt::QueuedConnection);
+        }
+        // Posted as deleteLater posts it; the held one was taken from the queue.
+        for (const QPointer<QWidget> &owner : std::as_const(m_deletions)) {
+            if (owner)
+                QCoreApplication::postEvent(owner, new QDeferredDeleteEvent);
+        }
+    }
+
+    OwnerHold(const OwnerHold &) = delete;
+    OwnerHold &operator=(const OwnerHold &) = delete;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *owner = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::DeferredDelete) {
+            hold(m_deletions, owner);
+            return true;
+        }
+        if (event->type() == QEvent::Close && owner->testAttribute(Qt::WA_DeleteOnClose)) {
+            event->ignore();
+            hold(m_closes, owner);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    static void hold(QList<QPointer<QWidget>> &held, QWidget *owner)
+    {
+        if (!held.contains(owner))
+            held.append(owner);
+    }
+
+    QList<QPointer<QWidget>> m_owners;
+    QList<QPointer<QWidget>> m_closes;
+    QList<QPointer<QWidget>> m_deletions;
+};
+
+// Runs a box modal while its owners are held; Rejected when it went with an owner meanwhile.
+int runModal(QDialog *box)
+{
+    const OwnerHold hold(box->parentWidget());
+    return box->exec();
+}
+
+// The file or folder a file dialog was accepted with; the empty text when it was cancelled or
+// went with its owner.
+QString chosenFile(QFileDialog *box)
+{
+    const QPointer<QFileDialog> alive(box);
+    if (runModal(box) != QDialog::Accepted || !alive)
+        return {};
+    return box->selectedFiles().value(0);
 }
 
 } // namespace
@@ -147,22 +233,22 @@ int message(const QString &title, const QString &text, int style, QWidget *paren
             return closedResult(style);
         return a.button;
     }
-    QMessageBox box(iconOf(style), title, text, QMessageBox::NoButton, parent, DialogFrame::flags());
-    box.setTextFormat(Qt::PlainText);
+    HeapDialog<QMessageBox> box(iconOf(style), title, text, QMessageBox::NoButton, parent, DialogFrame::flags());
+    box->setTextFormat(Qt::PlainText);
     const QList<ButtonSpec> specs = buttonsOf(style);
     QList<QAbstractButton *> made;
     for (const ButtonSpec &spec : specs) {
         QMessageBox::ButtonRole role = QMessageBox::AcceptRole;
         if (spec.result == Cancel || spec.result == No || spec.result == Abort)
             role = QMessageBox::RejectRole;
-        made << box.addButton(spec.text, role);
+        made << box->addButton(spec.text, role);
     }
     const int defaultIndex = (style & DefaultButton3) ? 2 : (style & DefaultButton2) ? 1 : 0;
     if (defaultIndex < made.size())
-        box.setDefaultButton(qobject_cast<QPushButton *>(made[defaultIndex]));
-    placeOver(box, parent);
-    box.exec();
-    const int index = made.indexOf(box.clickedButton());
+        box->setDefaultButton(qobject_cast<QPushButton *>(made[defaultIndex]));
+    placeOver(box.get(), parent);
+    runModal(box.get());
+    const int index = box ? static_cast<int>(made.indexOf(box->clickedButton())) : -1;
     return index >= 0 ? specs[index].result : closedResult(style);
 }
 
@@ -174,16 +260,17 @@ int choice(const QString &title, const QString &text, const QStringList &buttons
             return -1;
         return a.button;
     }
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent, DialogFrame::flags());
-    box.setTextFormat(Qt::PlainText);
+    HeapDialog<QMessageBox> box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent,
+                                DialogFrame::flags());
+    box->setTextFormat(Qt::PlainText);
     QList<QAbstractButton *> made;
     for (const QString &b : buttons)
-        made << box.addButton(b, QMessageBox::AcceptRole);
+        made << box->addButton(b, QMessageBox::AcceptRole);
     if (escapeButton >= 0 && escapeButton < made.size())
-        box.setEscapeButton(made[escapeButton]);
-    placeOver(box, parent);
-    box.exec();
-    return static_cast<int>(made.indexOf(box.clickedButton()));
+        box->setEscapeButton(made[escapeButton]);
+    placeOver(box.get(), parent);
+    runModal(box.get());
+    return box ? static_cast<int>(made.indexOf(box->clickedButton())) : -1;
 }
 
 bool input(const QString &title, const QString &prompt, QString *text, QWidget *parent)
@@ -195,11 +282,14 @@ bool input(const QString &title, const QString &prompt, QString *text, QWidget *
         *text = a.text;
         return true;
     }
-    bool ok = false;
-    const QString value =
-        QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, *text, &ok, DialogFrame::flags());
+    HeapDialog<QInputDialog> box(parent, DialogFrame::flags());
+    box->setWindowTitle(title);
+    box->setLabelText(prompt);
+    box->setTextEchoMode(QLineEdit::Normal);
+    box->setTextValue(*text);
+    const bool ok = runModal(box.get()) == QDialog::Accepted && box;
     if (ok)
-        *text = value;
+        *text = box->textValue();
     return ok;
 }
 
@@ -213,7 +303,10 @@ QString saveFile(const QString &title, const QString &folder, const QString &pro
         return a.text;
     }
     const QString start = folder.isEmpty() ? proposedName : folder + QLatin1Char('/') + proposedName;
-    return QFileDialog::getSaveFileName(parent, title, start, filter);
+    HeapDialog<QFileDialog> box(parent, title, start, filter);
+    box->setAcceptMode(QFileDialog::AcceptSave);
+    box->setFileMode(QFileDialog::AnyFile);
+    return chosenFile(box.get());
 }
 
 QString folder(const QString &title, const QString &start, QWidget *parent)
@@ -224,7 +317,10 @@ QString folder(const QString &title, const QString &start, QWidget *parent)
             return {};
         return a.text;
     }
-    return QFileDialog::getExistingDirectory(parent, title, start);
+    HeapDialog<QFileDialog> box(parent, title, start);
+    box->setFileMode(QFileDialog::Directory);
+    box->setOption(QFileDialog::ShowDirsOnly, true);
+    return chosenFile(box.get());
 }
 
 void closeWaiting()
@@ -252,7 +348,7 @@ int exec(QDialog *dialog)
             return QDialog::Rejected;
         return a.dialog(dialog);
     }
-    return dialog->exec();
+    return runModal(dialog);
 }
 
 bool pageSetup(QPrinter *printer, QWidget *parent)
@@ -263,8 +359,8 @@ bool pageSetup(QPrinter *printer, QWidget *parent)
             return false;
         return a.accept;
     }
-    QPageSetupDialog dialog(printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    HeapDialog<QPageSetupDialog> dialog(printer, parent);
+    return runModal(dialog.get()) == QDialog::Accepted && dialog;
 }
 
 bool printDialog(QPrinter *printer, QWidget *parent)
@@ -275,8 +371,8 @@ bool printDialog(QPrinter *printer, QWidget *parent)
             return false;
         return a.accept;
     }
-    QPrintDialog dialog(printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    HeapDialog<QPrintDialog> dialog(printer, parent);
+    return runModal(dialog.get()) == QDialog::Accepted && dialog;
 }
 
 void beginScript()

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 class QDialog;
 class QPrinter;
@@ -13,9 +14,13 @@ class QWidget;
 
 // Every modal question the program asks goes through here: message boxes, input boxes,
 // save and folder dialogs, page set-up and the program's own modal dialogs. In the program
-// they show Qt dialogs. Under a test script they are answered from the script in order and
-// recorded; a prompt the script did not expect is recorded as unexpected and answered with
-// Cancel (or the empty text) so that a test fails instead of hanging.
+// they show Qt dialogs, built on the heap over the window they are asked for. While one waits
+// in its event loop, a deferred deletion of that window or of anything that owns it, and a close
+// of one of them that would delete it, are held and carried out once the box has returned, so
+// that the code after the box still has its window. Under a test script they are answered from
+// the script in order and recorded; a prompt the script did not expect is recorded as
+// unexpected and answered with Cancel (or the empty text) so that a test fails instead of
+// hanging.
 namespace Prompts {
 
 // Buttons, icon and default button of a message box, added together.
@@ -67,8 +72,29 @@ QString saveFile(const QString &title, const QString &folder, const QString &pro
 // The folder dialog; returns the chosen folder or the empty text when cancelled.
 QString folder(const QString &title, const QString &start, QWidget *parent = nullptr);
 
-// Runs one of the program's own modal dialogs; returns its result code.
+// Runs one of the program's own modal dialogs; returns its result code (Rejected when the dialog
+// went with its owner while it waited). Build the dialog with HeapDialog.
 int exec(QDialog *dialog);
+
+// A modal dialog built on the heap over its owner (its parent), living as long as this handle.
+// While it waits, its owners' deletions wait for it (as above); an owner deleted at once takes
+// the dialog along and leaves the handle empty: check the handle before reading the dialog
+// after it returns. (Built on the stack with a parent, the dialog would then be freed twice.)
+template <class T> class HeapDialog final
+{
+public:
+    template <class... Args> explicit HeapDialog(Args &&...args) : m_dialog(new T(std::forward<Args>(args)...)) {}
+    ~HeapDialog() { delete m_dialog.data(); }
+    HeapDialog(const HeapDialog &) = delete;
+    HeapDialog &operator=(const HeapDialog &) = delete;
+
+    T *get() const { return m_dialog.data(); }
+    T *operator->() const { return m_dialog.data(); }
+    explicit operator bool() const { return !m_dialog.isNull(); }
+
+private:
+    QPointer<T> m_dialog;
+};
 
 // Page set-up and printer dialogs; return whether the user accepted.
 bool pageSetup(QPrinter *printer, QWidget *parent = nullptr);

@@ -106,22 +106,22 @@ void showPreview(const ReportDocument &document, QWidget *parent)
     }
     QPrinter printer(QPrinter::HighResolution);
     setUp(&printer, document);
-    QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Print Preview"));
-    dialog.setObjectName(QStringLiteral("ReportPreview"));
+    const Prompts::HeapDialog<QPrintPreviewDialog> dialog(&printer, parent);
+    dialog->setWindowTitle(QStringLiteral("Print Preview"));
+    dialog->setObjectName(QStringLiteral("ReportPreview"));
     // Large enough to read a page: most of the screen the window is on, pages as wide as the view.
     const QScreen *screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
     if (screen != nullptr) {
         const QRect area = screen->availableGeometry();
         const QSize size(area.width() * 9 / 10, area.height() * 9 / 10);
-        dialog.resize(size);
-        dialog.move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+        dialog->resize(size);
+        dialog->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
     }
-    if (auto *view = dialog.findChild<QPrintPreviewWidget *>())
+    if (auto *view = dialog->findChild<QPrintPreviewWidget *>())
         view->setZoomMode(QPrintPreviewWidget::FitToWidth);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+    QObject::connect(dialog.get(), &QPrintPreviewDialog::paintRequested, dialog.get(),
                      [&document](QPrinter *target) { paint(document, target); });
-    Prompts::exec(&dialog);
+    Prompts::exec(dialog.get());
 }
 
 void setPreviewRecorder(PreviewRecorder recorder)

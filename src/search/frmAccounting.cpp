@@ -96,9 +96,9 @@ frmAccounting::frmAccounting(QWidget *parent) : QDialog(parent)
 
 int frmAccounting::ask(QWidget *clientIdButton, QWidget *parent)
 {
-    frmAccounting dialog(parent);
-    dialog.setClientIdButton(clientIdButton);
-    return Prompts::exec(&dialog);
+    const Prompts::HeapDialog<frmAccounting> dialog(parent);
+    dialog->setClientIdButton(clientIdButton);
+    return Prompts::exec(dialog.get());
 }
 
 void frmAccounting::FillClientIdCombo()

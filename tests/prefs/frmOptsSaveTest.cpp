@@ -4,7 +4,10 @@
 #include "prefs/OptionsDialogFixture.h"
 
 #include "core/CSetting.h"
+#include "support/WhileBoxWaits.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -12,8 +15,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 using namespace OptionsDialogTesting;
 
@@ -241,6 +246,55 @@ TEST_F(OptionsDialogTest, OkRefusesAPortThatIsNoWholeNumberFromOneTo65535)
     EXPECT_EQ(option(QStringLiteral("Communications/VMServerPort")), QStringLiteral("80"));
     EXPECT_EQ(ServerPort, 80);
     EXPECT_TRUE(ShowAlerts);
+}
+
+// Cancel pressed while the port's box is open (a screen reader's press reaches the dialog; the
+// box does not block it): the dialog stays until the box is answered, then closes as Cancel
+// closes it, and nothing is freed twice.
+TEST_F(OptionsDialogTest, CancelPressedWhileThePortBoxIsOpenClosesTheDialogOnceTheBoxIsAnswered)
+{
+    Prompts::endScript();
+    frmOpts &d = open(fullOptions(reportsFolder()));
+    const QByteArray before = optionsFile();
+    d.show();
+    d.SSTab1->setCurrentIndex(2);
+    Controls::setCheck(d.chkShowAlerts, 1);
+    Controls::setText(d.txtPort, QStringLiteral("80|~"));
+
+    QString boxTitle;
+    bool dialogStayedWhileBoxWaited{false};
+    bool dialogAfterBox{false};
+    askFromEventLoop(
+        [&] {
+            click(dialog->cmdOK);
+            dialogAfterBox = !dialog.isNull();
+        },
+        [&](QObject *context) {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            boxTitle = box->windowTitle();
+            // The press clicks the button a moment later, as a click shows; the box is
+            // answered once the click has run.
+            QObject::connect(dialog->cmdCancel, &QPushButton::clicked, context,
+                             [&, context, box = QPointer<QMessageBox>(box)] {
+                                 QTimer::singleShot(30, context, [&, box] {
+                                     dialogStayedWhileBoxWaited = !dialog.isNull() && dialog->isVisible();
+                                     if (box)
+                                         box->buttons().constFirst()->click();
+                                 });
+                             });
+            QAccessibleInterface *cancel = QAccessible::queryAccessibleInterface(dialog->cmdCancel);
+            ASSERT_NE(cancel, nullptr);
+            cancel->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        });
+
+    EXPECT_EQ(boxTitle, QStringLiteral("Vellamor - Invalid Port Selection"));
+    EXPECT_TRUE(dialogStayedWhileBoxWaited);
+    EXPECT_TRUE(dialogAfterBox);
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(optionsFile(), before);
+    EXPECT_FALSE(ShowAlerts);
+    EXPECT_EQ(ServerPort, 80);
 }
 
 TEST_F(OptionsDialogTest, AReportFolderBoxLeftEmptyOrBlankSavesTheReportsFolder)
