@@ -8,9 +8,11 @@
 #include "platform/Waits.h"
 #include "search/SearchFormLists.h"
 #include "search/frmSearchWA.h"
+#include "windowing/WindowCloseRules.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -218,6 +220,31 @@ TEST_F(SmallScreen, AControlReachedWithTheKeyboardIsScrolledIntoView)
         EXPECT_TRUE(QRect(QPoint(0, 0), area->viewport()->size()).contains(shown))
             << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
     }
+}
+
+// A window shown beside the search form, wider than the room the area's own placement leaves it,
+// with a control at its right that takes the focus as it shows: it opens inside the area and the
+// area does not scroll sideways.
+TEST_F(SmallScreen, AWindowShownInTheAreaOpensInsideItWithoutScrollingItSideways)
+{
+    QMdiArea *area = openWithArea({1366, 500});
+    MainWindowCommands::current()->showSearchForm();
+    Waits::pumpFor(10);
+    ASSERT_TRUE(area->verticalScrollBar()->isVisible());
+    auto *shown = new QWidget;
+    auto *row = new QHBoxLayout(shown);
+    row->addSpacing(760);
+    auto *field = new QLineEdit(shown);
+    row->addWidget(field);
+    shown->setFocusProxy(field);
+    WindowCloseRules::showInMainArea(shown);
+    Waits::pumpFor(10);
+    ASSERT_TRUE(field->hasFocus());
+    EXPECT_TRUE(QRect(QPoint(0, 0), area->viewport()->size()).contains(shown->parentWidget()->geometry()));
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(area->horizontalScrollBar()->value(), 0);
+    shown->parentWidget()->close();
+    Waits::pumpFor(10);
 }
 
 TEST_F(SmallScreen, CascadeMovesTheWindowsAndKeepsTheirSizes)
