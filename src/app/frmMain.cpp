@@ -142,7 +142,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Vellamor"));
     setWindowIcon(ProgramIcon::icon());
-    m_mdi = new QMdiArea(this);
+    m_mdi = new ChildArea(this);
     m_mdi->setObjectName(QStringLiteral("MDIClient"));
     m_mdi->setBackground(palette().brush(QPalette::Dark));
     // When a child window closes, the one the user used before it becomes active again (a
@@ -580,7 +580,7 @@ void frmMain::mnuViewStatusBar_Click()
 
 void frmMain::mnuWindowCascade_Click()
 {
-    m_mdi->cascadeSubWindows();
+    m_mdi->cascade();
 }
 
 void frmMain::mnuEditCut_Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frmInactivity.h"
+#include "platform/ChildArea.h"
 #include "windowing/WindowHost.h"
 
 #include <QMainWindow>
@@ -139,7 +140,7 @@ private:
     void updateClock();
     void fillWindowMenu();
 
-    QMdiArea *m_mdi{nullptr};
+    ChildArea *m_mdi{nullptr};
     QMetaObject::Connection m_followFocus; // scrolls the control that gets the focus into view
     QToolBar *m_toolBar{nullptr};
     QMenu *m_windowMenu{nullptr};

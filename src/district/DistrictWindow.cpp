@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/Log.h"
+#include "platform/WindowGrowth.h"
 #include "windowing/RequestLoopGuard.h"
 #include "windowing/RequestTurn.h"
 #include "windowing/StatusSignals.h"
@@ -54,11 +55,7 @@ void DistrictWindow::showWindow()
 void DistrictWindow::widenToControls()
 {
     // A frame in the main window's area does not hold its window to the controls' minimum.
-    const int missing = minimumSizeHint().width() - width();
-    if (missing <= 0)
-        return;
-    QWidget *frame = qobject_cast<QMdiSubWindow *>(parentWidget()) != nullptr ? parentWidget() : this;
-    frame->resize(frame->width() + missing, frame->height());
+    WindowGrowth::widenBy(this, minimumSizeHint().width() - width());
 }
 
 void DistrictWindow::Timer1_Timer()

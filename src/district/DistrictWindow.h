@@ -48,7 +48,8 @@ public:
     // Shows the window in the main window's area when there is one, wide enough for its controls.
     void showWindow();
     // Widens the window (its frame in the main window's area) when its controls need more room
-    // than it has, as after a longer button caption; a window is never made narrower.
+    // than it has, as after a longer button caption, at most to the area's width and moving left
+    // as needed (WindowGrowth); a window is never made narrower.
     void widenToControls();
 
 protected:

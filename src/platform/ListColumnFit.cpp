@@ -1,15 +1,13 @@
 #include "platform/ListColumnFit.h"
 
 #include "platform/BoundedTextDelegate.h"
+#include "platform/WindowGrowth.h"
 
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPixmap>
-#include <QScreen>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionHeader>
@@ -210,23 +208,7 @@ int ListColumnFit::comfortableWidth() const
 void ListColumnFit::widenWindow()
 {
     const int scrollBar = m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
-    const int shortfall = comfortableWidth() + scrollBar - m_list->viewport()->width();
-    if (shortfall <= 0)
-        return;
-    QWidget *window = m_list->window();
-    auto *sub = qobject_cast<QMdiSubWindow *>(m_list->parentWidget());
-    for (QWidget *w = m_list->parentWidget(); w != nullptr && sub == nullptr; w = w->parentWidget())
-        sub = qobject_cast<QMdiSubWindow *>(w);
-    int room = 0;
-    if (sub != nullptr && sub->mdiArea() != nullptr) {
-        window = sub;
-        room = sub->mdiArea()->viewport()->width();
-    } else if (const QScreen *screen = window->screen()) {
-        room = screen->availableGeometry().width();
-    }
-    const int width = room > 0 ? std::min(window->width() + shortfall, room) : window->width() + shortfall;
-    if (width > window->width())
-        window->resize(width, window->height());
+    WindowGrowth::widenBy(m_list, comfortableWidth() + scrollBar - m_list->viewport()->width());
 }
 
 bool ListColumnFit::eventFilter(QObject *watched, QEvent *event)

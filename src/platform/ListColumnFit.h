@@ -54,7 +54,7 @@ public:
     int comfortableWidth() const;
     // Widens the list's window (its MDI child window when it has one) so that the list has its
     // comfortable width and room for a vertical scroll bar, as far as the MDI area or the screen
-    // allows. A window already wide enough keeps its size.
+    // allows, moving it left as needed (WindowGrowth). A window already wide enough keeps its size.
     void widenWindow();
     bool userSized() const { return m_userSized; }
 

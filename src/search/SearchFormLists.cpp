@@ -6,11 +6,48 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
 constexpr const char *ColumnsProperty = "columns";
+
+// Keeps a list at least as large as its entries need in so many columns, each entry in view.
+// A list whose entries flow down its columns (a county list) squeezed would otherwise flow them
+// into one long row; a list of a few fixed entries (the court systems) would hide some.
+void holdEntries(QListWidget *list, int columns)
+{
+    const int count = list->count();
+    if (columns < 1 || count == 0) {
+        list->setMinimumSize(0, 0);
+        return;
+    }
+    const int rows = (count + columns - 1) / columns;
+    int width = 0;
+    int rowHeight = 0;
+    for (int column = 0; column * rows < count; ++column) {
+        int columnWidth = 0;
+        for (int row = column * rows; row < std::min(count, (column + 1) * rows); ++row) {
+            const QSize entry = list->sizeHintForIndex(list->model()->index(row, 0));
+            columnWidth = std::max(columnWidth, entry.width());
+            rowHeight = std::max(rowHeight, entry.height());
+        }
+        width += columnWidth + 2 * list->spacing();
+    }
+    // A list that flows its entries lays its columns out in its height less room for a
+    // horizontal scroll bar, and starts a new column where an entry would reach the last pixel
+    // of that: a pixel more holds the last row.
+    const int flowRoom =
+        list->isWrapping()
+            ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->horizontalScrollBar()) + 1
+            : 0;
+    const int frame = 2 * list->frameWidth();
+    list->setMinimumSize(width + frame, rows * (rowHeight + 2 * list->spacing()) + flowRoom + frame);
+}
 
 } // namespace
 
@@ -26,6 +63,8 @@ int FillCheckList(QListWidget *list, const QStringList &entries, int columns)
     }
     list->setCurrentRow(-1);
     list->setProperty(ColumnsProperty, columns);
+    if (list->isWrapping())
+        holdEntries(list, columns);
     return list->count();
 }
 
@@ -45,6 +84,7 @@ void FillCombo(QComboBox *combo, const QStringList &entries)
 void LoadJurisdictionList(QListWidget *list)
 {
     FillCheckList(list, JurisdictionListEntries(), 1);
+    holdEntries(list, 1);
     // The check marks follow the chosen row; a click on a box chooses its row.
     const QSignalBlocker blocker(list);
     for (int row = 0; row < list->count(); ++row) {

@@ -12,7 +12,9 @@ class QComboBox;
 class QListWidget;
 
 // Empties a check-box list and adds the entries, unchecked; columns is the number of display
-// columns (kept in the list's "columns" property). Returns the entry count.
+// columns (kept in the list's "columns" property). A list whose entries flow down its columns
+// keeps its entries in at most that many columns at any size of its window: it is never made
+// smaller than they need. Returns the entry count.
 int FillCheckList(QListWidget *list, const QStringList &entries, int columns);
 // The list's number of display columns as last set.
 int ListColumns(const QListWidget *list);
@@ -20,6 +22,7 @@ int ListColumns(const QListWidget *list);
 // Empties a combo box and adds the entries; no entry is current afterwards.
 void FillCombo(QComboBox *combo, const QStringList &entries);
 
+// Fills the court-system list; it keeps its five entries in view at any size of its window.
 void LoadJurisdictionList(QListWidget *list);
 // 1 with the statewide flag, else the entry count (39).
 int LoadWaCountyList(QListWidget *list, int columns, bool statewide);

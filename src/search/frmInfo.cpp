@@ -75,6 +75,14 @@ frmInfo *frmInfo::showShared(const ValidationNotice &notice, QWidget *parent)
     if (window.isNull())
         window = new frmInfo(parent);
     window->setNotice(notice);
+    // A window already open takes the size of its new texts, as a new one does when it is first
+    // shown; it stays where it is.
+    if (window->isVisible()) {
+        // The frames take their labels' new texts before the window measures them.
+        for (QGroupBox *frame : window->Frame1)
+            frame->layout()->activate();
+        window->adjustSize();
+    }
     window->show();
     window->raise();
     return window;

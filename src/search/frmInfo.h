@@ -24,7 +24,7 @@ public:
     void setNotice(const ValidationNotice &notice);
 
     // The one notice window the validations share: created when first used, its texts
-    // replaced by each notice, shown modeless.
+    // replaced by each notice, shown modeless, fitted to each notice's texts.
     static frmInfo *showShared(const ValidationNotice &notice, QWidget *parent = nullptr);
     // The shared window while it is open, else nullptr.
     static frmInfo *shared();

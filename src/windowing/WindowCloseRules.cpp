@@ -91,6 +91,9 @@ void showInMainArea(QWidget *window)
     if (main != nullptr && main->childArea() != nullptr && window->parentWidget() == nullptr) {
         QMdiSubWindow *sub = main->childArea()->addSubWindow(window);
         sub->setAttribute(Qt::WA_DeleteOnClose, true);
+        // Inside the area before it is shown: the focus it takes as it shows scrolls the area to
+        // whatever of it lies beyond the edge.
+        KeepInsideMdiArea(sub);
         sub->show();
         KeepInsideMdiArea(sub);
     }

@@ -43,7 +43,8 @@ bool requestClose(QWidget *window, bool &closed, const bool &closeAfterLoop, con
 int closeBoxMode();
 
 // Shows a window inside the main window's MDI area (in a sub-window that is deleted when it
-// closes) when there is one and the window has no parent yet; shows it on its own otherwise.
+// closes, placed inside the area's visible part before it shows) when there is one and the
+// window has no parent yet; shows it on its own otherwise.
 void showInMainArea(QWidget *window);
 
 } // namespace WindowCloseRules

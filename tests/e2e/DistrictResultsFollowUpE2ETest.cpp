@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace {
 
@@ -215,6 +216,36 @@ TEST_F(DistrictFollowUpE2ETest, AWindowInTheMainAreaIsWideEnoughForItsButtons)
         Waits::pumpEvents();
         EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->cmdSearchResults[0]->text().toStdString();
     }
+}
+
+// A persons list turned into the list of their cases takes longer texts and widens its window:
+// the window stays inside the area, however near its right edge it stood.
+TEST_F(DistrictFollowUpE2ETest, AWindowThatWidensStaysInsideTheArea)
+{
+    QMdiArea area;
+    area.resize(1280, 900);
+    area.show();
+    auto *w = openDistrict<frmDiscisNCNameResults>(
+        {discisLine(QStringLiteral("DUPES"), QStringLiteral("*SW"), false, QStringLiteral("SNCI"))},
+        QStringLiteral("acme"));
+    QMdiSubWindow *frame = area.addSubWindow(w);
+    w->showWindow();
+    Waits::pumpEvents();
+    const QRect inside(QPoint(0, 0), area.viewport()->size());
+    frame->move(inside.width() - frame->width(), 40);
+    ASSERT_TRUE(runToEnd(w));
+    ASSERT_TRUE(w->DuplicatesShown);
+    EXPECT_TRUE(inside.contains(frame->geometry()));
+    const int width = frame->width();
+    w->lvDupe->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    w->cmdSearchResults[0]->click();
+    ASSERT_TRUE(Waits::waitUntil([w] { return !RequestTurn::isQueued(w->txtMasterKey) && done(w); }, 8000));
+    Waits::pumpEvents();
+    ASSERT_FALSE(w->DuplicatesShown);
+    EXPECT_GT(frame->width(), width);
+    EXPECT_TRUE(inside.contains(frame->geometry()))
+        << frame->x() << "," << frame->y() << " " << frame->width() << "x" << frame->height();
+    EXPECT_GE(w->width(), w->minimumSizeHint().width());
 }
 
 TEST_F(DistrictFollowUpE2ETest, ARowWhoseFieldsCannotGoIntoARequestDoesNotOpen)

@@ -86,10 +86,13 @@ TEST(ListColumnFit, CellsWidenTheirColumnsAndTheWindowWidensForTheList)
     EXPECT_EQ(fit->baseWidth(1), 80);
     EXPECT_EQ(fit->baseWidth(3), 2);
 
+    // A window at the area's right edge widens to the left, staying inside the area.
+    sub->move(area.viewport()->width() - sub->width(), 20);
     fit->widenWindow();
     Waits::pumpFor(10);
     EXPECT_GE(list->viewport()->width(), fit->comfortableWidth());
-    EXPECT_LE(sub->width(), area.viewport()->width());
+    EXPECT_TRUE(QRect(QPoint(0, 0), area.viewport()->size()).contains(sub->geometry()));
+    EXPECT_EQ(sub->y(), 20);
     // Wide enough already: the window keeps its size.
     const int width = sub->width();
     fit->widenWindow();

@@ -1,3 +1,4 @@
+#include "platform/Waits.h"
 #include "search/RtfText.h"
 #include "search/frmHelp.h"
 #include "search/frmInfo.h"
@@ -42,6 +43,27 @@ TEST(NoticeWindow, SharedWindowTakesEachNoticeAndItsHeading)
     window->Command1->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frmInfo::shared(), nullptr);
+}
+
+TEST(NoticeWindow, TheSharedWindowFitsEachNoticesTexts)
+{
+    const QString longer =
+        QStringLiteral("The entry holds more than the court system can search for in one request, ").repeated(6);
+    const ValidationNotice notices[] = {
+        {"short", "rule", "advice", {}}, {longer, longer, longer, {}}, {"short", "rule", "advice", {}}};
+    QList<QSize> sizes;
+    for (const ValidationNotice &notice : notices) {
+        SCOPED_TRACE(notice.description.left(20).toStdString());
+        frmInfo *window = frmInfo::showShared(notice);
+        Waits::pumpFor(10);
+        for (QLabel *label : window->Label1)
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        sizes << window->size();
+    }
+    EXPECT_GT(sizes.at(1).height(), sizes.at(0).height());
+    EXPECT_EQ(sizes.at(2), sizes.at(0));
+    frmInfo::shared()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(NoticeWindow, BatchNoticesEachGetTheirOwnWindow)
