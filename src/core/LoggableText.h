@@ -4,7 +4,8 @@
 #include <QStringView>
 
 // A control character: C0 (NUL to U+001F, with TAB, CR and LF), DEL, or C1 (U+0080 to U+009F,
-// the codes a Windows-1252 text leaves undecoded). No request field and no log line holds one.
+// the codes a Windows-1252 text leaves undecoded): Unicode's Cc. No request field and no log
+// line holds one. Format characters, line and paragraph separators and lone surrogates are text.
 bool IsControlCharacter(QChar c);
 bool HasControlCharacter(QStringView text);
 
