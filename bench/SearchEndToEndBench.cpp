@@ -8,70 +8,33 @@
 
 #include "BaselineReader.h"
 #include "BenchMain.h"
+#include "NameSearchBench.h"
 
-#include "core/Globals.h"
-#include "core/RequestKey.h"
-#include "core/frmQueue.h"
-#include "net/Connection.h"
-#include "platform/Codepage.h"
 #include "platform/Waits.h"
-#include "results/frmNameSearchResults.h"
-#include "testserver/NameSearchRecords.h"
-#include "testserver/TestServer.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <QTcpSocket>
-
-#include <memory>
 
 namespace {
 
 TestServer *g_server{nullptr};
-
-QString requestLine(int rows)
-{
-    const QString sep(Codepage::FieldSeparator);
-    return QStringLiteral("WASUP") + sep + QStringLiteral("SEARCH") + sep + QStringLiteral("BENCH%1").arg(rows) + sep +
-           QStringLiteral("JOHN") + sep + sep + sep + QStringLiteral("King,") + sep + QStringLiteral("Civil,") + sep +
-           sep + sep;
-}
-
-QByteArray framedReply(int rows)
-{
-    QByteArray bytes;
-    bytes.reserve(qsizetype{rows} * 100);
-    bytes += "|SEARCHING~King|";
-    for (const QString &line : NameSearchRecords::liveRows(QStringLiteral("BENCH"), QStringLiteral("King"), rows))
-        bytes += '|' + Codepage::fromUnicode(line) + '|';
-    bytes += "|EOF~|";
-    return bytes;
-}
 
 void BM_WindowSearch(benchmark::State &state)
 {
     const int rows = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        auto w = std::make_unique<frmNameSearchResults>();
-        w->lblState = QStringLiteral("WA");
-        w->lboxQueue = QStringList{requestLine(rows)};
-        w->txtMasterKey = MakeRequestKey();
-        QueueForm().FIFO.append(w->txtMasterKey);
-        w->Timer1.setInterval(0);
-        w->show();
+        auto w = bench::nameSearchWindow(rows);
         frmNameSearchResults *window = w.get();
-        const auto done = [window] { return !window->loopRunning() && window->cmdSearchResults[2]->isEnabled(); };
+        const auto done = [window] { return bench::nameSearchDone(*window); };
         state.ResumeTiming();
         // From the turn timer's start: the request goes out at its first tick.
         w->Timer1.start();
         Waits::waitUntil(done, 600000);
         state.PauseTiming();
-        if (w->rowCount() != rows ||
-            w->lblStatus->text() != QStringLiteral("Search Complete: %1 Cases Retrieved.").arg(rows))
+        if (!bench::nameSearchComplete(*w, rows))
             state.SkipWithError("the list is not complete");
         w.reset();
         QueueForm().FIFO.clear();
@@ -83,7 +46,7 @@ void BM_WindowSearch(benchmark::State &state)
 void BM_FloorSocketSplitDecodeList(benchmark::State &state)
 {
     const int rows = static_cast<int>(state.range(0));
-    const QByteArray request = '|' + Codepage::fromUnicode(requestLine(rows)) + '|';
+    const QByteArray request = '|' + Codepage::fromUnicode(bench::nameSearchRequest(rows)) + '|';
     QTcpSocket socket;
     socket.connectToHost(QStringLiteral("127.0.0.1"), g_server->port());
     if (!socket.waitForConnected(5000)) {
@@ -134,7 +97,7 @@ int main(int argc, char **argv)
     ShowAlerts = false;
     LoggedIn = true;
     return bench::run(argc, argv, [&server] {
-        return bench::serveOverLoopback(
-            server, {{requestLine(50000), framedReply(50000)}, {requestLine(200000), framedReply(200000)}});
+        return bench::serveOverLoopback(server, {{bench::nameSearchRequest(50000), bench::nameSearchReply(50000)},
+                                                 {bench::nameSearchRequest(200000), bench::nameSearchReply(200000)}});
     });
 }
