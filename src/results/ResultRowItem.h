@@ -19,8 +19,9 @@ public:
     ResultRowItem(QString line, const NameReplyParser::RowSpans &spans)
         : QTreeWidgetItem(Type), m_line{std::move(line)}, m_spans{spans}
     {
+        neverParent();
     }
-    explicit ResultRowItem(QStringList cells) : QTreeWidgetItem(Type), m_cells{std::move(cells)} {}
+    explicit ResultRowItem(QStringList cells) : QTreeWidgetItem(Type), m_cells{std::move(cells)} { neverParent(); }
 
     // Marks a column, on the list's header item, whose cells assistive technology does not read
     // (it holds the request that opens the row's case): it speaks its header and cells as blanks.
@@ -70,6 +71,10 @@ public:
     }
 
 private:
+    // A row has no rows under it. Said once here, the list's layout, which asks every row of
+    // the list whether it has any, takes the answer from the row's flags alone.
+    void neverParent() { setFlags(flags() | Qt::ItemNeverHasChildren); }
+
     QString m_line;
     NameReplyParser::RowSpans m_spans;
     QStringList m_cells;
