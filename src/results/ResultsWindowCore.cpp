@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -133,10 +134,36 @@ ResultsWindowCore::~ResultsWindowCore()
 
 void ResultsWindowCore::addPendingRows()
 {
+    // Staged rows are unknown to the view: it needs a layout that it would not start itself.
+    if (m_rowsStaged) {
+        layOutRows();
+        return;
+    }
     if (m_pendingRows.isEmpty())
         return;
     listview1->addTopLevelItems(m_pendingRows);
     m_pendingRows.clear();
+}
+
+void ResultsWindowCore::stagePendingRows()
+{
+    if (m_pendingRows.isEmpty())
+        return;
+    {
+        // The rows go to the end of the list, so no index the view, its selection or its
+        // current item holds moves; only the view's layout is behind.
+        const QSignalBlocker quiet(listview1->model());
+        listview1->addTopLevelItems(m_pendingRows);
+    }
+    m_pendingRows.clear();
+    m_rowsStaged = true;
+}
+
+void ResultsWindowCore::layOutRows()
+{
+    stagePendingRows();
+    m_rowsStaged = false;
+    listview1->doItemsLayout();
 }
 
 void ResultsWindowCore::logLine(const char *prefix, const QString &text)

@@ -118,6 +118,15 @@ protected:
     qsizetype pendingRowCount() const { return m_pendingRows.size(); }
     // Puts the rows that came since the last time into the list.
     void addPendingRows();
+    // Puts the rows that came since the last time into the list's model without its view
+    // hearing of them: the view lays its whole list out again for every addition it hears of,
+    // and a long reply's rows come by the thousand between two layouts. addPendingRows or
+    // layOutRows shows them.
+    void stagePendingRows();
+    // Whether rows came that the list does not show yet (queued or staged).
+    bool rowsToShow() const { return !m_pendingRows.isEmpty() || m_rowsStaged; }
+    // Puts the rows that came into the list and lays the list out with them at once.
+    void layOutRows();
     void log(const QString &text) { logLine("", text); }
     void logLine(const char *prefix, const QString &text);
     // The same with the time the line was noted (milliseconds since the epoch), for a caller
@@ -168,6 +177,7 @@ private:
     RequestTurnState &m_turn;
     const QString m_connectionLostLog;
     QList<QTreeWidgetItem *> m_pendingRows;
+    bool m_rowsStaged{false};
     QList<LogLine> m_pendingLog;
     RequestLoopGuard *m_guard{nullptr};
 };

@@ -342,12 +342,16 @@ bool frmNameSearchResults::AddCaseRow(const QString &line)
         fillListWhenDue();
         showRowCount();
     }
+    // Rows go into the list's model a few thousand at a time, where the cost of each addition
+    // is small; the view hears of them at the list's next layout.
+    if (pendingRowCount() >= StagedRows)
+        stagePendingRows();
     return true;
 }
 
 void frmNameSearchResults::fillListWhenDue()
 {
-    if (pendingRowCount() == 0)
+    if (!rowsToShow())
         return;
     const qint64 wait = m_lastListFill.isValid() ? m_listFillSpacingMs - m_lastListFill.elapsed() : 0;
     if (wait > 0) {
@@ -355,13 +359,12 @@ void frmNameSearchResults::fillListWhenDue()
             m_rowFlush.start(static_cast<int>(wait));
         return;
     }
-    // The view lays out all its rows again after every addition. While rows are coming that is
-    // done here, at once, so its cost is known: the next addition waits at least twenty times as
-    // long, which keeps the layouts of a growing list to a small share of the reading time.
+    // The view lays out all its rows again to show new ones. While rows are coming that is done
+    // here, at once, so its cost is known: the next layout waits at least twenty times as long,
+    // which keeps the layouts of a growing list to a small share of the reading time.
     QElapsedTimer cost;
     cost.start();
-    addPendingRows();
-    listview1->doItemsLayout();
+    layOutRows();
     m_listFillSpacingMs = std::max<qint64>(100, 20 * cost.elapsed());
     m_lastListFill.start();
 }
@@ -497,15 +500,15 @@ frmNameSearchResults::ReplyEnd frmNameSearchResults::readReply(qint64 &requestCo
     while (true) {
         if (!ReceiveBuffer.hasCompleteFrame()) {
             flushLog();
-            // Every addition lays the whole list out again, so rows go into it at most ten times
-            // a second, and less often while the list is so long that its layout takes more
-            // than a twentieth of that time; rows that came just after an addition follow
+            // Showing new rows lays the whole list out again, so the list shows them at most ten
+            // times a second, and less often while the list is so long that its layout takes
+            // more than a twentieth of that time; rows that came just after a layout follow
             // within that time, also while the loop waits for the server. The count is shown
             // ten times a second throughout.
             if (Timer() - m_lastCountShown >= 0.1) {
                 fillListWhenDue();
                 showRowCount();
-            } else if (pendingRowCount() > 0 && !m_rowFlush.isActive()) {
+            } else if (rowsToShow() && !m_rowFlush.isActive()) {
                 m_rowFlush.start(100);
             }
         }

@@ -152,11 +152,13 @@ private:
 
     ResultKind m_kind{ResultKind::Live};
     ResultSortState m_sort;
-    QTimer m_rowFlush; // puts pending rows into the list while the loop waits
+    // Rows that go into the list's model at a time while a reply is read (stagePendingRows).
+    static constexpr qsizetype StagedRows = 4096;
+    QTimer m_rowFlush; // shows rows that came while the loop waits
     qint64 m_rowsInList{0};
     double m_lastCountShown{0};
-    QElapsedTimer m_lastListFill;    // since rows last went into the list
-    qint64 m_listFillSpacingMs{100}; // least time between two additions to the list
+    QElapsedTimer m_lastListFill;    // since the list last showed the rows that came
+    qint64 m_listFillSpacingMs{100}; // least time between two such layouts
     int m_loopDepth{0};
     bool m_closeAfterLoop{false};
     bool m_closed{false};

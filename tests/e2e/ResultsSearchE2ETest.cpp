@@ -6,6 +6,8 @@
 
 #include "support/LogText.h"
 
+#include <QScrollBar>
+
 namespace {
 
 using namespace results_e2e;
@@ -61,6 +63,52 @@ TEST_F(ResultsSearchE2ETest, TheRowCountStaysEmptyAfterALongReplyEndsNormally)
     EXPECT_EQ(w->Label3->text(), QString());
     Waits::pumpFor(300);
     EXPECT_EQ(w->Label3->text(), QString());
+}
+
+// A long reply's rows go into the list a few thousand at a time while the view lays the list
+// out only now and then. A row picked while rows still come stays picked, and once the search
+// has ended the view shows every row, in the reply's order, down to the last.
+TEST_F(ResultsSearchE2ETest, ALongReplyShowsEveryRowAndKeepsTheRowPickedWhileItCame)
+{
+    const int rows = 3 * 4096 + 17;
+    const QString line = waLine(QStringLiteral("BULK%1").arg(rows), QStringLiteral("King"));
+    ScriptRule slowly;
+    slowly.prefix = line;
+    slowly.reply.handler = [](const QString &request) { return NameSearchRecords::reply(request); };
+    slowly.reply.chunks = {64 * 1024};
+    slowly.reply.chunkDelayMs = 20;
+    (*server)->script().add(slowly);
+    frmNameSearchResults *w = open({line});
+    w->show();
+    QTreeWidget *list = w->listview1;
+    QString picked;
+    // Once the list shows rows and more have gone in behind them.
+    when([w, list] {
+             return w->loopRunning() && list->topLevelItemCount() >= 4096 &&
+                    list->visualItemRect(list->topLevelItem(0)).isValid();
+         },
+         [&] {
+             list->setCurrentItem(list->topLevelItem(10));
+             picked = list->currentItem()->text(1);
+         });
+    ASSERT_TRUE(runToEnd(w));
+    Waits::pumpFor(50);
+    ASSERT_FALSE(picked.isEmpty());
+    ASSERT_EQ(list->topLevelItemCount(), rows);
+    EXPECT_EQ(list->currentItem(), list->topLevelItem(10));
+    EXPECT_EQ(list->selectedItems(), QList<QTreeWidgetItem *>{list->topLevelItem(10)});
+    EXPECT_EQ(picked, list->topLevelItem(10)->text(1));
+    const QStringList sent = NameSearchRecords::reply(line).mid(1, rows); // after "SEARCHING~"
+    for (const int i : {0, 4095, 4096, rows - 1})
+        EXPECT_EQ(list->topLevelItem(i)->text(1), sent.at(i).section(QLatin1Char('~'), 1, 1)) << i;
+    // The view has laid out every row: a layout now changes nothing it shows.
+    const int shownRange = list->verticalScrollBar()->maximum();
+    list->doItemsLayout();
+    EXPECT_EQ(list->verticalScrollBar()->maximum(), shownRange);
+    list->scrollToBottom();
+    const QRect last = list->visualItemRect(list->topLevelItem(rows - 1));
+    ASSERT_TRUE(last.isValid());
+    EXPECT_EQ(list->itemAt(last.center()), list->topLevelItem(rows - 1));
 }
 
 TEST_F(ResultsSearchE2ETest, ClientCodeTagGoesIntoEverySearchLine)
