@@ -299,13 +299,13 @@ bool DistrictResultsWindow::AddCaseRow(const QString &line)
         return false;
     }
     if (const std::optional<NameReplyParser::RowSpans> spans = DistrictReplyRows::caseRowSpans(line)) {
-        queueRow(new ResultRowItem(line, *spans));
+        queueRow(line, *spans);
     } else {
         int fields = 0;
         const QStringList cells = DistrictReplyRows::caseRowCells(line, &fields);
         LogAppInfo(QStringLiteral("Short Result Row Shown With Empty Cells (%1 of 8 fields): ").arg(fields) +
                    LoggableText(line));
-        queueRow(new ResultRowItem(cells));
+        queueRow(cells);
     }
     // The list is brought up to date at least ten times a second and before every wait.
     if (Timer() - m_lastCountShown >= 0.1)

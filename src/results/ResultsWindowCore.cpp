@@ -9,6 +9,7 @@
 #include "platform/Twips.h"
 #include "reports/ReportCommands.h"
 #include "reports/ReportFileName.h"
+#include "results/ResultRowItem.h"
 #include "results/ResultSortState.h"
 #include "windowing/ReplyDrain.h"
 #include "windowing/RequestLoopGuard.h"
@@ -127,9 +128,27 @@ ResultsWindowCore::ResultsWindowCore(QWidget &window, RequestTurnState &turn, QS
 {
 }
 
-ResultsWindowCore::~ResultsWindowCore()
+ResultsWindowCore::~ResultsWindowCore() = default;
+
+void ResultsWindowCore::queueRow(QString line, const NameReplyParser::RowSpans &spans)
 {
-    qDeleteAll(m_pendingRows);
+    m_pendingRows.push_back(PendingRow{std::move(line), spans, {}});
+}
+
+void ResultsWindowCore::queueRow(QStringList cells)
+{
+    m_pendingRows.push_back(PendingRow{{}, {}, std::move(cells)});
+}
+
+QList<QTreeWidgetItem *> ResultsWindowCore::takePendingRows()
+{
+    QList<QTreeWidgetItem *> items;
+    items.reserve(pendingRowCount());
+    for (PendingRow &row : m_pendingRows)
+        items.append(row.spans.count > 0 ? new ResultRowItem(std::move(row.line), row.spans)
+                                         : new ResultRowItem(std::move(row.cells)));
+    m_pendingRows.clear();
+    return items;
 }
 
 void ResultsWindowCore::addPendingRows()
@@ -139,23 +158,22 @@ void ResultsWindowCore::addPendingRows()
         layOutRows();
         return;
     }
-    if (m_pendingRows.isEmpty())
+    if (m_pendingRows.empty())
         return;
-    listview1->addTopLevelItems(m_pendingRows);
-    m_pendingRows.clear();
+    listview1->addTopLevelItems(takePendingRows());
 }
 
 void ResultsWindowCore::stagePendingRows()
 {
-    if (m_pendingRows.isEmpty())
+    if (m_pendingRows.empty())
         return;
+    const QList<QTreeWidgetItem *> items = takePendingRows();
     {
         // The rows go to the end of the list, so no index the view, its selection or its
         // current item holds moves; only the view's layout is behind.
         const QSignalBlocker quiet(listview1->model());
-        listview1->addTopLevelItems(m_pendingRows);
+        listview1->addTopLevelItems(items);
     }
-    m_pendingRows.clear();
     m_rowsStaged = true;
 }
 

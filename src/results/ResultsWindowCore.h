@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/Log.h"
+#include "courts/NameReplyParser.h"
 #include "reports/IReportWindow.h"
 #include "results/ResultSort.h"
 #include "windowing/RequestTurn.h"
@@ -17,6 +18,7 @@
 #include <QVector>
 
 #include <functional>
+#include <vector>
 
 class QPushButton;
 class QTreeWidget;
@@ -114,8 +116,13 @@ protected:
     void endSearch();
 
     // --- Rows and the log ----------------------------------------------------------------------
-    void queueRow(QTreeWidgetItem *row) { m_pendingRows.append(row); }
-    qsizetype pendingRowCount() const { return m_pendingRows.size(); }
+    // A row that came: its reply line and where its cells lie in it, or its cells. It becomes
+    // a list item (ResultRowItem) when it goes into the list, together with the rows that came
+    // with it, so that the items of a long list lie together in memory and the view's passes
+    // over all of them stay quick.
+    void queueRow(QString line, const NameReplyParser::RowSpans &spans);
+    void queueRow(QStringList cells);
+    qsizetype pendingRowCount() const { return static_cast<qsizetype>(m_pendingRows.size()); }
     // Puts the rows that came since the last time into the list.
     void addPendingRows();
     // Puts the rows that came since the last time into the list's model without its view
@@ -124,7 +131,7 @@ protected:
     // layOutRows shows them.
     void stagePendingRows();
     // Whether rows came that the list does not show yet (queued or staged).
-    bool rowsToShow() const { return !m_pendingRows.isEmpty() || m_rowsStaged; }
+    bool rowsToShow() const { return !m_pendingRows.empty() || m_rowsStaged; }
     // Puts the rows that came into the list and lays the list out with them at once.
     void layOutRows();
     void log(const QString &text) { logLine("", text); }
@@ -176,7 +183,16 @@ private:
     QWidget &m_window;
     RequestTurnState &m_turn;
     const QString m_connectionLostLog;
-    QList<QTreeWidgetItem *> m_pendingRows;
+    struct PendingRow
+    {
+        QString line;
+        NameReplyParser::RowSpans spans;
+        QStringList cells;
+    };
+    // The pending rows as list items, made one after the other.
+    QList<QTreeWidgetItem *> takePendingRows();
+
+    std::vector<PendingRow> m_pendingRows;
     bool m_rowsStaged{false};
     QList<LogLine> m_pendingLog;
     RequestLoopGuard *m_guard{nullptr};

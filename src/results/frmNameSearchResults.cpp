@@ -318,14 +318,14 @@ bool frmNameSearchResults::AddCaseRow(const QString &line)
             log(QStringLiteral("Malformed Result Row Skipped: ") + LoggableText(line));
             return false;
         }
-        queueRow(new ResultRowItem(*cells));
+        queueRow(std::move(*cells));
     } else {
         const std::optional<NameReplyParser::RowSpans> spans = NameReplyParser::rowSpans(line, m_kind);
         if (!spans) {
             log(QStringLiteral("Malformed Result Row Skipped: ") + LoggableText(line));
             return false;
         }
-        queueRow(new ResultRowItem(line, *spans));
+        queueRow(line, *spans);
     }
     if (lblState == QLatin1String("ID") && !m_idahoWidthsSet) {
         m_idahoWidthsSet = true;
