@@ -77,8 +77,11 @@ private:
     QByteArray m_bytes;
 };
 
-// Appends prefix + text, cut to LogLineMaxChars with a note of the full length, and the stamp.
-void appendLine(QByteArray &out, const char *prefix, QStringView text, const QByteArray &stamp)
+enum class Text { AsItIs, Quoted };
+
+// Appends prefix + text (quoted: as LoggableText gives it), cut to LogLineMaxChars with a note
+// of the full length, and the stamp.
+void appendLine(QByteArray &out, const char *prefix, QStringView text, Text how, const QByteArray &stamp)
 {
     // The prefix and the stamp are copied into room made for them: a batch appends two of them
     // for every reply row.
@@ -87,12 +90,14 @@ void appendLine(QByteArray &out, const char *prefix, QStringView text, const QBy
     out.resize(at + prefixSize);
     std::memcpy(out.data() + at, prefix, static_cast<size_t>(prefixSize));
     const qsizetype total = prefixSize + text.size();
-    if (total <= LogLineMaxChars) {
-        Codepage::appendFromUnicode(out, text);
-    } else {
-        Codepage::appendFromUnicode(out, text.left(std::max<qsizetype>(0, LogLineMaxChars - prefixSize)));
+    const QStringView kept =
+        total <= LogLineMaxChars ? text : text.left(std::max<qsizetype>(0, LogLineMaxChars - prefixSize));
+    if (how == Text::Quoted)
+        AppendLoggableText(out, kept);
+    else
+        Codepage::appendFromUnicode(out, kept);
+    if (total > LogLineMaxChars)
         out.append(QStringLiteral(" ... [line cut, %1 characters in all]").arg(total).toLatin1());
-    }
     const qsizetype end = out.size();
     out.resize(end + stamp.size());
     std::memcpy(out.data() + end, stamp.constData(), static_cast<size_t>(stamp.size()));
@@ -107,7 +112,7 @@ void LogAppInfo(const QString &text)
         return;
     StampCache stamps;
     QByteArray line;
-    appendLine(line, "", text, stamps.stamp(QDateTime::currentMSecsSinceEpoch()));
+    appendLine(line, "", text, Text::AsItIs, stamps.stamp(QDateTime::currentMSecsSinceEpoch()));
     file.write(line);
 }
 
@@ -152,10 +157,7 @@ void LogAppInfoLines(const QList<LogLine> &lines)
         }
         const qsizetype before = block.size();
         // Reply text: one line each, whatever bytes the server sent.
-        if (HasControlCharacter(line.text))
-            appendLine(block, line.prefix, LoggableText(line.text), stamps.stamp(line.whenMs));
-        else
-            appendLine(block, line.prefix, line.text, stamps.stamp(line.whenMs));
+        appendLine(block, line.prefix, line.text, Text::Quoted, stamps.stamp(line.whenMs));
         size += block.size() - before;
     }
     writeBlock();

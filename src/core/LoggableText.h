@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
@@ -13,3 +14,6 @@ bool HasControlCharacter(QStringView text);
 // Every log line that quotes such text passes it through here. Text only: the reply parsers use
 // it without the log file behind it.
 QString LoggableText(QStringView text);
+// Appends the Windows-1252 bytes of LoggableText(text) to out, in one pass over a text of
+// printable ASCII.
+void AppendLoggableText(QByteArray &out, QStringView text);

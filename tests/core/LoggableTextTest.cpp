@@ -1,4 +1,5 @@
 #include "core/LoggableText.h"
+#include "platform/Codepage.h"
 
 #include <QChar>
 #include <QString>
@@ -15,9 +16,10 @@ bool controlByCategory(QChar c)
 
 } // namespace
 
-// Every UTF-16 unit, each at one place of a line that holds two eight-character steps and a
-// tail: shown as "?" exactly when the category rule calls it a control character (so format
-// characters, line and paragraph separators and lone surrogates stay as they are).
+// Every UTF-16 unit, each at one place of a line that holds two eight-character steps (one
+// sixteen-character step) and a tail: shown as "?" exactly when the category rule calls it a
+// control character (so format characters, line and paragraph separators and lone surrogates
+// stay as they are), in the text and in the bytes the log writes.
 TEST(LoggableText, QuotesExactlyTheCharactersTheCategoryRuleCallsControls)
 {
     constexpr int LineSize = 19;
@@ -32,6 +34,10 @@ TEST(LoggableText, QuotesExactlyTheCharactersTheCategoryRuleCallsControls)
         ASSERT_EQ(IsControlCharacter(c), controlByCategory(c)) << std::hex << u;
         ASSERT_EQ(HasControlCharacter(line), controlByCategory(c)) << std::hex << u;
         ASSERT_EQ(LoggableText(line), expected) << std::hex << u;
+        // The bytes the log writes, made in one pass, behind what a batch already holds.
+        QByteArray bytes("x");
+        AppendLoggableText(bytes, line);
+        ASSERT_EQ(bytes, "x" + Codepage::fromUnicode(expected)) << std::hex << u;
     }
     // All of them in one line: every control is replaced, not only the first of a step.
     QString all;
@@ -42,6 +48,9 @@ TEST(LoggableText, QuotesExactlyTheCharactersTheCategoryRuleCallsControls)
         expected.append(controlByCategory(c) ? QChar(QLatin1Char('?')) : c);
     }
     EXPECT_EQ(LoggableText(all), expected);
+    QByteArray bytes;
+    AppendLoggableText(bytes, all);
+    EXPECT_EQ(bytes, Codepage::fromUnicode(expected));
     EXPECT_FALSE(HasControlCharacter(expected.mid(0xA0)));
     EXPECT_FALSE(HasControlCharacter(QString()));
 }

@@ -83,14 +83,15 @@ TEST_F(ResultsSearchE2ETest, ALongReplyShowsEveryRowAndKeepsTheRowPickedWhileItC
     QTreeWidget *list = w->listview1;
     QString picked;
     // Once the list shows rows and more have gone in behind them.
-    when([w, list] {
-             return w->loopRunning() && list->topLevelItemCount() >= 4096 &&
-                    list->visualItemRect(list->topLevelItem(0)).isValid();
-         },
-         [&] {
-             list->setCurrentItem(list->topLevelItem(10));
-             picked = list->currentItem()->text(1);
-         });
+    when(
+        [w, list] {
+            return w->loopRunning() && list->topLevelItemCount() >= 4096 &&
+                   list->visualItemRect(list->topLevelItem(0)).isValid();
+        },
+        [&] {
+            list->setCurrentItem(list->topLevelItem(10));
+            picked = list->currentItem()->text(1);
+        });
     ASSERT_TRUE(runToEnd(w));
     Waits::pumpFor(50);
     ASSERT_FALSE(picked.isEmpty());
