@@ -80,8 +80,11 @@ private:
 enum class Text { AsItIs, Quoted };
 
 // Appends prefix + text (quoted: as LoggableText gives it), cut to LogLineMaxChars with a note
-// of the full length, and the stamp.
-void appendLine(QByteArray &out, const char *prefix, QStringView text, Text how, const QByteArray &stamp)
+// of the full length, and the stamp. made is where out already holds the bytes of the same text
+// made the same way and not cut (or -1); they are copied from there. Returns where the text's
+// bytes begin in out, or -1 when it was cut.
+qsizetype appendLine(QByteArray &out, const char *prefix, QStringView text, Text how, const QByteArray &stamp,
+                     qsizetype made = -1)
 {
     // The prefix and the stamp are copied into room made for them: a batch appends two of them
     // for every reply row.
@@ -89,18 +92,25 @@ void appendLine(QByteArray &out, const char *prefix, QStringView text, Text how,
     const qsizetype at = out.size();
     out.resize(at + prefixSize);
     std::memcpy(out.data() + at, prefix, static_cast<size_t>(prefixSize));
+    const qsizetype textAt = out.size();
     const qsizetype total = prefixSize + text.size();
-    const QStringView kept =
-        total <= LogLineMaxChars ? text : text.left(std::max<qsizetype>(0, LogLineMaxChars - prefixSize));
-    if (how == Text::Quoted)
-        AppendLoggableText(out, kept);
-    else
-        Codepage::appendFromUnicode(out, kept);
-    if (total > LogLineMaxChars)
+    const bool cut = total > LogLineMaxChars;
+    if (!cut && made >= 0) {
+        out.resize(textAt + text.size());
+        std::memcpy(out.data() + textAt, out.constData() + made, static_cast<size_t>(text.size()));
+    } else {
+        const QStringView kept = cut ? text.left(std::max<qsizetype>(0, LogLineMaxChars - prefixSize)) : text;
+        if (how == Text::Quoted)
+            AppendLoggableText(out, kept);
+        else
+            Codepage::appendFromUnicode(out, kept);
+    }
+    if (cut)
         out.append(QStringLiteral(" ... [line cut, %1 characters in all]").arg(total).toLatin1());
     const qsizetype end = out.size();
     out.resize(end + stamp.size());
     std::memcpy(out.data() + end, stamp.constData(), static_cast<size_t>(stamp.size()));
+    return cut ? -1 : textAt;
 }
 
 } // namespace
@@ -142,10 +152,16 @@ void LogAppInfoLines(const QList<LogLine> &lines)
                 kLineExtraRoom;
     QByteArray block;
     block.reserve(std::min<qsizetype>(room, kRotateAt + 4096));
-    const auto writeBlock = [&file, &block] {
+    // A reply row is logged twice with the same text, as the response read and as the row sent
+    // on: the second line copies the bytes the first one made, while they are in the block.
+    const QChar *madeText = nullptr;
+    qsizetype madeSize = 0;
+    qsizetype madeAt = -1;
+    const auto writeBlock = [&file, &block, &madeAt] {
         if (!block.isEmpty() && file.isOpen())
             file.write(block);
         block.truncate(0); // keeps its room for the next block
+        madeAt = -1;
     };
     for (const LogLine &line : lines) {
         if (!file.isOpen() || size >= kRotateAt) {
@@ -157,7 +173,10 @@ void LogAppInfoLines(const QList<LogLine> &lines)
         }
         const qsizetype before = block.size();
         // Reply text: one line each, whatever bytes the server sent.
-        appendLine(block, line.prefix, line.text, Text::Quoted, stamps.stamp(line.whenMs));
+        const bool made = madeAt >= 0 && line.text.constData() == madeText && line.text.size() == madeSize;
+        madeAt = appendLine(block, line.prefix, line.text, Text::Quoted, stamps.stamp(line.whenMs), made ? madeAt : -1);
+        madeText = line.text.constData();
+        madeSize = line.text.size();
         size += block.size() - before;
     }
     writeBlock();

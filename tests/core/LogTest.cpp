@@ -133,13 +133,26 @@ TEST(LogAppInfo, ReplyTextIsWrittenWithItsControlCharactersAsQuestionMarks)
         SCOPED_TRACE(c.logged);
         TempProgramFolder home;
         EXPECT_EQ(Codepage::fromUnicode(LoggableText(c.text)), QByteArray(c.logged));
-        // A batch of reply lines writes each as one line.
+        // A batch of reply lines writes each as one line, also a row's two lines of one text.
         LogAppInfoLines(QList<LogLine>{LogLine{"Current Response: --> ", c.text}});
         LogAppInfoLines(QStringList{c.text});
+        LogAppInfoLines(
+            QList<LogLine>{LogLine{"Current Response: --> ", c.text}, LogLine{"Sent response to caller: ", c.text}});
         const QByteArray bytes = home.read(QStringLiteral("AppInfo.txt"));
-        EXPECT_EQ(bytes.count("\r\n"), 2);
+        EXPECT_EQ(bytes.count("\r\n"), 4);
         EXPECT_TRUE(bytes.startsWith(QByteArray("Current Response: --> ") + c.logged + " -- "));
         EXPECT_TRUE(bytes.contains(QByteArray("\r\n") + c.logged + " -- "));
+        EXPECT_TRUE(bytes.contains(QByteArray("\r\nCurrent Response: --> ") + c.logged + " -- "));
+        EXPECT_TRUE(bytes.contains(QByteArray("\r\nSent response to caller: ") + c.logged + " -- "));
+
+        // The two lines on either side of the log's move to its backup.
+        home.write(QStringLiteral("AppInfo.txt"), QByteArray(1024000, 'x'));
+        LogAppInfoLines(
+            QList<LogLine>{LogLine{"Current Response: --> ", c.text}, LogLine{"Sent response to caller: ", c.text}});
+        EXPECT_TRUE(home.read(QStringLiteral("AppInfo.bak"))
+                        .contains(QByteArray("xCurrent Response: --> ") + c.logged + " -- "));
+        EXPECT_TRUE(home.read(QStringLiteral("AppInfo.txt"))
+                        .startsWith(QByteArray("Sent response to caller: ") + c.logged + " -- "));
     }
 }
 
