@@ -153,9 +153,14 @@ QList<QTreeWidgetItem *> ResultsWindowCore::takePendingRows()
 
 void ResultsWindowCore::addPendingRows()
 {
-    // Staged rows are unknown to the view: it needs a layout that it would not start itself.
+    // Staged rows are unknown to the view: it is asked for the layout it would not start itself,
+    // at the event loop's next turn, as it lays out the rows it hears of.
     if (m_rowsStaged) {
-        layOutRows();
+        stagePendingRows();
+        m_rowsStaged = false;
+        QTreeWidget *list = listview1;
+        QMetaObject::invokeMethod(
+            list, [list] { list->doItemsLayout(); }, Qt::QueuedConnection);
         return;
     }
     if (m_pendingRows.empty())

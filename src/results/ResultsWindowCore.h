@@ -123,7 +123,8 @@ protected:
     void queueRow(QString line, const NameReplyParser::RowSpans &spans);
     void queueRow(QStringList cells);
     qsizetype pendingRowCount() const { return static_cast<qsizetype>(m_pendingRows.size()); }
-    // Puts the rows that came since the last time into the list.
+    // Puts the rows that came since the last time into the list, which lays itself out with them
+    // (the staged ones too) at the event loop's next turn.
     void addPendingRows();
     // Puts the rows that came since the last time into the list's model without its view
     // hearing of them: the view lays its whole list out again for every addition it hears of,

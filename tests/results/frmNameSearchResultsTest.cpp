@@ -1,6 +1,7 @@
 // The results window without a server: its load, its turn on the queue, the close and stop
 // rules, the help window, and the loop guard that every window's request loop holds.
 
+#include "results/frmNameSearchResults.h"
 #include "core/Globals.h"
 #include "core/RequestKey.h"
 #include "core/frmQueue.h"
@@ -8,10 +9,10 @@
 #include "platform/Prompts.h"
 #include "platform/Waits.h"
 #include "reports/ResultColumns.h"
-#include "results/frmNameSearchResults.h"
 #include "results/frmNameSearchResultsHelp.h"
 #include "support/AccessibleNames.h"
 #include "support/TempProgramFolder.h"
+#include "testserver/NameSearchRecords.h"
 #include "windowing/RequestLoopGuard.h"
 #include "windowing/RequestTurn.h"
 
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -295,6 +297,29 @@ TEST_F(frmNameSearchResultsTest, IdahoRowsNarrowTheirColumns)
     EXPECT_LT(w.listview1->columnWidth(1), wide);
     EXPECT_EQ(w.listview1->columnWidth(1), qRound(1700 * w.logicalDpiX() / 1440.0));
     EXPECT_EQ(w.listview1->columnWidth(4), qRound(1200 * w.logicalDpiX() / 1440.0));
+}
+
+// Rows go into the list's model a few thousand at a time, unseen by its view. When the list
+// takes in the rows that came, it shows every one of them, also those: its view lays itself out
+// at the event loop's next turn.
+TEST_F(frmNameSearchResultsTest, StagedRowsAreShownAtTheNextTurn)
+{
+    frmNameSearchResults w;
+    w.lblState = QStringLiteral("WA");
+    w.Timer1.stop();
+    w.show();
+    Waits::pumpFor(20);
+    const QStringList lines =
+        NameSearchRecords::liveRows(QStringLiteral("STAGED"), QStringLiteral("King"), 2 * 4096 + 64);
+    for (const QString &line : lines)
+        ASSERT_TRUE(w.AddCaseRow(line));
+    ASSERT_EQ(w.rows().size(), lines.size());
+    Waits::pumpFor(20);
+    QTreeWidget *list = w.listview1;
+    const int shownRange = list->verticalScrollBar()->maximum();
+    list->doItemsLayout();
+    EXPECT_EQ(list->verticalScrollBar()->maximum(), shownRange);
+    EXPECT_GT(shownRange, 8000);
 }
 
 TEST(RequestLoopGuardTest, GivesTheTurnBackOnceOnEveryWayOut)
