@@ -10,6 +10,7 @@
 #include "core/Log.h"
 #include "core/Options.h"
 #include "core/frmQueue.h"
+#include "courts/CourtSystems.h"
 #include "net/Connection.h"
 #include "net/frmWinsock.h"
 #include "platform/Desktop.h"
@@ -126,21 +127,11 @@ void ConnectPromptAndLogin()
 
 void PreselectSearchFormState(const QString &stateKey)
 {
-    struct Row
-    {
-        const char *key;
-        int stateOption;
-        int jurisdiction;
-    };
-    static const Row rows[] = {{"WA", 1, 0}, {"OR", 0, 2}, {"ID", 3, 3}, {"FED", 2, 4}};
-    for (const Row &row : rows) {
-        if (stateKey != QLatin1String(row.key))
-            continue;
-        if (WindowHost::SearchForm *form = WindowHost::searchForm()) {
-            form->selectStateOption(row.stateOption);
-            form->selectJurisdiction(row.jurisdiction);
-        }
-    }
+    // A key that names no court system leaves the search form as it is (and unloaded).
+    if (CourtSystems::rowOfState(stateKey) < 0)
+        return;
+    if (WindowHost::SearchForm *form = WindowHost::searchForm())
+        form->selectCourtSystem(stateKey);
 }
 
 void restartIdleCount()

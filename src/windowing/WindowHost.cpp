@@ -1,5 +1,9 @@
 #include "windowing/WindowHost.h"
 
+#include "courts/CourtSystems.h"
+
+#include <QString>
+
 #include <utility>
 
 namespace WindowHost {
@@ -25,6 +29,15 @@ std::function<void()> &loginOpener()
 }
 
 } // namespace
+
+void SearchForm::selectCourtSystem(const QString &stateKey)
+{
+    const int row = CourtSystems::rowOfState(stateKey);
+    if (row < 0)
+        return;
+    selectStateOption(CourtSystems::Rows[static_cast<std::size_t>(row)].stateOption);
+    selectJurisdiction(row);
+}
 
 MainWindow *mainWindow()
 {

@@ -43,6 +43,9 @@ public:
     virtual void selectCourtOption(int index) = 0;
     virtual void selectStateOption(int index) = 0;
     virtual void selectJurisdiction(int row) = 0;
+    // Selects the court system of a state key (CourtSystems): its state option, then its row of
+    // lstJurisdictions. A key that names none ("wa", "XX") selects nothing.
+    void selectCourtSystem(const QString &stateKey);
     // Sets the hidden txtOptChangeEventHandler (its handler runs when the text changes).
     virtual void setOptChangeEvent(const QString &text) = 0;
     // Enables or disables cmdEditAcctID.
