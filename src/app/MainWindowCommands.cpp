@@ -27,15 +27,6 @@ namespace {
 
 MainWindowCommands *g_current{nullptr};
 
-QMdiSubWindow *subWindowOf(QWidget *widget)
-{
-    for (QWidget *w = widget; w != nullptr; w = w->parentWidget()) {
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(w))
-            return sub;
-    }
-    return nullptr;
-}
-
 // A court system of the search form's court list (CourtSystems), by its court code, and its row.
 struct CourtRow
 {
@@ -79,7 +70,6 @@ MainWindowCommands *MainWindowCommands::install(frmMain *main)
     auto *commands = new MainWindowCommands(
         main->mdiArea(), [main](const QString &name) { return main->action(name); }, main);
     commands->connectMenus();
-    installSearchFormLookup();
     if (!showOptionsDialog) {
         // The dialog belongs to the main window of the commands in use.
         showOptionsDialog = [] {
@@ -122,17 +112,6 @@ void MainWindowCommands::connectMenus()
     }
 }
 
-void MainWindowCommands::installSearchFormLookup()
-{
-    // The loaded form, else the form loaded and shown by the commands installed last.
-    WindowHost::setSearchFormLookup([]() -> WindowHost::SearchForm * {
-        if (frmSearchWA *form = frmSearchWA::instance())
-            return form;
-        MainWindowCommands *commands = current();
-        return commands != nullptr ? commands->showSearchForm() : nullptr;
-    });
-}
-
 frmSearchWA *MainWindowCommands::showSearchForm()
 {
     frmSearchWA *form = frmSearchWA::instance();
@@ -150,14 +129,7 @@ frmSearchWA *MainWindowCommands::showSearchForm()
             KeepInsideMdiArea(sub);
         }
     }
-    if (QMdiSubWindow *sub = subWindowOf(form)) {
-        sub->show();
-        if (m_area)
-            m_area->setActiveSubWindow(sub);
-    } else {
-        form->show();
-    }
-    form->activateWindow();
+    form->showAndActivate();
     return form;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Prompts.h"
 #include "platform/Waits.h"
+#include "search/frmSearchWA.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -104,6 +105,15 @@ void resetServices()
 void installWindowHost()
 {
     WindowHost::setMainWindowLookup([]() -> WindowHost::MainWindow * { return MainForm; });
+    // The loaded search form, else the form the main window's commands load and show. A lookup
+    // put in place before the start (a stand-in for the form) stays.
+    if (!WindowHost::searchFormLookupInstalled()) {
+        WindowHost::setSearchFormLookup([]() -> WindowHost::SearchForm * { return frmSearchWA::instance(); },
+                                        []() -> WindowHost::SearchForm * {
+                                            MainWindowCommands *commands = MainWindowCommands::current();
+                                            return commands != nullptr ? commands->showSearchForm() : nullptr;
+                                        });
+    }
     WindowHost::setLoginDialogOpener([] {
         if (const auto &show = services().showLoginDialog)
             show();

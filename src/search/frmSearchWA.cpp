@@ -16,6 +16,7 @@
 #include "search/SearchFormHelp.h"
 #include "search/SearchFormLists.h"
 #include "search/StartSearch.h"
+#include "windowing/WindowPlacement.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -122,9 +123,8 @@ frmSearchWA *frmSearchWA::instance()
     return g_instance;
 }
 
-void frmSearchWA::showForNewSearch()
+void frmSearchWA::showAndActivate()
 {
-    // In the main window the form's frame is shown and made the active child window.
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
         sub->show();
         if (QMdiArea *area = sub->mdiArea())
@@ -133,7 +133,17 @@ void frmSearchWA::showForNewSearch()
         show();
     }
     activateWindow();
+}
+
+void frmSearchWA::showForNewSearch()
+{
+    showAndActivate();
     txtSearchName[0]->setFocus();
+}
+
+void frmSearchWA::hideTakingNoKeys()
+{
+    HideTakingNoKeys(this);
 }
 
 void frmSearchWA::selectCourtOption(int index)

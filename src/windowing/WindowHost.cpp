@@ -16,9 +16,15 @@ std::function<MainWindow *()> &mainWindowLookup()
     return lookup;
 }
 
-std::function<SearchForm *()> &searchFormLookup()
+struct SearchFormLookup
 {
-    static std::function<SearchForm *()> lookup;
+    std::function<SearchForm *()> find;
+    std::function<SearchForm *()> load;
+};
+
+SearchFormLookup &searchFormLookup()
+{
+    static SearchFormLookup lookup;
     return lookup;
 }
 
@@ -52,13 +58,26 @@ void setMainWindowLookup(std::function<MainWindow *()> lookup)
 
 SearchForm *searchForm()
 {
-    const std::function<SearchForm *()> &lookup = searchFormLookup();
-    return lookup ? lookup() : nullptr;
+    if (SearchForm *form = loadedSearchForm())
+        return form;
+    const std::function<SearchForm *()> &load = searchFormLookup().load;
+    return load ? load() : nullptr;
 }
 
-void setSearchFormLookup(std::function<SearchForm *()> lookup)
+SearchForm *loadedSearchForm()
 {
-    searchFormLookup() = std::move(lookup);
+    const std::function<SearchForm *()> &find = searchFormLookup().find;
+    return find ? find() : nullptr;
+}
+
+void setSearchFormLookup(std::function<SearchForm *()> find, std::function<SearchForm *()> load)
+{
+    searchFormLookup() = {std::move(find), std::move(load)};
+}
+
+bool searchFormLookupInstalled()
+{
+    return static_cast<bool>(searchFormLookup().find);
 }
 
 void openLoginDialog()
