@@ -3,6 +3,7 @@
 #include "app/Program.h"
 #include "app/frmMain.h"
 #include "core/Globals.h"
+#include "courts/CourtSystems.h"
 #include "platform/Controls.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
@@ -26,13 +27,17 @@ namespace {
 
 MainWindowCommands *g_current{nullptr};
 
-QMdiSubWindow *subWindowOf(QWidget *widget)
+// A court system of the search form's court list (CourtSystems), by its court code, and its row.
+struct CourtRow
 {
-    for (QWidget *w = widget; w != nullptr; w = w->parentWidget()) {
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(w))
-            return sub;
-    }
-    return nullptr;
+    int row;
+    const CourtSystems::CourtSystem &system;
+};
+
+CourtRow courtRow(const char *courtCode)
+{
+    const int row = CourtSystems::rowOfCourt(QLatin1String(courtCode));
+    return {row, CourtSystems::Rows.at(static_cast<std::size_t>(row))};
 }
 
 IReportWindow *reportOf(QMdiSubWindow *sub)
@@ -65,7 +70,6 @@ MainWindowCommands *MainWindowCommands::install(frmMain *main)
     auto *commands = new MainWindowCommands(
         main->mdiArea(), [main](const QString &name) { return main->action(name); }, main);
     commands->connectMenus();
-    installSearchFormLookup();
     if (!showOptionsDialog) {
         // The dialog belongs to the main window of the commands in use.
         showOptionsDialog = [] {
@@ -108,17 +112,6 @@ void MainWindowCommands::connectMenus()
     }
 }
 
-void MainWindowCommands::installSearchFormLookup()
-{
-    // The loaded form, else the form loaded and shown by the commands installed last.
-    WindowHost::setSearchFormLookup([]() -> WindowHost::SearchForm * {
-        if (frmSearchWA *form = frmSearchWA::instance())
-            return form;
-        MainWindowCommands *commands = current();
-        return commands != nullptr ? commands->showSearchForm() : nullptr;
-    });
-}
-
 frmSearchWA *MainWindowCommands::showSearchForm()
 {
     frmSearchWA *form = frmSearchWA::instance();
@@ -136,14 +129,7 @@ frmSearchWA *MainWindowCommands::showSearchForm()
             KeepInsideMdiArea(sub);
         }
     }
-    if (QMdiSubWindow *sub = subWindowOf(form)) {
-        sub->show();
-        if (m_area)
-            m_area->setActiveSubWindow(sub);
-    } else {
-        form->show();
-    }
-    form->activateWindow();
+    form->showAndActivate();
     return form;
 }
 
@@ -163,45 +149,52 @@ void MainWindowCommands::setCheck(const char *name, bool checked) const
 
 // --- Court menus ------------------------------------------------------------------------------------
 
+// Each court menu sets the search form to its court system in its own order of steps; the state
+// options, court set-ups and rows are the court list's (CourtSystems).
+
 void MainWindowCommands::mnuCourtsWaSuperior_Click()
 {
+    const CourtRow superior = courtRow("WASUP");
     frmSearchWA *form = showSearchForm();
-    form->optCourtSelection_Click(0);
-    Controls::setOption(form->optState[1]);
+    form->optCourtSelection_Click(superior.system.courtOption);
+    form->selectStateOption(superior.system.stateOption);
     setCheck("mnuCourtsWaDiscis", false);
     setCheck("mnuCourtsWaSuperior", true);
     setCheck("mnuOrCourts", false);
     setCheck("mnuFedBK", false);
-    Controls::setListIndex(form->lstJurisdictions, 0);
+    form->selectJurisdiction(superior.row);
     setCheck("mnuIdahoSupremeCourt", false);
     focusFirstName();
 }
 
 void MainWindowCommands::mnuCourtsWaDiscis_Click()
 {
+    const CourtRow district = courtRow("WADISCIS");
     frmSearchWA *form = showSearchForm();
-    Controls::setOption(form->optState[1]);
-    form->optCourtSelection_Click(1);
+    form->selectStateOption(district.system.stateOption);
+    form->optCourtSelection_Click(district.system.courtOption);
     setCheck("mnuCourtsWaDiscis", true);
     setCheck("mnuCourtsWaSuperior", false);
     setCheck("mnuOrCourts", false);
     setCheck("mnuFedBK", false);
     setCheck("mnuIdahoSupremeCourt", false);
-    Controls::setListIndex(form->lstJurisdictions, 1);
+    form->selectJurisdiction(district.row);
     focusFirstName();
 }
 
 void MainWindowCommands::mnuOrCourts_Click()
 {
+    const CourtRow oregon = courtRow("OR");
     frmSearchWA *form = showSearchForm();
-    Controls::setOption(form->optState[0]);
+    form->selectStateOption(oregon.system.stateOption);
+    // The Circuit Court.
     Controls::setOption(form->optOrCDcourts[0]);
     setCheck("mnuOrCourts", true);
     setCheck("mnuFedBK", false);
     setCheck("mnuCourtsWaDiscis", false);
     setCheck("mnuCourtsWaSuperior", false);
     setCheck("mnuIdahoSupremeCourt", false);
-    Controls::setListIndex(form->lstJurisdictions, 2);
+    form->selectJurisdiction(oregon.row);
     focusFirstName();
 }
 
@@ -214,19 +207,20 @@ void MainWindowCommands::mnuIdahoSupremeCourt_Click()
     setCheck("mnuCourtsWaDiscis", false);
     setCheck("mnuCourtsWaSuperior", false);
     // The list's handler selects the Idaho state option and court.
-    Controls::setListIndex(form->lstJurisdictions, 3);
+    form->selectJurisdiction(courtRow("IDSUP").row);
     focusFirstName();
 }
 
 void MainWindowCommands::mnuFedBK_Click()
 {
+    const CourtRow bankruptcy = courtRow("FED");
     frmSearchWA *form = showSearchForm();
-    Controls::setOption(form->optState[2]);
+    form->selectStateOption(bankruptcy.system.stateOption);
     setCheck("mnuCourtsWaDiscis", false);
     setCheck("mnuCourtsWaSuperior", false);
     setCheck("mnuOrCourts", false);
     setCheck("mnuFedBK", true);
-    Controls::setListIndex(form->lstJurisdictions, 4);
+    form->selectJurisdiction(bankruptcy.row);
     setCheck("mnuIdahoSupremeCourt", false);
     focusFirstName();
 }
@@ -237,12 +231,10 @@ void MainWindowCommands::mnuStartSearch_Click()
 {
     frmSearchWA *form = showSearchForm();
     focusFirstName();
-    if (CurrentStateKey == QLatin1String("WA"))
-        Controls::setOption(form->optState[1]);
-    else if (CurrentStateKey == QLatin1String("OR"))
-        Controls::setOption(form->optState[0]);
-    else if (CurrentStateKey == QLatin1String("ID"))
-        Controls::setOption(form->optState[3]);
+    // The state option of the current state; U.S. Courts keeps the options as they are.
+    const int row = CourtSystems::rowOfState(CurrentStateKey);
+    if (row >= 0 && CurrentStateKey != QLatin1String("FED"))
+        form->selectStateOption(CourtSystems::Rows[static_cast<std::size_t>(row)].stateOption);
     form->update();
     form->lstJurisdictions->update();
 }

@@ -33,9 +33,8 @@ public:
     MainWindowCommands(QMdiArea *area, ActionLookup actions, QWidget *owner);
     ~MainWindowCommands() override;
 
-    // Creates the commands for the main window, connects them to its menu items and installs
-    // the lookup through which the program's start and the windows reach the search form. Returns the commands (owned
-    // by the main window).
+    // Creates the commands for the main window and connects them to its menu items. Returns the
+    // commands (owned by the main window).
     static MainWindowCommands *install(frmMain *main);
 
     // The commands installed last, or nullptr.
@@ -43,9 +42,6 @@ public:
 
     // Connects the commands to the menu items found by name.
     void connectMenus();
-    // Installs the window host's lookup of the search form: the loaded form, else the form the
-    // commands installed last load and show.
-    static void installSearchFormLookup();
 
     // Shows the search form as a child window (loading it first when it is not loaded, which
     // runs its load) and returns it.

@@ -10,6 +10,7 @@
 #include "core/Log.h"
 #include "core/Options.h"
 #include "core/frmQueue.h"
+#include "courts/CourtSystems.h"
 #include "net/Connection.h"
 #include "net/frmWinsock.h"
 #include "platform/Desktop.h"
@@ -17,6 +18,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Prompts.h"
 #include "platform/Waits.h"
+#include "search/frmSearchWA.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -103,6 +105,15 @@ void resetServices()
 void installWindowHost()
 {
     WindowHost::setMainWindowLookup([]() -> WindowHost::MainWindow * { return MainForm; });
+    // The loaded search form, else the form the main window's commands load and show. A lookup
+    // put in place before the start (a stand-in for the form) stays.
+    if (!WindowHost::searchFormLookupInstalled()) {
+        WindowHost::setSearchFormLookup([]() -> WindowHost::SearchForm * { return frmSearchWA::instance(); },
+                                        []() -> WindowHost::SearchForm * {
+                                            MainWindowCommands *commands = MainWindowCommands::current();
+                                            return commands != nullptr ? commands->showSearchForm() : nullptr;
+                                        });
+    }
     WindowHost::setLoginDialogOpener([] {
         if (const auto &show = services().showLoginDialog)
             show();
@@ -126,21 +137,11 @@ void ConnectPromptAndLogin()
 
 void PreselectSearchFormState(const QString &stateKey)
 {
-    struct Row
-    {
-        const char *key;
-        int stateOption;
-        int jurisdiction;
-    };
-    static const Row rows[] = {{"WA", 1, 0}, {"OR", 0, 2}, {"ID", 3, 3}, {"FED", 2, 4}};
-    for (const Row &row : rows) {
-        if (stateKey != QLatin1String(row.key))
-            continue;
-        if (WindowHost::SearchForm *form = WindowHost::searchForm()) {
-            form->selectStateOption(row.stateOption);
-            form->selectJurisdiction(row.jurisdiction);
-        }
-    }
+    // A key that names no court system leaves the search form as it is (and unloaded).
+    if (CourtSystems::rowOfState(stateKey) < 0)
+        return;
+    if (WindowHost::SearchForm *form = WindowHost::searchForm())
+        form->selectCourtSystem(stateKey);
 }
 
 void restartIdleCount()

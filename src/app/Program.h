@@ -48,16 +48,18 @@ struct Services
     std::function<void()> showLoginDialog;             // open frmLogin modeless, without waiting
     std::function<void(bool modal)> showSessionReport; // the online-activity report frmElapsedTime
     std::function<void()> endProgram;                  // leave the event loop: the program ends
-    // Connects the main window's court, search, options, print, save and help commands and
-    // installs the lookup of the search form; run once the main window is built.
+    // Connects the main window's court, search, options, print, save and help commands; run once
+    // the main window is built.
     std::function<void(frmMain *)> installMainWindowCommands;
 };
 Services &services();
 // Puts every service back to its default.
 void resetServices();
 
-// Installs in the window host the main window's lookup (MainForm) and the way the windows open
-// the login dialog (services().showLoginDialog); the start runs it before it builds the main window.
+// Installs in the window host the main window's lookup (MainForm), the search form's lookup (the
+// loaded form, else the one the main window's commands load and show) and the way the windows
+// open the login dialog (services().showLoginDialog); the start runs it before it builds the main
+// window.
 void installWindowHost();
 
 // The start's own steps, also used by the Connect command: asks "Connect" or "Work Offline"

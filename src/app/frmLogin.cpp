@@ -42,7 +42,6 @@ constexpr int kMessagesFrameTwips = 1695;
 struct LoginHooks
 {
     std::function<void(const QString &)> connectStatus;
-    frmLogin::SearchFormHooks searchForm;
     std::function<bool()> networkCheck;
     std::function<void(const QString &)> statusObserver;
     frmLogin::Timings timings;
@@ -72,18 +71,15 @@ bool networkAvailable()
     return hooks().networkCheck ? hooks().networkCheck() : HasNetworkConnection();
 }
 
+// A search form that is not loaded stays so.
 void hideSearchForm()
 {
-    if (hooks().searchForm.hide)
-        hooks().searchForm.hide();
+    if (WindowHost::SearchForm *form = WindowHost::loadedSearchForm())
+        form->hideTakingNoKeys();
 }
 
 void showSearchForm()
 {
-    if (hooks().searchForm.show) {
-        hooks().searchForm.show();
-        return;
-    }
     if (WindowHost::SearchForm *form = WindowHost::searchForm())
         form->showForNewSearch();
 }
@@ -249,11 +245,6 @@ frmLogin *frmLogin::instance()
 void frmLogin::setConnectStatusWriter(std::function<void(const QString &)> writer)
 {
     hooks().connectStatus = std::move(writer);
-}
-
-void frmLogin::setSearchFormHooks(const SearchFormHooks &formHooks)
-{
-    hooks().searchForm = formHooks;
 }
 
 frmLogin::Timings &frmLogin::timings()

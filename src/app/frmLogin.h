@@ -31,8 +31,8 @@ int SetTopMostWindow(QWidget *window, bool topMost);
 //     Now?"); calling it while it is open brings it to the front.
 //   - setConnectStatusWriter(): the main window's txtConnectStatus, written "Connected" after
 //     a successful login.
-//   - setSearchFormHooks(): the search form is hidden while the dialog is open and shown again
-//     (with the focus on its first name box) when the dialog closes.
+//   - the search form (through the window host) is hidden while the dialog is open and shown
+//     again (with the focus on its first name box) when the dialog closes.
 //   - Login() returns LoginSucceeded (901), LoginFault (902), LoginRefused (904),
 //     LoginTimedOut (922) or LoginNotSent (954).
 class frmLogin final : public QDialog
@@ -51,13 +51,6 @@ public:
     // --- Hooks set by the windows it works with -------------------------------------------------
     // Writes the main window's connection status text; no-op until set.
     static void setConnectStatusWriter(std::function<void(const QString &)> writer);
-    struct SearchFormHooks
-    {
-        std::function<void()> hide; // hide the search form
-        std::function<void()> show; // show it modeless and focus its first name box
-    };
-    // Until set, hiding does nothing and showing goes through the window host's search form.
-    static void setSearchFormHooks(const SearchFormHooks &hooks);
 
     // --- Waits (tests shorten them; the code paths stay the same) -------------------------------
     struct Timings

@@ -21,7 +21,6 @@
 #include "platform/UserStore.h"
 #include "platform/Waits.h"
 #include "reports/IReportWindow.h"
-#include "search/frmSearchWA.h"
 #include "windowing/WindowPlacement.h"
 
 #include <QAbstractSpinBox>
@@ -178,16 +177,6 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     Form_Load();
     if (Program::services().installMainWindowCommands)
         Program::services().installMainWindowCommands(this);
-    // The login dialog hides the search form while it is open; closing it shows the form again
-    // through the window host's search form.
-    frmLogin::setSearchFormHooks({[this] {
-                                      if (frmSearchWA *form = frmSearchWA::instance()) {
-                                          QWidget *frame = form->parentWidget();
-                                          hideTakingNoKeys(qobject_cast<QMdiSubWindow *>(frame) != nullptr ? frame
-                                                                                                           : form);
-                                      }
-                                  },
-                                  {}});
 }
 
 frmMain::~frmMain()
@@ -197,7 +186,6 @@ frmMain::~frmMain()
     SetAutologoutHandler({});
     SetConnectionLostHandler({});
     frmLogin::setConnectStatusWriter({});
-    frmLogin::setSearchFormHooks({});
     if (MainForm == this)
         MainForm = nullptr;
 }
@@ -217,19 +205,6 @@ void frmMain::scrollIntoView(QWidget *control)
     };
     bring(m_mdi->horizontalScrollBar(), shown.left(), shown.right() + 1, viewport->width());
     bring(m_mdi->verticalScrollBar(), shown.top(), shown.bottom() + 1, viewport->height());
-}
-
-void frmMain::hideTakingNoKeys(QWidget *child)
-{
-    child->hide();
-    // The window remembers the control that last had its keyboard focus and gives the keys to
-    // it again when the user comes back to the window, hidden or not. A control in the hidden
-    // window forgets it, so that what is typed reaches no hidden box.
-    if (QWidget *remembered = focusWidget(); remembered != nullptr && child->isAncestorOf(remembered)) {
-        remembered->clearFocus();
-        if (isActiveWindow())
-            m_mdi->setFocus(Qt::OtherFocusReason);
-    }
 }
 
 // --- Building the window ---------------------------------------------------------------------

@@ -132,8 +132,6 @@ private:
     void autologoutWait_Tick();
     // Panel 4 and the connection menu items in the connected or not-connected look.
     void showConnected(bool connected);
-    // Hides a child window so that it keeps no claim on the keyboard.
-    void hideTakingNoKeys(QWidget *child);
     // Scrolls the child window area so that a control of a child window is in view.
     void scrollIntoView(QWidget *control);
     void setIndicatorImage(const QString &fileName);

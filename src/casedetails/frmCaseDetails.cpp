@@ -15,7 +15,6 @@
 #include "net/Connection.h"
 #include "platform/Prompts.h"
 #include "windowing/ReplyDrain.h"
-#include "windowing/RequestLoopGuard.h"
 #include "windowing/RequestTurn.h"
 #include "windowing/SearchGate.h"
 #include "windowing/StatusSignals.h"
@@ -600,20 +599,12 @@ void frmCaseDetails::TmrFlash_Timer()
 
 void frmCaseDetails::ProcessSearchReqeusts()
 {
-    ++m_loopDepth;
-    RequestLoopGuard guard(txtMasterKey, IsSearching);
-    m_guard = &guard;
-    try {
-        runImmediate();
-    } catch (const std::exception &e) {
-        LogAppInfo(QStringLiteral("Exiting ProcessSearchRequests via PROCERR in Case Details. Error: ") + describe(e));
-        finish(Exit::Error);
-    } catch (...) {
-        LogAppInfo(QStringLiteral("Exiting ProcessSearchRequests via PROCERR in Case Details. Error: "));
-        finish(Exit::Error);
-    }
-    m_guard = nullptr;
-    --m_loopDepth;
+    runLoop([this] { runImmediate(); },
+            [](const std::optional<QString> &what) {
+                return QStringLiteral("Exiting ProcessSearchRequests via PROCERR in Case Details. Error: ") +
+                       what.value_or(QString());
+            },
+            [this] { finish(Exit::Error); });
 }
 
 bool frmCaseDetails::stopCheck()
@@ -632,7 +623,7 @@ void frmCaseDetails::runImmediate()
     FetchErrorCode = 0;
     if (lboxTabReqQueue.isEmpty()) {
         // The turn goes back first; the window closes once its timer handler has returned.
-        m_guard->release();
+        giveTurnBack();
         tmrBlink.stop();
         lblStatus->setVisible(true);
         Prompts::message(QStringLiteral("Search Queue Empty .."),
@@ -729,8 +720,7 @@ void frmCaseDetails::fetchMissing(Tab t)
 
 void frmCaseDetails::finish(Exit exit)
 {
-    if (m_guard != nullptr)
-        m_guard->release();
+    giveTurnBack();
     tmrBlink.stop();
     lblStatus->setVisible(true);
     bool autoPrint = false;
@@ -779,20 +769,12 @@ void frmCaseDetails::finish(Exit exit)
 
 void frmCaseDetails::ProcessOnDemandSearchReqeusts()
 {
-    ++m_loopDepth;
-    RequestLoopGuard guard(txtMasterKey, IsSearching);
-    m_guard = &guard;
-    try {
-        runOnDemand();
-    } catch (const std::exception &e) {
-        LogAppInfo(QStringLiteral("ERROR EXIT - from ProcessOnDemandSearchReqeusts. Error: ") + describe(e));
-        finishOnDemand(OnDemandExit::Error);
-    } catch (...) {
-        LogAppInfo(QStringLiteral("ERROR EXIT - from ProcessOnDemandSearchReqeusts. Error: "));
-        finishOnDemand(OnDemandExit::Error);
-    }
-    m_guard = nullptr;
-    --m_loopDepth;
+    runLoop([this] { runOnDemand(); },
+            [](const std::optional<QString> &what) {
+                return QStringLiteral("ERROR EXIT - from ProcessOnDemandSearchReqeusts. Error: ") +
+                       what.value_or(QString());
+            },
+            [this] { finishOnDemand(OnDemandExit::Error); });
 }
 
 void frmCaseDetails::runOnDemand()
@@ -827,8 +809,7 @@ void frmCaseDetails::runOnDemand()
 
 void frmCaseDetails::finishOnDemand(OnDemandExit exit)
 {
-    if (m_guard != nullptr)
-        m_guard->release();
+    giveTurnBack();
     tmrBlink.stop();
     lblStatus->setVisible(true);
     switch (exit) {

@@ -3,6 +3,7 @@
 #include "casedetails/CaseReportData.h"
 #include "casedetails/CaseTabs.h"
 #include "reports/IReportWindow.h"
+#include "windowing/ConnectionTurn.h"
 #include "windowing/WindowCloseRules.h"
 
 #include <QString>
@@ -18,7 +19,6 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QTabBar;
-class RequestLoopGuard;
 
 // The case window: one per Washington Superior, Oregon, Idaho or bankruptcy case. The opener
 // (the search form, a results window or another case window) creates it, writes the case into
@@ -27,8 +27,10 @@ class RequestLoopGuard;
 // other tabs on demand from its "Retrieve on Demand:" page.
 //
 // Hidden controls that only carry data are plain members of the same name. The four members
-// each tab keeps (on demand, request, incomplete, complete) are one record per tab.
-class frmCaseDetails final : public QWidget, public IReportWindow
+// each tab keeps (on demand, request, incomplete, complete) are one record per tab. The request
+// key, the client accounting code, the status line, the turn timer of the summary and the
+// immediate tabs, and the searching flag are the window's turn (ConnectionTurn).
+class frmCaseDetails final : public QWidget, public ConnectionTurn, public IReportWindow
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmCaseDetails)
@@ -61,8 +63,6 @@ public:
     bool lblOrCourtTypeParked{false};            // the court-type label moved out of view
     QStringList lboxTabReqQueue;                 // the request lines; bankruptcy: the opener's line
     QString tboxCaseNumberQueue;                 // written by some openers, never read
-    QString txtMasterKey;                        // the window's request key
-    QString ClientMatter;                        // the client accounting code of the case's requests
     int chkBK{0};                                // 1 for a bankruptcy case
     int chkBKYass{0};                            // 1 when the summary lists several bankruptcy cases
 
@@ -96,10 +96,8 @@ public:
     QPushButton *cmdEmail{nullptr};
     QPushButton *cmdCloseDetails{nullptr};
     QPushButton *cmdStopSearching{nullptr};
-    QLabel *lblStatus{nullptr};
     QLabel *lblWarning{nullptr};
     QCheckBox *chkAutoPrint{nullptr};
-    QTimer Timer1;            // the turn timer of the summary and the immediate tabs
     QTimer TmrSearchOnDemand; // the turn timer of an on-demand retrieval
     QTimer tmrBlink;          // blinks lblStatus
     QTimer TmrFlash;          // flashes the window when its first retrieval has ended
@@ -110,7 +108,6 @@ public:
     QStringList TabNames;      // the tab set, in tab order
     bool TabsPending{true};
     bool QueueBuilt{false};
-    bool IsSearching{false};
     bool StopRequested{false};
     bool StoppedByUser{false};
     bool ArchivedCase{false};
@@ -176,7 +173,6 @@ public:
     // Asks the window to close; returns whether it closed (or closes once its loop has ended).
     bool requestClose(int unloadMode);
 
-    bool loopRunning() const { return m_loopDepth > 0; }
     // Shows the window in the main window's area when there is one.
     void showWindow();
 
@@ -247,8 +243,6 @@ private:
     void showStatus(const QString &text);
 
     std::array<TabState, CaseTabs::TabCount> m_tabs{};
-    RequestLoopGuard *m_guard{nullptr};
-    int m_loopDepth{0};
     bool m_closeAfterLoop{false};
     bool m_closeUnconditional{false};
     bool m_closed{false};

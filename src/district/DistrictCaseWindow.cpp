@@ -20,7 +20,6 @@
 #include "reports/ReportFileName.h"
 #include "reports/ResultsReportData.h"
 #include "windowing/ReplyDrain.h"
-#include "windowing/RequestLoopGuard.h"
 #include "windowing/RequestTurn.h"
 #include "windowing/StatusSignals.h"
 
@@ -358,7 +357,7 @@ void DistrictCaseWindow::buildWindow()
 void DistrictCaseWindow::Form_Load()
 {
     ActivateTab(QStringLiteral("SUMMARY"));
-    SearchingNow = false;
+    IsSearching = false;
     lblStatus->setText(QStringLiteral("Pending .."));
     StatusBlinkOn = false;
     TabRequestsBuilt = false;
@@ -620,12 +619,12 @@ void DistrictCaseWindow::Timer1_Timer()
         txtMasterKey, Timer1, tmrBlink,
         [this] { dropTurn(QStringLiteral("INCOMPLETE EXIT - from Timer1 - Case Details.")); },
         [this] {
-            SearchingNow = true;
+            IsSearching = true;
             lblStatus->setText(QStringLiteral("Searching .."));
             tmrBlink.setInterval(500);
             ProcessSearchReqeusts();
             SearchInProgress = false;
-            SearchingNow = false;
+            IsSearching = false;
             WindowCloseRules::closeOnceLoopReturned(this, m_closeAfterLoop, [this] { requestClose(AppWindows); });
         });
 }
@@ -638,13 +637,13 @@ void DistrictCaseWindow::TmrSearchOnDemand_Timer()
         setSearchButtonsEnabled(true);
     };
     RequestTurn::tick(txtMasterKey, TmrSearchOnDemand, tmrBlink, stopped, [this, stopped] {
-        SearchingNow = true;
+        IsSearching = true;
         lblStatus->setText(QStringLiteral("S e a r c h i n g .."));
         tmrBlink.setInterval(500);
         cmdPrintDetails->setEnabled(false);
         ProcessOnDemandSearchReqeusts();
         SearchInProgress = false;
-        SearchingNow = false;
+        IsSearching = false;
         if (StopAllSearches)
             stopped();
         WindowCloseRules::closeOnceLoopReturned(this, m_closeAfterLoop, [this] { requestClose(AppWindows); });
@@ -672,7 +671,7 @@ void DistrictCaseWindow::cmdSearchNow_Click()
 {
     // While the window runs or its key still waits for a turn, a second key would be left in the
     // queue with nobody to remove it.
-    if (SearchingNow || RequestTurn::isQueued(txtMasterKey))
+    if (IsSearching || RequestTurn::isQueued(txtMasterKey))
         return;
     StopAllSearches = false;
     if (!WaDisclaimerAccepted)
@@ -750,18 +749,11 @@ bool DistrictCaseWindow::Form_QueryUnload(int unloadMode)
 
 void DistrictCaseWindow::ProcessSearchReqeusts()
 {
-    ++m_loopDepth;
-    RequestLoopGuard guard(txtMasterKey, SearchingNow);
-    m_guard = &guard;
-    try {
-        runFirstRetrieval();
-    } catch (...) {
-        LogAppInfo(QStringLiteral("The case retrieval ended on an unexpected failure."));
-        if (!guard.released())
-            finishFirstRetrieval(LoopExit::Error);
-    }
-    m_guard = nullptr;
-    --m_loopDepth;
+    runLoop([this] { runFirstRetrieval(); },
+            [](const std::optional<QString> &) {
+                return QStringLiteral("The case retrieval ended on an unexpected failure.");
+            },
+            [this] { finishFirstRetrieval(LoopExit::Error); });
 }
 
 void DistrictCaseWindow::runFirstRetrieval()
@@ -811,7 +803,7 @@ void DistrictCaseWindow::runFirstRetrieval()
 
 void DistrictCaseWindow::endNormally()
 {
-    m_guard->release();
+    giveTurnBack();
     tmrBlink.stop();
     if (ConnectionLost) {
         showStatus(QStringLiteral("Disconnected From Vellamor Server!"), true);
@@ -834,14 +826,14 @@ void DistrictCaseWindow::finishFirstRetrieval(LoopExit exit)
     case LoopExit::Error:
         LogAppInfo(QStringLiteral("SEARCH ERROR EXIT - from ProcessSearchReqeusts."));
         tmrBlink.stop();
-        m_guard->release();
+        giveTurnBack();
         // The status stays as the fetch left it, in view, unless a request could not go out.
         endAfterFailedSend();
         lblStatus->setVisible(true);
         break;
     case LoopExit::Logout:
         LogAppInfo(QStringLiteral("SEARCHING STOPPED DUE TO LOGOUT - from ProcessSearchReqeusts in Case Details."));
-        m_guard->release();
+        giveTurnBack();
         tmrBlink.stop();
         showStatus(QStringLiteral("Search Stopped by User .."), true);
         showWarning(QStringLiteral("Warning: Some results may NOT have been retrieved .."));
@@ -868,20 +860,12 @@ void DistrictCaseWindow::endAfterFailedSend()
 
 void DistrictCaseWindow::ProcessOnDemandSearchReqeusts()
 {
-    ++m_loopDepth;
-    RequestLoopGuard guard(txtMasterKey, SearchingNow);
-    m_guard = &guard;
-    try {
-        runOnDemand();
-    } catch (const std::exception &e) {
-        if (!guard.released())
-            finishOnDemand(LoopExit::Error, QString::fromLocal8Bit(e.what()));
-    } catch (...) {
-        if (!guard.released())
-            finishOnDemand(LoopExit::Error, QStringLiteral("unexpected failure"));
-    }
-    m_guard = nullptr;
-    --m_loopDepth;
+    runLoop([this] { runOnDemand(); },
+            [](const std::optional<QString> &what) {
+                return QStringLiteral("ERROR EXIT - from ProcessOnDemandSearchReqeusts. Error: ") +
+                       what.value_or(QStringLiteral("unexpected failure"));
+            },
+            [this] { finishOnDemand(LoopExit::Error); });
 }
 
 void DistrictCaseWindow::runOnDemand()
@@ -913,7 +897,7 @@ void DistrictCaseWindow::runOnDemand()
     finishOnDemand(LoopExit::Normal);
 }
 
-void DistrictCaseWindow::finishOnDemand(LoopExit exit, const QString &error)
+void DistrictCaseWindow::finishOnDemand(LoopExit exit)
 {
     switch (exit) {
     case LoopExit::Normal:
@@ -921,9 +905,7 @@ void DistrictCaseWindow::finishOnDemand(LoopExit exit, const QString &error)
         endNormally();
         break;
     case LoopExit::Error:
-        if (!error.isEmpty())
-            LogAppInfo(QStringLiteral("ERROR EXIT - from ProcessOnDemandSearchReqeusts. Error: ") + error);
-        m_guard->release();
+        giveTurnBack();
         tmrBlink.stop();
         cmdStopSearching->setEnabled(false);
         endAfterFailedSend();
@@ -931,7 +913,7 @@ void DistrictCaseWindow::finishOnDemand(LoopExit exit, const QString &error)
         break;
     case LoopExit::Logout:
         LogAppInfo(QStringLiteral("SEARCHING STOPPED DUE TO LOGOUT - from ProcessSearchReqeusts in Case Details."));
-        m_guard->release();
+        giveTurnBack();
         tmrBlink.stop();
         showStatus(QStringLiteral("Search Stopped by User .."));
         showWarning(QStringLiteral("Warning: Some results may NOT have been retrieved .."));

@@ -16,7 +16,6 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QTabBar;
-class RequestLoopGuard;
 
 // One district or municipal court case: the civil window (Summary, Names, Docket, Judgments)
 // and the non-civil window (Summary, Names, Docket, Violations) are this one design, told apart
@@ -111,7 +110,6 @@ public:
     int FetchErrorCode{0}; // 911 after a fetch could not send its request
     bool ConnectionLost{false}; // the connection was found gone during the current run
     bool SummaryFailed{false};
-    bool SearchingNow{false};
     bool TabOptionsPending{true};
     bool TabRequestsBuilt{false};
     bool SearchStopped{false};
@@ -190,7 +188,7 @@ private:
     // The normal way out of both loops: the turn given back, the status by completeness.
     void endNormally();
     void finishFirstRetrieval(LoopExit exit);
-    void finishOnDemand(LoopExit exit, const QString &error = QString());
+    void finishOnDemand(LoopExit exit);
     // The end of a run whose request could not go out or whose connection was lost.
     void endAfterFailedSend();
     // Fetches one tab with its request line; the outcome is left in the tab's state,
@@ -213,5 +211,4 @@ private:
     void showWarning(const QString &text, bool red = false);
 
     DistrictCase::Variant m_variant;
-    RequestLoopGuard *m_guard{nullptr};
 };

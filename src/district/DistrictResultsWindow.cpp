@@ -23,7 +23,6 @@
 #include "results/ResultSort.h"
 #include "results/ResultsWindowCore.h"
 #include "windowing/ReplyDrain.h"
-#include "windowing/RequestLoopGuard.h"
 #include "windowing/RequestTurn.h"
 #include "windowing/StatusSignals.h"
 #include "windowing/WindowHost.h"
@@ -555,12 +554,12 @@ void DistrictResultsWindow::showRetrieved(qint64 count)
 
 int DistrictResultsWindow::readBufferedReply()
 {
-    ++m_loopDepth;
-    qint64 count = 0;
-    readReply(count);
-    flushRows();
-    flushLog();
-    --m_loopDepth;
+    runAsLoop([this] {
+        qint64 count = 0;
+        readReply(count);
+        flushRows();
+        flushLog();
+    });
     return listview1->topLevelItemCount();
 }
 

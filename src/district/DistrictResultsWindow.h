@@ -96,7 +96,6 @@ public:
     void lblHelp_Click();
     void cmdPrintMoreInfo_Click();
     void ShowSearchCriteria(int index) override;
-    bool loopRunning() const override { return DistrictWindow::loopRunning(); }
 
     // --- Reading the window --------------------------------------------------------------------
     // The rows' cells in column order (the item text first).

@@ -3,7 +3,6 @@
 #include "core/Globals.h"
 #include "core/Log.h"
 #include "platform/WindowGrowth.h"
-#include "windowing/RequestLoopGuard.h"
 #include "windowing/RequestTurn.h"
 #include "windowing/StatusSignals.h"
 #include "windowing/WindowCloseRules.h"
@@ -80,9 +79,7 @@ void DistrictWindow::runOwnTurn()
 {
     RequestTurn::take();
     IsSearching = true;
-    ++m_loopDepth;
     ProcessSearchReqeusts();
-    --m_loopDepth;
     SearchInProgress = false;
     IsSearching = false;
     WindowCloseRules::closeOnceLoopReturned(this, m_closeAfterLoop, [this] { requestClose(AppWindows); });
@@ -91,7 +88,7 @@ void DistrictWindow::runOwnTurn()
 void DistrictWindow::ProcessSearchReqeusts()
 {
     // The window's own retrieval runs here; until it does, the turn is given back at once.
-    RequestLoopGuard guard(txtMasterKey, IsSearching);
+    runLoop([] {}, {});
 }
 
 bool DistrictWindow::Form_QueryUnload(int unloadMode)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windowing/RequestTurn.h"
+#include "windowing/ConnectionTurn.h"
 #include "windowing/WindowCloseRules.h"
 
 #include <QString>
@@ -17,7 +17,7 @@ class QVBoxLayout;
 //
 // Until a window's own retrieval runs, its turn gives the connection back at once, so that the
 // windows queued behind it are never held up.
-class DistrictWindow : public QWidget, public RequestTurnState
+class DistrictWindow : public QWidget, public ConnectionTurn
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DistrictWindow)
@@ -44,7 +44,6 @@ public:
     // Closes a window whose preparation failed: unshown, without a question, its key released.
     void discardUnshown();
 
-    bool loopRunning() const { return m_loopDepth > 0; }
     // Shows the window in the main window's area when there is one, wide enough for its controls.
     void showWindow();
     // Widens the window (its frame in the main window's area) when its controls need more room
@@ -64,8 +63,6 @@ protected:
     void runOwnTurn();
     virtual void ProcessSearchReqeusts();
 
-    // A window's request loop counts itself in here while it runs; the close rules read it.
-    int m_loopDepth{0};
     bool m_closeAfterLoop{false};
 
 private:

@@ -6,7 +6,6 @@
 #include "net/Connection.h"
 #include "platform/Prompts.h"
 #include "platform/Twips.h"
-#include "windowing/RequestLoopGuard.h"
 #include "windowing/RequestTurn.h"
 #include "windowing/StatusSignals.h"
 
@@ -188,35 +187,41 @@ void frmDocTransfer::Timer1_Timer()
     case RequestTurn::Tick::Waiting:
         Timer1.start();
         break;
-    case RequestTurn::Tick::MyTurn: {
+    case RequestTurn::Tick::MyTurn:
         // The key stays at the head of the queue, and SearchInProgress set, until the transfer has
         // returned and its outcome was reported: then both go, on every way out.
-        RequestLoopGuard guard(txtMasterKey, m_retrieving);
         RequestTurn::take();
-        m_retrieving = true;
-        setStatusText(QStringLiteral("Retrieving Document.."));
-        const bool failed = m_transfer.GetDocument(txtDocRetrievalString, txtPageQty);
-        if (failed) {
-            LogAppInfo(QStringLiteral("ERROR *** frmDocTransfer: Timer1(). Requested Document Not Retrieved: "));
-            LogAppInfo(QStringLiteral("ERROR *** Requested Doc Command Was: ") + txtDocRetrievalString);
-            // A window closed during its transfer goes without a box: its user has left it.
-            if (!m_transfer.cancelled())
-                Prompts::message(QStringLiteral("Vellamor Document Retrieval Error.."),
-                                 QStringLiteral("An error was encountered while retrieving this document. Please "
-                                                "retry this search at a later time."),
-                                 Prompts::OkOnly | Prompts::Critical, this);
-        } else {
-            LogAppInfo(QStringLiteral("Document Retrieval Successful. ") + txtDocRetrievalString);
-            LogAppInfo(QStringLiteral("Opening Document.."));
-        }
-        ClearReceiveBuffer();
-        guard.release();
-        m_closeAfterTransfer = false;
-        // The window goes once this handler has returned.
-        requestClose(WindowCloseRules::FormCode);
+        IsSearching = true;
+        runLoop([this] { retrieveDocument(); },
+                [](const std::optional<QString> &) {
+                    return QStringLiteral("ERROR *** frmDocTransfer: Timer1() failed unexpectedly.");
+                });
         break;
     }
+}
+
+void frmDocTransfer::retrieveDocument()
+{
+    setStatusText(QStringLiteral("Retrieving Document.."));
+    const bool failed = m_transfer.GetDocument(txtDocRetrievalString, txtPageQty);
+    if (failed) {
+        LogAppInfo(QStringLiteral("ERROR *** frmDocTransfer: Timer1(). Requested Document Not Retrieved: "));
+        LogAppInfo(QStringLiteral("ERROR *** Requested Doc Command Was: ") + txtDocRetrievalString);
+        // A window closed during its transfer goes without a box: its user has left it.
+        if (!m_transfer.cancelled())
+            Prompts::message(QStringLiteral("Vellamor Document Retrieval Error.."),
+                             QStringLiteral("An error was encountered while retrieving this document. Please "
+                                            "retry this search at a later time."),
+                             Prompts::OkOnly | Prompts::Critical, this);
+    } else {
+        LogAppInfo(QStringLiteral("Document Retrieval Successful. ") + txtDocRetrievalString);
+        LogAppInfo(QStringLiteral("Opening Document.."));
     }
+    ClearReceiveBuffer();
+    giveTurnBack();
+    m_closeAfterTransfer = false;
+    // The window goes once this handler has returned.
+    requestClose(WindowCloseRules::FormCode);
 }
 
 void frmDocTransfer::tmrBlink_Timer()
@@ -259,7 +264,7 @@ void frmDocTransfer::setStatusText(const QString &text)
 
 bool frmDocTransfer::StopPendingSearch()
 {
-    if (!lblStatus->text().trimmed().contains(QLatin1String("Pending"), Qt::CaseInsensitive) || m_retrieving)
+    if (!lblStatus->text().trimmed().contains(QLatin1String("Pending"), Qt::CaseInsensitive) || IsSearching)
         return false;
     showStopped(StoppedByUser);
     RequestTurn::withdraw(txtMasterKey);
@@ -289,7 +294,7 @@ void frmDocTransfer::StopCurrentSearch()
 
 bool frmDocTransfer::Form_QueryUnload()
 {
-    if (!m_retrieving)
+    if (!IsSearching)
         return false;
     // The transfer is on the stack: it is cancelled (the stop request sent, the rest of the reply
     // read and dropped) and the window goes when the transfer has returned.

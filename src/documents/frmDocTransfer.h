@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/DocumentTransfer.h"
+#include "windowing/ConnectionTurn.h"
 #include "windowing/WindowCloseRules.h"
 
 #include <QString>
@@ -16,8 +17,11 @@ class QPushButton;
 // failure in a box, and closes itself once the transfer has returned. It shows the case, county,
 // description, page count, file type, progress and a status line, and offers Stop.
 //
-// The opener writes the hidden inputs and the labels (OpenDocumentDownload does all of it).
-class frmDocTransfer final : public QWidget, private DocumentTransferView
+// The opener writes the hidden inputs and the labels (OpenDocumentDownload does all of it). The
+// request key, the status line (it blinks while the window waits), the turn timer (every
+// 1500 ms) and the flag of a running transfer are the window's turn (ConnectionTurn); the
+// window's requests carry no client accounting code.
+class frmDocTransfer final : public QWidget, public ConnectionTurn, private DocumentTransferView
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmDocTransfer)
@@ -30,7 +34,6 @@ public:
     // --- Written by the opener -----------------------------------------------------------------
     QString txtDocRetrievalString; // the Documents-tab line holding "RETRIEVEDOC="
     QString txtPageQty;            // the page count as text
-    QString txtMasterKey;          // the window's request key
 
     // --- Shown ---------------------------------------------------------------------------------
     QLabel *Label1{nullptr};             // waiting text, or the large-document note
@@ -43,8 +46,6 @@ public:
     QLabel *lblProgress{nullptr};        // "  Progress: (n%)"
     QProgressBar *ProgressBar1{nullptr}; // 1 to 100
     QLabel *Label2{nullptr};             // the tip on the Reports folder
-    QLabel *lblStatus{nullptr};          // the status line; blinks while the window waits
-    QTimer Timer1;                       // the turn timer, every 1500 ms
     QTimer tmrBlink;                     // blinks lblStatus, every 1000 ms
 
     // --- Public members ------------------------------------------------------------------------
@@ -62,7 +63,7 @@ public:
 
     // --- Reading the window --------------------------------------------------------------------
     // Whether the window's transfer is on the stack now.
-    bool retrieving() const { return m_retrieving; }
+    bool retrieving() const { return IsSearching; }
     bool closed() const { return m_closed; }
     DocumentTransfer &transfer() { return m_transfer; }
     // Shows the window in the main window's area when there is one, at its fixed size.
@@ -79,6 +80,9 @@ protected:
 
 private:
     void Form_Load();
+    // The window's request loop: fetches the document, reports a failure in a box, gives the
+    // turn back and closes the window.
+    void retrieveDocument();
     void buildWindow();
     void InitProgressBar();
     bool StopPendingSearch();
@@ -97,7 +101,6 @@ private:
     void stopBlinking() override;
 
     DocumentTransfer m_transfer;
-    bool m_retrieving{false};
     bool m_closed{false};
     bool m_closeAfterTransfer{false};
 };

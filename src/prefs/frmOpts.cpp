@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/NumberText.h"
 #include "core/Options.h"
+#include "courts/CourtSystems.h"
 #include "net/Connection.h"
 #include "platform/Controls.h"
 #include "platform/DialogFrame.h"
@@ -31,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -44,6 +46,9 @@ const QString kGeneral = QStringLiteral("General");
 const QString kAccounting = QStringLiteral("Accounting");
 const QString kZero = QStringLiteral("0");
 const QString kOne = QStringLiteral("1");
+
+// The state key of each default-court option (optDefaultState); Federal District has none.
+const char *const DefaultStateKeys[] = {"OR", "WA", "FED", nullptr, "ID"};
 
 // The dialog's client area as designed, in twips.
 constexpr int DesignWidthTwips = 7440;
@@ -566,20 +571,15 @@ void frmOpts::LoadOpts()
 
     runStep("LoadOpts", [this] {
         DefaultViewCode = OptionRules::readDefaultView(GetOption(kSearching, QStringLiteral("DefaultView")));
-        // The dialog's option and the search form's court-system list item of each code.
-        struct View
-        {
-            const char *code;
-            int option;
-            int jurisdiction;
-        };
-        static const View views[] = {{"OR", 0, 2}, {"WA", 1, 0}, {"ID", 4, 3}, {"FED", 2, 4}};
-        for (const View &v : views) {
-            if (DefaultViewCode != QLatin1String(v.code))
+        // The dialog's option of the code, and the search form's court-list row (the list's
+        // handler selects the state and court).
+        for (std::size_t option = 0; option < std::size(DefaultStateKeys); ++option) {
+            const char *key = DefaultStateKeys[option];
+            if (key == nullptr || DefaultViewCode != QLatin1String(key))
                 continue;
-            Controls::setOption(optDefaultState[static_cast<std::size_t>(v.option)]);
+            Controls::setOption(optDefaultState[option]);
             if (WindowHost::SearchForm *form = WindowHost::searchForm())
-                form->selectJurisdiction(v.jurisdiction);
+                form->selectJurisdiction(CourtSystems::rowOfState(DefaultViewCode));
         }
     });
 
@@ -702,9 +702,8 @@ void frmOpts::cboxVmServerIPs_Click()
 
 void frmOpts::optDefaultState_Click(int Index)
 {
-    static const char *const codes[] = {"OR", "WA", "FED", nullptr, "ID"};
-    if (Index >= 0 && Index < 5 && codes[Index] != nullptr)
-        PendingDefaultView = QLatin1String(codes[Index]);
+    if (Index >= 0 && Index < static_cast<int>(std::size(DefaultStateKeys)) && DefaultStateKeys[Index] != nullptr)
+        PendingDefaultView = QLatin1String(DefaultStateKeys[Index]);
 }
 
 // --- Save -------------------------------------------------------------------------------------------
@@ -741,21 +740,14 @@ void frmOpts::SaveOpts()
     });
 
     runStep("SaveOpts", [this] {
-        // Oregon, Washington, Federal Bankruptcy, Idaho: the search form's state option and
-        // court-system list item of each.
-        struct View
-        {
-            int option;
-            const char *code;
-            int state;
-            int jurisdiction;
-        };
-        static const View views[] = {{0, "OR", 0, 2}, {1, "WA", 1, 0}, {2, "FED", 2, 4}, {4, "ID", 3, 3}};
-        for (const View &v : views) {
-            if (!optDefaultState[static_cast<std::size_t>(v.option)]->isChecked())
+        // The chosen court system becomes the default, and the search form's court system.
+        for (std::size_t option = 0; option < std::size(DefaultStateKeys); ++option) {
+            const char *key = DefaultStateKeys[option];
+            if (key == nullptr || !optDefaultState[option]->isChecked())
                 continue;
-            PendingDefaultView = QLatin1String(v.code);
-            applyDefaultViewToSearchForm(v.state, v.jurisdiction);
+            PendingDefaultView = QLatin1String(key);
+            if (WindowHost::SearchForm *form = WindowHost::searchForm())
+                form->selectCourtSystem(PendingDefaultView);
             break;
         }
     });
@@ -822,15 +814,6 @@ void frmOpts::SaveOpts()
     });
 
     runStep("SaveOpts", [this] { LoadOpts(); });
-}
-
-void frmOpts::applyDefaultViewToSearchForm(int optState, int jurisdiction)
-{
-    WindowHost::SearchForm *form = WindowHost::searchForm();
-    if (form == nullptr)
-        return;
-    form->selectStateOption(optState);
-    form->selectJurisdiction(jurisdiction);
 }
 
 // --- Commands ---------------------------------------------------------------------------------------

@@ -146,7 +146,6 @@ private:
     void loadServerList();
     void selectDefaultServer();
     void loadReportHeader();
-    void applyDefaultViewToSearchForm(int optState, int jurisdiction);
 
     std::unique_ptr<CSetting> OptionsStore;
     QString LoadedPort;

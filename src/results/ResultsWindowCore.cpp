@@ -12,7 +12,6 @@
 #include "results/ResultRowItem.h"
 #include "results/ResultSortState.h"
 #include "windowing/ReplyDrain.h"
-#include "windowing/RequestLoopGuard.h"
 #include "windowing/RequestTurn.h"
 #include "windowing/StatusSignals.h"
 
@@ -123,7 +122,7 @@ bool ResultList::ListMouse::eventFilter(QObject *watched, QEvent *event)
 
 // --- The window's core -------------------------------------------------------------------------
 
-ResultsWindowCore::ResultsWindowCore(QWidget &window, RequestTurnState &turn, QString connectionLostLog)
+ResultsWindowCore::ResultsWindowCore(QWidget &window, ConnectionTurn &turn, QString connectionLostLog)
     : m_window(window), m_turn(turn), m_connectionLostLog(std::move(connectionLostLog))
 {
 }
@@ -197,7 +196,7 @@ void ResultsWindowCore::logLine(const char *prefix, const QString &text)
 void ResultsWindowCore::logLine(const char *prefix, const QString &text, qint64 whenMs)
 {
     m_pendingLog.append(LogLine{prefix, text, whenMs});
-    if (!loopRunning() || m_pendingLog.size() >= 16384)
+    if (!m_turn.loopRunning() || m_pendingLog.size() >= 16384)
         flushLog();
 }
 
@@ -213,18 +212,10 @@ void ResultsWindowCore::flushLog()
 
 void ResultsWindowCore::runRequestLoop(const QString &failure)
 {
-    RequestLoopGuard guard(m_turn.txtMasterKey, m_turn.IsSearching);
-    m_guard = &guard;
-    try {
-        runRequests();
-    } catch (...) {
-        LogAppInfo(failure);
-        if (!guard.released())
-            finish(Exit::ConnectionLost);
-    }
+    m_turn.runLoop([this] { runRequests(); }, [failure](const std::optional<QString> &) { return failure; },
+                   [this] { finish(Exit::ConnectionLost); });
     addPendingRows();
     flushLog();
-    m_guard = nullptr;
 }
 
 void ResultsWindowCore::startRequests()
@@ -239,7 +230,7 @@ void ResultsWindowCore::runRequests()
                          QStringLiteral("No Search Requests Can Be Located! This Form will be closed when you select "
                                         "OK. The Request Queue Appears to be Empty."),
                          Prompts::Exclamation | Prompts::OkOnly, &m_window);
-        m_guard->release();
+        m_turn.giveTurnBack();
         closeEmpty();
         return;
     }
@@ -339,8 +330,7 @@ void ResultsWindowCore::endSearch()
     tmrBlink.stop();
     m_turn.lblStatus->setVisible(true);
     flushLog();
-    if (m_guard != nullptr)
-        m_guard->release();
+    m_turn.giveTurnBack();
     printButton()->setEnabled(true);
 }
 
@@ -371,7 +361,7 @@ bool ResultsWindowCore::StopPendingSearch()
 {
     if (m_turn.lblStatus->text() != QLatin1String("Pending .."))
         return false;
-    if (loopRunning())
+    if (m_turn.loopRunning())
         return false;
     showStoppedByUser(QStringLiteral("Search Stopped By User. No Results Were Retrieved."));
     RequestTurn::withdraw(m_turn.txtMasterKey);

@@ -5,7 +5,7 @@
 #include "courts/NameReplyParser.h"
 #include "reports/IReportWindow.h"
 #include "results/ResultSort.h"
-#include "windowing/RequestTurn.h"
+#include "windowing/ConnectionTurn.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -24,16 +24,15 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
-class RequestLoopGuard;
 class ResultSortState;
 
 // What the results windows share, the name search window and the district and municipal ones
 // alike: the controls every one of them shows, the intake of reply rows into the list, the
 // request loop (one line after the other, each read to the end of its reply), the statuses of a
 // search that ends or is stopped, sorting by a column, and the report commands. A window
-// derives from it after its QWidget and its turn state, which it hands to the core when it is
-// built, and answers the hooks in which the windows differ (how a reply line is read, how a
-// search ends normally).
+// derives from it after its QWidget and its turn on the connection (ConnectionTurn), which it
+// hands to the core when it is built, and answers the hooks in which the windows differ (how a reply line is read, how
+// a search ends normally).
 class ResultsWindowCore : public IReportWindow
 {
 public:
@@ -56,8 +55,6 @@ public:
     bool SearchIncomplete{false};
     bool StopRequested{false}; // the user confirmed the stop command: the loop ends at the end of a reply
 
-    // Whether the window's request loop is running now.
-    virtual bool loopRunning() const = 0;
     virtual void ShowSearchCriteria(int index) = 0;
 
     // --- Stopping ------------------------------------------------------------------------------
@@ -79,9 +76,9 @@ protected:
     enum class Exit { Normal, Incomplete, UserStop, ConnectionLost };
     enum class ReplyEnd { EndOfReply, Exited };
 
-    // window: the window itself; turn: its turn state, built before the core; connectionLostLog:
+    // window: the window itself; turn: its turn on the connection, built before the core; connectionLostLog:
     // the log line of a search that lost its connection.
-    ResultsWindowCore(QWidget &window, RequestTurnState &turn, QString connectionLostLog);
+    ResultsWindowCore(QWidget &window, ConnectionTurn &turn, QString connectionLostLog);
     ResultsWindowCore(const ResultsWindowCore &) = delete;
     ResultsWindowCore &operator=(const ResultsWindowCore &) = delete;
 
@@ -182,7 +179,7 @@ private:
     void runRequests();
 
     QWidget &m_window;
-    RequestTurnState &m_turn;
+    ConnectionTurn &m_turn;
     const QString m_connectionLostLog;
     struct PendingRow
     {
@@ -196,7 +193,6 @@ private:
     std::vector<PendingRow> m_pendingRows;
     bool m_rowsStaged{false};
     QList<LogLine> m_pendingLog;
-    RequestLoopGuard *m_guard{nullptr};
 };
 
 // The list machinery both results windows use.

@@ -30,7 +30,6 @@
 #include "results/SearchCriteria.h"
 #include "results/frmNameSearchResultsHelp.h"
 #include "windowing/ReplyDrain.h"
-#include "windowing/RequestLoopGuard.h"
 #include "windowing/RequestTurn.h"
 #include "windowing/StatusSignals.h"
 #include "windowing/WindowCloseRules.h"
@@ -453,9 +452,7 @@ void frmNameSearchResults::tmrBlink_Timer()
 
 void frmNameSearchResults::ProcessSearchReqeusts()
 {
-    ++m_loopDepth;
     runRequestLoop(QStringLiteral("The name search request loop failed unexpectedly."));
-    --m_loopDepth;
 }
 
 void frmNameSearchResults::closeEmpty()
@@ -587,14 +584,14 @@ frmNameSearchResults::ReplyEnd frmNameSearchResults::readReply(qint64 &requestCo
 
 int frmNameSearchResults::readBufferedReply()
 {
-    ++m_loopDepth;
-    qint64 requestCount = 0;
-    m_namesLimit = false;
-    m_county.clear();
-    readReply(requestCount);
-    addPendingRows();
-    flushLog();
-    --m_loopDepth;
+    runAsLoop([this] {
+        qint64 requestCount = 0;
+        m_namesLimit = false;
+        m_county.clear();
+        readReply(requestCount);
+        addPendingRows();
+        flushLog();
+    });
     return rowCount();
 }
 

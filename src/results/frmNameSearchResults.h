@@ -27,7 +27,7 @@ class frmCaseDetails;
 //
 // Hidden controls that only carry data are plain members of the same name. The list, the
 // status line and the request loop are the results windows' shared core.
-class frmNameSearchResults final : public QWidget, public RequestTurnState, public ResultsWindowCore
+class frmNameSearchResults final : public QWidget, public ConnectionTurn, public ResultsWindowCore
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmNameSearchResults)
@@ -107,8 +107,6 @@ public:
     // Reads one live reply that is already in ReceiveBuffer into the list, as the request loop
     // does, and returns the number of rows (benchmarks of the list filling).
     int readBufferedReply();
-    // Whether this window's request loop is running now.
-    bool loopRunning() const override { return m_loopDepth > 0; }
     // Shows the window in the main window's area when there is one.
     void showWindow();
 
@@ -159,7 +157,6 @@ private:
     double m_lastCountShown{0};
     QElapsedTimer m_lastListFill;    // since the list last showed the rows that came
     qint64 m_listFillSpacingMs{100}; // least time between two such layouts
-    int m_loopDepth{0};
     bool m_closeAfterLoop{false};
     bool m_closed{false};
     bool m_idahoWidthsSet{false};

@@ -4,6 +4,7 @@
 #include "core/Options.h"
 #include "core/RecentEntries.h"
 #include "core/SearchTemplates.h"
+#include "courts/CourtSystems.h"
 #include "courts/SearchYears.h"
 #include "courts/WaDiscis.h"
 #include "courts/WaSearch.h"
@@ -15,6 +16,7 @@
 #include "search/SearchFormHelp.h"
 #include "search/SearchFormLists.h"
 #include "search/StartSearch.h"
+#include "windowing/WindowPlacement.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -121,9 +123,8 @@ frmSearchWA *frmSearchWA::instance()
     return g_instance;
 }
 
-void frmSearchWA::showForNewSearch()
+void frmSearchWA::showAndActivate()
 {
-    // In the main window the form's frame is shown and made the active child window.
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
         sub->show();
         if (QMdiArea *area = sub->mdiArea())
@@ -132,7 +133,17 @@ void frmSearchWA::showForNewSearch()
         show();
     }
     activateWindow();
+}
+
+void frmSearchWA::showForNewSearch()
+{
+    showAndActivate();
     txtSearchName[0]->setFocus();
+}
+
+void frmSearchWA::hideTakingNoKeys()
+{
+    HideTakingNoKeys(this);
 }
 
 void frmSearchWA::selectCourtOption(int index)
@@ -669,26 +680,15 @@ void frmSearchWA::Form_Load()
     LoadDiscisCourtData();
     LoadJurisdictionList(lstJurisdictions);
 
-    struct DefaultView
-    {
-        QStringList codes;
-        const char *courtCode;
-        const char *stateKey;
-        int row;
-    };
-    const DefaultView views[] = {
-        {{QString(), QStringLiteral("WA")}, "WASUP", "WA", 0},
-        {{QStringLiteral("OR")}, "OR", "OR", 2},
-        {{QStringLiteral("FED")}, "FED", "FED", 4},
-        {{QStringLiteral("ID")}, "IDSUP", "ID", 3},
-    };
-    for (const DefaultView &view : views) {
-        if (!view.codes.contains(DefaultViewCode))
-            continue;
-        CurrentCourtCode = QString::fromLatin1(view.courtCode);
-        CurrentStateKey = QString::fromLatin1(view.stateKey);
+    // The default court system (an empty code stands for Washington): its codes, and its row
+    // selected without the court set-up.
+    if (const int row = CourtSystems::rowOfState(DefaultViewCode.isEmpty() ? QStringLiteral("WA") : DefaultViewCode);
+        row >= 0) {
+        const CourtSystems::CourtSystem &system = CourtSystems::Rows[static_cast<std::size_t>(row)];
+        CurrentCourtCode = QString::fromLatin1(system.courtCode);
+        CurrentStateKey = QString::fromLatin1(system.stateKey);
         SkipCourtSelection = true;
-        Controls::setListIndex(lstJurisdictions, view.row);
+        Controls::setListIndex(lstJurisdictions, row);
         SkipCourtSelection = false;
     }
 
@@ -720,7 +720,7 @@ void frmSearchWA::optState_Click(int Index)
         optSearchWhere[2]->setText(QStringLiteral("State&wide (37 Counties)"));
         LoadCaseTypes(QStringLiteral("OR"));
         setWindowTitle(QStringLiteral("Search Entry Form - OR. Circuit/District Court"));
-        Controls::setListIndex(lstJurisdictions, 2);
+        Controls::setListIndex(lstJurisdictions, CourtSystems::rowOfState(QStringLiteral("OR")));
         optCourtSelection_Click(0);
         chkUseIndex->hide();
         Controls::setCheck(chkUseIndex, 0);
@@ -744,7 +744,7 @@ void frmSearchWA::optState_Click(int Index)
                            {m_menus.mnuCourtsWaDiscis, m_menus.mnuOrCourts, m_menus.mnuIdahoSupremeCourt});
         setWindowTitle(QStringLiteral("Search Entry Form - WA. Superior Courts"));
         ShowOrHideBatchCaseSearchFrame(false);
-        Controls::setListIndex(lstJurisdictions, 0);
+        Controls::setListIndex(lstJurisdictions, CourtSystems::rowOfState(QStringLiteral("WA")));
         disableAndUncheck(chkBulkSearch);
         chkUseIndex->setText(QStringLiteral("Use Index (Updated Weekly)"));
         Controls::setCheck(chkUseIndex, DefaultToWaIndexFlag == QLatin1String("1") ? 1 : 0);
@@ -757,7 +757,7 @@ void frmSearchWA::optState_Click(int Index)
         ShowOrHideBatchCaseSearchFrame(false);
         Controls::setOption(optCourtSelection[2]);
         ShowOrHideFrame11(true);
-        Controls::setListIndex(lstJurisdictions, 4);
+        Controls::setListIndex(lstJurisdictions, CourtSystems::rowOfState(QStringLiteral("FED")));
         break;
     case 3: // Idaho
         CurrentStateKey = QStringLiteral("ID");
@@ -774,7 +774,7 @@ void frmSearchWA::optState_Click(int Index)
         optSearchWhere[2]->setText(QStringLiteral("State&wide (44 Counties)"));
         LoadCaseTypes(QStringLiteral("ID"));
         setWindowTitle(QStringLiteral("Search Entry Form - ID. District Courts"));
-        Controls::setListIndex(lstJurisdictions, 3);
+        Controls::setListIndex(lstJurisdictions, CourtSystems::rowOfState(QStringLiteral("ID")));
         optCourtSelection_Click(4);
         chkUseIndex->hide();
         Controls::setCheck(chkUseIndex, 0);
@@ -1272,20 +1272,14 @@ void frmSearchWA::lstJurisdictions_Click()
         for (int i = 0; i < lstJurisdictions->count(); ++i)
             Controls::setChecked(lstJurisdictions, i, i == row);
     }
-    struct Choice
-    {
-        int state;
-        int court; // -1: no court set-up
-    };
-    static const Choice choices[] = {{1, 0}, {1, 1}, {0, 0}, {3, 4}, {2, -1}};
-    if (row >= static_cast<int>(std::size(choices)))
+    if (row >= static_cast<int>(CourtSystems::Rows.size()))
         return;
-    const Choice &choice = choices[row];
-    Controls::setOption(optState[static_cast<std::size_t>(choice.state)]);
+    const CourtSystems::CourtSystem &system = CourtSystems::Rows[static_cast<std::size_t>(row)];
+    Controls::setOption(optState[static_cast<std::size_t>(system.stateOption)]);
     if (SkipCourtSelection) {
         SkipCourtSelection = false;
-    } else if (choice.court >= 0) {
-        optCourtSelection_Click(choice.court);
+    } else if (system.courtOption >= 0) {
+        optCourtSelection_Click(system.courtOption);
     }
     // The Washington set-up selects the Superior row on its way; the row the user chose stays
     // the current and checked one, so that choosing Superior next runs its set-up.

@@ -52,8 +52,13 @@ public:
     void setMainMenus(const SearchFormMenus &menus);
     const SearchFormMenus &mainMenus() const { return m_menus; }
 
+    // Shows the form (in the main window: its frame, made the active child window) and activates
+    // it.
+    void showAndActivate();
+
     // --- As the start and the other windows see the form ---------------------------------------
     void showForNewSearch() override;
+    void hideTakingNoKeys() override;
     void selectCourtOption(int index) override;
     void selectStateOption(int index) override;
     void selectJurisdiction(int row) override;

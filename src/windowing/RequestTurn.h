@@ -5,20 +5,6 @@
 
 #include <functional>
 
-class QLabel;
-
-// What a window that takes its turn on the connection keeps: the client accounting code and the
-// request key its opener writes, its status line, its turn timer and whether its requests run.
-// The results and case windows derive from it next to their QWidget.
-struct RequestTurnState
-{
-    QString ClientMatter;       // the client accounting code of the window's requests
-    QString txtMasterKey;       // the window's request key
-    QLabel *lblStatus{nullptr}; // the status line
-    QTimer Timer1;              // the turn timer
-    bool IsSearching{false};
-};
-
 // The turn on the one connection, as every results, case and download window takes it: its
 // turn timer asks at each tick what the queue and the shared flags allow, and the window
 // leaves the queue with its own key only.

@@ -1,5 +1,9 @@
 #include "windowing/WindowHost.h"
 
+#include "courts/CourtSystems.h"
+
+#include <QString>
+
 #include <utility>
 
 namespace WindowHost {
@@ -12,9 +16,15 @@ std::function<MainWindow *()> &mainWindowLookup()
     return lookup;
 }
 
-std::function<SearchForm *()> &searchFormLookup()
+struct SearchFormLookup
 {
-    static std::function<SearchForm *()> lookup;
+    std::function<SearchForm *()> find;
+    std::function<SearchForm *()> load;
+};
+
+SearchFormLookup &searchFormLookup()
+{
+    static SearchFormLookup lookup;
     return lookup;
 }
 
@@ -25,6 +35,15 @@ std::function<void()> &loginOpener()
 }
 
 } // namespace
+
+void SearchForm::selectCourtSystem(const QString &stateKey)
+{
+    const int row = CourtSystems::rowOfState(stateKey);
+    if (row < 0)
+        return;
+    selectStateOption(CourtSystems::Rows[static_cast<std::size_t>(row)].stateOption);
+    selectJurisdiction(row);
+}
 
 MainWindow *mainWindow()
 {
@@ -39,13 +58,26 @@ void setMainWindowLookup(std::function<MainWindow *()> lookup)
 
 SearchForm *searchForm()
 {
-    const std::function<SearchForm *()> &lookup = searchFormLookup();
-    return lookup ? lookup() : nullptr;
+    if (SearchForm *form = loadedSearchForm())
+        return form;
+    const std::function<SearchForm *()> &load = searchFormLookup().load;
+    return load ? load() : nullptr;
 }
 
-void setSearchFormLookup(std::function<SearchForm *()> lookup)
+SearchForm *loadedSearchForm()
 {
-    searchFormLookup() = std::move(lookup);
+    const std::function<SearchForm *()> &find = searchFormLookup().find;
+    return find ? find() : nullptr;
+}
+
+void setSearchFormLookup(std::function<SearchForm *()> find, std::function<SearchForm *()> load)
+{
+    searchFormLookup() = {std::move(find), std::move(load)};
+}
+
+bool searchFormLookupInstalled()
+{
+    return static_cast<bool>(searchFormLookup().find);
 }
 
 void openLoginDialog()

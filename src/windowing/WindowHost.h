@@ -32,17 +32,24 @@ void setMainWindowLookup(std::function<MainWindow *()> lookup);
 
 // The search form as the program's start and the windows below it see it; the search form
 // implements it. The start shows it and preselects its court system, the options dialog sets its
-// court system and the options it follows, a results window brings it back for a new search.
+// court system and the options it follows, a results window brings it back for a new search, the
+// login dialog hides it while it is open and shows it again when it closes.
 class SearchForm
 {
 public:
     // Shows the form, activates it and puts the focus on txtSearchName(0).
     virtual void showForNewSearch() = 0;
+    // Hides the form (its frame in the main window) so that it keeps no claim on the keyboard:
+    // what is typed meanwhile reaches none of its boxes.
+    virtual void hideTakingNoKeys() = 0;
     // Selects optCourtSelection(index) / optState(index) / the row of lstJurisdictions (their
     // handlers run); an index outside the options selects nothing.
     virtual void selectCourtOption(int index) = 0;
     virtual void selectStateOption(int index) = 0;
     virtual void selectJurisdiction(int row) = 0;
+    // Selects the court system of a state key (CourtSystems): its state option, then its row of
+    // lstJurisdictions. A key that names none ("wa", "XX") selects nothing.
+    void selectCourtSystem(const QString &stateKey);
     // Sets the hidden txtOptChangeEventHandler (its handler runs when the text changes).
     virtual void setOptChangeEvent(const QString &text) = 0;
     // Enables or disables cmdEditAcctID.
@@ -55,10 +62,14 @@ protected:
 };
 
 // The search form, loaded first (shown in the main window) when it is not; nullptr when none is
-// loaded and none can be (no lookup installed: a window tested on its own). Found through the
-// lookup the main window's commands install.
+// loaded and none can be (no lookup installed: a window tested on its own).
 SearchForm *searchForm();
-void setSearchFormLookup(std::function<SearchForm *()> lookup);
+// The search form while it is loaded, or nullptr: nothing is loaded.
+SearchForm *loadedSearchForm();
+// find: the loaded search form, or nullptr; load: loads one and shows it (none: nothing is
+// loaded). The program's start installs them with the window host's other lookups.
+void setSearchFormLookup(std::function<SearchForm *()> find, std::function<SearchForm *()> load = {});
+bool searchFormLookupInstalled();
 
 // Opens the login dialog modeless, without waiting; does nothing until the program's start has
 // installed the way to do so.

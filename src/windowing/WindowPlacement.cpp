@@ -19,3 +19,16 @@ void KeepInsideMdiArea(QMdiSubWindow *window)
     const QRect area(QPoint(0, 0), window->mdiArea()->viewport()->size());
     window->move(PlacedInside(area, window->geometry()));
 }
+
+void HideTakingNoKeys(QWidget *window)
+{
+    auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    QWidget *hidden = frame != nullptr ? frame : window;
+    hidden->hide();
+    QWidget *top = hidden->window();
+    if (QWidget *remembered = top->focusWidget(); remembered != nullptr && hidden->isAncestorOf(remembered)) {
+        remembered->clearFocus();
+        if (top->isActiveWindow() && frame != nullptr && frame->mdiArea() != nullptr)
+            frame->mdiArea()->setFocus(Qt::OtherFocusReason);
+    }
+}

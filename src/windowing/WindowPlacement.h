@@ -44,3 +44,9 @@ inline QRect UsableWindowGeometry(const QRect &wanted, const QRect &available)
 
 // Moves an MDI child window so that it lies inside its MDI area's viewport (PlacedInside).
 void KeepInsideMdiArea(QMdiSubWindow *window);
+
+// Hides a window (its frame, when it is a child window of an MDI area) so that it keeps no claim
+// on the keyboard: the top-level window remembers the control that last had its keyboard focus
+// and gives the keys to it again when the user comes back, hidden or not; a control of the hidden
+// window forgets it, and an active top-level window gives the keys to its MDI area instead.
+void HideTakingNoKeys(QWidget *window);

@@ -22,6 +22,7 @@ public:
 
     // Shows the form, then focuses its first name box.
     void showForNewSearch() override { m_calls << QStringLiteral("show") << QStringLiteral("focus"); }
+    void hideTakingNoKeys() override { m_calls << QStringLiteral("hide"); }
     void selectCourtOption(int i) override { m_calls << QStringLiteral("optCourtSelection(%1)").arg(i); }
     void selectStateOption(int i) override { m_calls << QStringLiteral("optState(%1)").arg(i); }
     void selectJurisdiction(int i) override { m_calls << QStringLiteral("lstJurisdictions(%1)").arg(i); }

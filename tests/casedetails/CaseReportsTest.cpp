@@ -393,18 +393,6 @@ TEST(CasePrintReportTest, NoPageEndsWithASectionTitleAndEveryPageKeepsItsLabelCl
     }
 }
 
-// The first item of the pages that shows the text.
-const ReportItem *itemWith(const QList<ReportPage> &pages, const QString &text)
-{
-    for (const ReportPage &page : pages) {
-        for (const ReportItem &item : page.items) {
-            if (item.text == text)
-                return &item;
-        }
-    }
-    return nullptr;
-}
-
 TEST(CasePrintReportTest, RowsAreLaidOutInColumnsWithTheirGapAndCellsFollowAWrappedCellOnItsLastLine)
 {
     // 9-point characters are 108 twips wide: the Description column is capped at 3800 twips
@@ -419,17 +407,18 @@ TEST(CasePrintReportTest, RowsAreLaidOutInColumnsWithTheirGapAndCellsFollowAWrap
     const QList<ReportPage> pages = doc.pages();
     // 38 characters are 4104 twips: wider than the column, not than the layout column, so the
     // entry stays whole on its row, beside its date and code.
-    const ReportItem *whole = itemWith(pages, QStringLiteral("Summons and complaint filed with clerk"));
-    const ReportItem *firstCode = itemWith(pages, QStringLiteral("SMCMP"));
+    const ReportItem *whole =
+        ReportPageFrame::itemWith(pages, QStringLiteral("Summons and complaint filed with clerk"));
+    const ReportItem *firstCode = ReportPageFrame::itemWith(pages, QStringLiteral("SMCMP"));
     ASSERT_TRUE(whole && firstCode);
     EXPECT_EQ(whole->box.top(), firstCode->box.top());
     // "Order granting motion for default" joined to "judgment" is 42 characters, 4536 twips, past
     // 4150: the entry breaks there. Its date stands on its first line, the code after it on the
     // row of its last line.
-    const ReportItem *date = itemWith(pages, QStringLiteral("01/03/2004"));
-    const ReportItem *first = itemWith(pages, QStringLiteral("Order granting motion for default"));
-    const ReportItem *last = itemWith(pages, QStringLiteral("judgment against the defendant"));
-    const ReportItem *code = itemWith(pages, QStringLiteral("ORDFJ"));
+    const ReportItem *date = ReportPageFrame::itemWith(pages, QStringLiteral("01/03/2004"));
+    const ReportItem *first = ReportPageFrame::itemWith(pages, QStringLiteral("Order granting motion for default"));
+    const ReportItem *last = ReportPageFrame::itemWith(pages, QStringLiteral("judgment against the defendant"));
+    const ReportItem *code = ReportPageFrame::itemWith(pages, QStringLiteral("ORDFJ"));
     ASSERT_TRUE(date && first && last && code);
     EXPECT_EQ(date->box.top(), whole->box.top() + 216);
     EXPECT_EQ(first->box.top(), date->box.top());

@@ -235,18 +235,6 @@ TEST(DistrictCaseReportTest, TheFooterIsBoldAndUnderlinedOnItsSectionsPageAndPla
 
 namespace {
 
-// The first item on any page that shows exactly the text.
-const ReportItem *exactItem(const QList<ReportPage> &pages, const QString &text)
-{
-    for (const ReportPage &page : pages) {
-        for (const ReportItem &item : page.items) {
-            if (item.text == text)
-                return &item;
-        }
-    }
-    return nullptr;
-}
-
 const QString DisclaimerHeading = QStringLiteral(
     "This output may contain results from the Federal, Idaho, Oregon or Washington State Courts. Please Note:");
 
@@ -276,12 +264,12 @@ TEST(DistrictCaseReportTest, SectionRowsArePrintedFromTheWorkGridOneLineEach)
             {"01/20/2023", "Answer", "ANS"}};
         const auto doc = built(data);
         const QList<ReportPage> pages = doc->pages();
-        const ReportItem *filed = exactItem(pages, QStringLiteral("FILED"));
-        const ReportItem *date = exactItem(pages, QStringLiteral("01/19/2023"));
-        const ReportItem *first = exactItem(pages, c.firstLine);
-        const ReportItem *last = exactItem(pages, c.lastLine);
-        const ReportItem *svc = exactItem(pages, QStringLiteral("SVC"));
-        const ReportItem *answer = exactItem(pages, QStringLiteral("Answer"));
+        const ReportItem *filed = ReportPageFrame::itemWith(pages, QStringLiteral("FILED"));
+        const ReportItem *date = ReportPageFrame::itemWith(pages, QStringLiteral("01/19/2023"));
+        const ReportItem *first = ReportPageFrame::itemWith(pages, c.firstLine);
+        const ReportItem *last = ReportPageFrame::itemWith(pages, c.lastLine);
+        const ReportItem *svc = ReportPageFrame::itemWith(pages, QStringLiteral("SVC"));
+        const ReportItem *answer = ReportPageFrame::itemWith(pages, QStringLiteral("Answer"));
         ASSERT_TRUE(filed && date && first && last && svc && answer);
         // The first data row goes into the work grid's first row, the second stays empty.
         EXPECT_EQ(date->box.top(), filed->box.top() + 2 * Line9);

@@ -16,6 +16,7 @@
 #include "support/LoopbackServer.h"
 #include "support/TempProgramFolder.h"
 #include "testserver/LoginScripts.h"
+#include "windowing/WindowHost.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -54,6 +56,24 @@ bool gone(const QPointer<frmLogin> &dialog)
     return dialog.isNull();
 }
 
+// The search form as the login dialog reaches it through the window host: it tells each hide
+// and each show.
+class SearchFormStandIn final : public WindowHost::SearchForm
+{
+public:
+    std::function<void()> hidden;
+    std::function<void()> shown;
+
+    void showForNewSearch() override { shown(); }
+    void hideTakingNoKeys() override { hidden(); }
+    void selectCourtOption(int) override {}
+    void selectStateOption(int) override {}
+    void selectJurisdiction(int) override {}
+    void setOptChangeEvent(const QString &) override {}
+    void enableAccountingCode(bool) override {}
+    void repaintForm() override {}
+};
+
 void closeMessageWindows()
 {
     for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -76,7 +96,9 @@ protected:
         ASSERT_TRUE(server->started());
         frmLogin::timings() = frmLogin::Timings{50, 10};
         frmLogin::setConnectStatusWriter([this](const QString &text) { connectStatus << text; });
-        frmLogin::setSearchFormHooks({[this] { ++searchHidden; }, [this] { ++searchShown; }});
+        searchForm.hidden = [this] { ++searchHidden; };
+        searchForm.shown = [this] { ++searchShown; };
+        WindowHost::setSearchFormLookup([this]() -> WindowHost::SearchForm * { return &searchForm; });
         world.accounts = {{QStringLiteral("demo"), QStringLiteral("pw"), {}}};
     }
 
@@ -92,7 +114,7 @@ protected:
         SetConnectionTimeScale(1.0);
         ClearReceiveBuffer();
         frmLogin::setConnectStatusWriter({});
-        frmLogin::setSearchFormHooks({});
+        WindowHost::setSearchFormLookup({});
         frmLogin::setNetworkCheck({});
         frmLogin::setStatusObserver({});
         frmLogin::timings() = frmLogin::Timings{};
@@ -151,6 +173,7 @@ protected:
     std::unique_ptr<LoopbackServer> server;
     LoginScripts::LoginWorld world;
     QStringList connectStatus;
+    SearchFormStandIn searchForm;
     int searchHidden{0};
     int searchShown{0};
 };
@@ -561,11 +584,10 @@ TEST_F(LoginDialogE2ETest, CancelDuringAConnectAttemptStopsTheConnectSteps)
     // is queued from there and arrives at their first wait, the first connect attempt.
     QPointer<frmLogin> dialog;
     int hides = 0;
-    frmLogin::setSearchFormHooks({[&] {
-                                      if (++hides == 2)
-                                          QTimer::singleShot(0, dialog, [&dialog] { dialog->cmdCancel_Click(); });
-                                  },
-                                  [this] { ++searchShown; }});
+    searchForm.hidden = [&] {
+        if (++hides == 2)
+            QTimer::singleShot(0, dialog, [&dialog] { dialog->cmdCancel_Click(); });
+    };
     dialog = frmLogin::ShowLogin();
     ASSERT_FALSE(dialog.isNull());
     ASSERT_TRUE(Waits::waitUntil([&dialog] { return gone(dialog); }, 5000));

@@ -1,5 +1,5 @@
 // The results window without a server: its load, its turn on the queue, the close and stop
-// rules, the help window, and the loop guard that every window's request loop holds.
+// rules, the help window, and the turn on the connection that every window's request loop holds.
 
 #include "results/frmNameSearchResults.h"
 #include "core/Globals.h"
@@ -13,7 +13,7 @@
 #include "support/AccessibleNames.h"
 #include "support/TempProgramFolder.h"
 #include "testserver/NameSearchRecords.h"
-#include "windowing/RequestLoopGuard.h"
+#include "windowing/ConnectionTurn.h"
 #include "windowing/RequestTurn.h"
 
 #include <QApplication>
@@ -322,36 +322,57 @@ TEST_F(frmNameSearchResultsTest, StagedRowsAreShownAtTheNextTurn)
     EXPECT_GT(shownRange, 8000);
 }
 
-TEST(RequestLoopGuardTest, GivesTheTurnBackOnceOnEveryWayOut)
+TEST(ConnectionTurnTest, GivesTheTurnBackOnceOnEveryWayOutAndRunsTheErrorExitOnlyWhileItHoldsIt)
 {
+    TempProgramFolder folder;
     QueueForm().FIFO.clear();
     const QString own = QStringLiteral("44444444444444444444");
     const QString other = QStringLiteral("55555555555555555555");
     QueueForm().FIFO.append(own);
     QueueForm().FIFO.append(other);
-    bool searching = true;
+    ConnectionTurn turn;
+    turn.txtMasterKey = own;
+    turn.IsSearching = true;
     SearchInProgress = true;
-    try {
-        RequestLoopGuard guard(own, searching);
-        guard.release();
-        QueueForm().FIFO.append(own); // queued again meanwhile: a second release takes nothing
-        guard.release();
-        throw std::runtime_error("unexpected");
-    } catch (const std::runtime_error &) {
-    }
+    const auto failureText = [](const std::optional<QString> &what) {
+        return QStringLiteral("Loop failed: ") + what.value_or(QStringLiteral("(none)"));
+    };
+    int errorExits = 0;
+    bool heldAtErrorExit = false;
+    const auto errorExit = [&] {
+        ++errorExits;
+        heldAtErrorExit = SearchInProgress && turn.IsSearching;
+    };
+    bool runningInside = false;
+    turn.runLoop(
+        [&] {
+            runningInside = turn.loopRunning();
+            turn.giveTurnBack();
+            QueueForm().FIFO.append(own); // queued again meanwhile: a second give-back takes nothing
+            turn.giveTurnBack();
+            throw std::runtime_error("unexpected");
+        },
+        failureText, errorExit);
+    EXPECT_TRUE(runningInside);
+    EXPECT_FALSE(turn.loopRunning());
     EXPECT_EQ(QueueForm().FIFO.keys(), (QStringList{other, own}));
     EXPECT_FALSE(SearchInProgress);
-    EXPECT_FALSE(searching);
+    EXPECT_FALSE(turn.IsSearching);
+    // The failure is logged; the error exit is not run again once the loop gave its turn back.
+    EXPECT_TRUE(folder.logLines().contains(QStringLiteral("Loop failed: unexpected")));
+    EXPECT_EQ(errorExits, 0);
 
-    // An exception inside the loop still gives the turn back; a missing key is no error.
-    SearchInProgress = searching = true;
-    try {
-        RequestLoopGuard guard(QStringLiteral("66666666666666666666"), searching);
-        throw std::runtime_error("failed");
-    } catch (const std::runtime_error &) {
-    }
+    // An exception inside the loop still gives the turn back, after the error exit has run with
+    // the turn held; a missing key is no error.
+    SearchInProgress = turn.IsSearching = true;
+    turn.txtMasterKey = QStringLiteral("66666666666666666666");
+    turn.runLoop([] { throw 911; }, failureText, errorExit);
+    EXPECT_TRUE(folder.logLines().contains(QStringLiteral("Loop failed: (none)")));
+    EXPECT_EQ(errorExits, 1);
+    EXPECT_TRUE(heldAtErrorExit);
     EXPECT_FALSE(SearchInProgress);
-    EXPECT_FALSE(searching);
+    EXPECT_FALSE(turn.IsSearching);
+    EXPECT_FALSE(turn.loopRunning());
     EXPECT_EQ(QueueForm().FIFO.keys(), (QStringList{other, own}));
     QueueForm().FIFO.clear();
 }

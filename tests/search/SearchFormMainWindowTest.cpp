@@ -260,7 +260,7 @@ TEST_F(SearchFormMainWindowTest, HelpPageSetupAndOptions)
 
 TEST_F(SearchFormMainWindowTest, ProgramStartShowsAndPreselectsTheSearchForm)
 {
-    MainWindowCommands::installSearchFormLookup();
+    Program::installWindowHost();
     WindowHost::SearchForm *start = WindowHost::searchForm();
     ASSERT_NE(start, nullptr);
     start->showForNewSearch();
@@ -277,7 +277,7 @@ TEST_F(SearchFormMainWindowTest, ProgramStartShowsAndPreselectsTheSearchForm)
 
 TEST_F(SearchFormMainWindowTest, NewSearchOfTheNonCivilResultsShowsTheFormClosedOrOpen)
 {
-    MainWindowCommands::installSearchFormLookup();
+    Program::installWindowHost();
     frmDiscisNCNameResults results;
     results.Timer1.stop();
     for (const bool closedFirst : {true, false}) {

@@ -2,7 +2,8 @@
 
 // Checks of a printed report's page frame that hold for every report: each page carries one
 // "Page n of m" label, no other text on the page is drawn over it, and nothing runs into the
-// page's bottom margin (where the report engine would start a page of its own).
+// page's bottom margin (where the report engine would start a page of its own); and the look-ups
+// of a report's items those checks and the report tests read.
 
 #include "platform/ReportDocument.h"
 
@@ -38,6 +39,18 @@ inline std::optional<ReportItem> labelOf(const ReportPage &page)
         found = item;
     }
     return found;
+}
+
+// The first item of the pages that shows exactly the text; nullptr when none does.
+inline const ReportItem *itemWith(const QList<ReportPage> &pages, const QString &text)
+{
+    for (const ReportPage &page : pages) {
+        for (const ReportItem &item : page.items) {
+            if (item.text == text)
+                return &item;
+        }
+    }
+    return nullptr;
 }
 
 // The top of the lowest item of a page that shows the text; 0 when none does.
