@@ -494,8 +494,14 @@ bool frmNameSearchResults::replyEnded()
 
 frmNameSearchResults::ReplyEnd frmNameSearchResults::readReply(qint64 &requestCount)
 {
+    // The time the log notes for the rows: the log shows seconds, so the clock is read again
+    // only after a wait for the server and every 256 rows, which take a fraction of a
+    // millisecond.
+    qint64 noted = 0;
+    int rowsNoted = 0;
     while (true) {
-        if (!ReceiveBuffer.hasCompleteFrame()) {
+        const bool waits = !ReceiveBuffer.hasCompleteFrame();
+        if (waits) {
             flushLog();
             // Showing new rows lays the whole list out again, so the list shows them at most ten
             // times a second, and less often while the list is so long that its layout takes
@@ -511,9 +517,13 @@ frmNameSearchResults::ReplyEnd frmNameSearchResults::readReply(qint64 &requestCo
         }
         QString line;
         const int rc = ReadResponse(line);
-        // The clock is read once for a row's two lines: they are noted together, unless the
-        // row's addition brought the list up to date in between.
-        const qint64 noted = m_kind != ResultKind::Index ? QDateTime::currentMSecsSinceEpoch() : 0;
+        // A row's two lines are noted together, unless the row's addition brought the list up
+        // to date in between.
+        if (m_kind != ResultKind::Index && (waits || rowsNoted == 0)) {
+            noted = QDateTime::currentMSecsSinceEpoch();
+            rowsNoted = 256;
+        }
+        --rowsNoted;
         if (m_kind != ResultKind::Index)
             logLine("Current Response: --> ", line, noted);
         if (rc != 0)
