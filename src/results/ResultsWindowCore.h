@@ -31,8 +31,8 @@ class ResultSortState;
 // request loop (one line after the other, each read to the end of its reply), the statuses of a
 // search that ends or is stopped, sorting by a column, and the report commands. A window
 // derives from it after its QWidget and its turn on the connection (ConnectionTurn), which it
-// hands to the core when it is built, and answers the hooks in which the windows differ (how a reply line is read, how
-// a search ends normally).
+// hands to the core when it is built, and answers the hooks in which the windows differ (how a
+// reply line is read, how a search ends normally).
 class ResultsWindowCore : public IReportWindow
 {
 public:
@@ -76,8 +76,8 @@ protected:
     enum class Exit { Normal, Incomplete, UserStop, ConnectionLost };
     enum class ReplyEnd { EndOfReply, Exited };
 
-    // window: the window itself; turn: its turn on the connection, built before the core; connectionLostLog:
-    // the log line of a search that lost its connection.
+    // window: the window itself; turn: its turn on the connection, built before the core;
+    // connectionLostLog: the log line of a search that lost its connection.
     ResultsWindowCore(QWidget &window, ConnectionTurn &turn, QString connectionLostLog);
     ResultsWindowCore(const ResultsWindowCore &) = delete;
     ResultsWindowCore &operator=(const ResultsWindowCore &) = delete;
