@@ -16,8 +16,8 @@ bool controlByCategory(QChar c)
 
 } // namespace
 
-// Every UTF-16 unit, each at one place of a line that holds two eight-character steps (one
-// sixteen-character step) and a tail: shown as "?" exactly when the category rule calls it a
+// Every UTF-16 unit, each at one place of a line of reply text that holds two eight-character
+// steps (one sixteen-character step) and a tail: shown as "?" exactly when the category rule calls it a
 // control character (so format characters, line and paragraph separators and lone surrogates
 // stay as they are), in the text and in the bytes the log writes.
 TEST(LoggableText, QuotesExactlyTheCharactersTheCategoryRuleCallsControls)
@@ -26,7 +26,9 @@ TEST(LoggableText, QuotesExactlyTheCharactersTheCategoryRuleCallsControls)
     for (int u = 0; u <= 0xFFFF; ++u) {
         const QChar c(static_cast<char16_t>(u));
         const int at = u % LineSize;
-        QString line(LineSize, QLatin1Char('x'));
+        // Reply text: letters, the field separator and an accented letter.
+        QString line = QStringLiteral("xx\u00a6xxxxxxx\u00e9xxxxxxxx");
+        ASSERT_EQ(line.size(), LineSize);
         line[at] = c;
         QString expected = line;
         if (controlByCategory(c))

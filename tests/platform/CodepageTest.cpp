@@ -14,6 +14,16 @@ char16_t expectedChar(unsigned char b)
     return (b >= 0x80 && b < 0xA0) ? High[b - 0x80] : char16_t(b);
 }
 
+// The byte of a character, looked up in the table above; "?" for a character without one.
+char expectedByte(char16_t c)
+{
+    for (int b = 0; b < 256; ++b) {
+        if (expectedChar(static_cast<unsigned char>(b)) == c)
+            return static_cast<char>(b);
+    }
+    return '?';
+}
+
 } // namespace
 
 TEST(Codepage, EveryByteDecodesToItsCharacterWhereverItStandsInAnAsciiRun)
@@ -47,4 +57,26 @@ TEST(Codepage, EveryByteDecodesToItsCharacterWhereverItStandsInAnAsciiRun)
     EXPECT_EQ(Codepage::fromUnicode(QStringLiteral("\u20ac\u00a6\u0178")), QByteArray("\x80\xa6\x9f"));
     EXPECT_TRUE(Codepage::toUnicode(QByteArray()).isEmpty());
     EXPECT_EQ(Codepage::toUnicode("\x80", 1), QStringLiteral("€"));
+}
+
+// Every UTF-16 unit, each at one place of a line of reply text (letters, the separator and
+// accented letters, which are encoded sixteen at a time, and a tail), gets its own byte or "?".
+TEST(Codepage, EveryCharacterEncodesToItsByteWhereverItStandsInARowOfText)
+{
+    const QString row = QStringLiteral("SMITH\u00a6JOS\u00c9\u00a6 12/31/1999\u00a6\u00e9t\u00e9\u00a6abcd\u00a6WA\u00a6 KING");
+    ASSERT_EQ(row.size(), 40);
+    QByteArray rowBytes;
+    for (const QChar c : row)
+        rowBytes.append(expectedByte(c.unicode()));
+    for (int u = 0; u <= 0xFFFF; ++u) {
+        const int at = u % row.size();
+        QString text = row;
+        text[at] = QChar(static_cast<char16_t>(u));
+        QByteArray expected = rowBytes;
+        expected[at] = expectedByte(static_cast<char16_t>(u));
+        ASSERT_EQ(Codepage::fromUnicode(text), expected) << std::hex << u;
+        QByteArray appended("x");
+        Codepage::appendFromUnicode(appended, text);
+        ASSERT_EQ(appended, "x" + expected) << std::hex << u;
+    }
 }
