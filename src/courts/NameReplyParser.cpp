@@ -64,12 +64,20 @@ bool isEndOfReply(const QString &line)
 
 LineKind classifyLiveLine(const QString &line)
 {
-    if (isEndOfReply(line))
-        return LineKind::EndOfReply;
-    if (line.startsWith(QLatin1String("ERROR")))
-        return LineKind::Error;
-    if (line.startsWith(QLatin1String("SEARCHING"), Qt::CaseInsensitive))
-        return LineKind::Progress;
+    // The end, error and progress lines start with "E", "e", "S" or "s" (the end mark may stand
+    // behind blanks): a line that starts with another ASCII character that is no blank is none
+    // of them, which tells most rows of a long reply apart at their first character.
+    const char16_t first = line.isEmpty() ? u' ' : line.front().unicode();
+    const bool mayBeMark = first >= 0x80 || first <= u' ' || first == u'E' || first == u'e' || first == u'S' ||
+                           first == u's';
+    if (mayBeMark) {
+        if (isEndOfReply(line))
+            return LineKind::EndOfReply;
+        if (line.startsWith(QLatin1String("ERROR")))
+            return LineKind::Error;
+        if (line.startsWith(QLatin1String("SEARCHING"), Qt::CaseInsensitive))
+            return LineKind::Progress;
+    }
     // The notice holds " 200 ", which has no letter case: a quick exact look first (a date's
     // "2009" does not pass it).
     if (containsBlank200Blank(line) &&

@@ -32,6 +32,11 @@ TEST(NameReplyParserTest, ClassifiesReplyLines)
         {u"searching~King", LineKind::Progress, LineKind::Progress},
         {u"NOTE: this search resulted in more than 200 results.", LineKind::ResultLimit, LineKind::Data},
         {u"A~B~C~D~E~F~", LineKind::Data, LineKind::Data},
+        // The marks behind other blanks, and a letter whose case folds to "s".
+        {u"\tEOF~", LineKind::EndOfReply, LineKind::EndOfReply},
+        {u"\u00a0eof~", LineKind::EndOfReply, LineKind::EndOfReply},
+        {u"\u017fearching~King", LineKind::Progress, LineKind::Progress},
+        {u"", LineKind::Data, LineKind::Data},
     };
     for (const LineCase &c : cases) {
         const QString line = QString::fromUtf16(c.line);
