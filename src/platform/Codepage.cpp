@@ -52,10 +52,9 @@ char encodeOne(char16_t c)
     return '?';
 }
 
-// Runs of characters that Windows-1252 and Latin-1 share (all but 80..9F: ASCII, and the
-// separator and letters from A0 on that every reply row holds) are copied in blocks of 16
-// characters; a block that holds any other character goes through the tables one character at
-// a time.
+// Runs of characters that Windows-1252 and Latin-1 share (all but 80..9F: ASCII, and from A0 on
+// the field separator and accented letters of reply rows) are copied in blocks of 16 characters;
+// a block that holds any other character goes through the tables one character at a time.
 constexpr qsizetype kBlock = 16;
 
 // Widens whole blocks of shared bytes from i on; returns where the first block with a byte from
