@@ -42,8 +42,8 @@ struct ExternalCommand
     // Starts the program, waiting only until it has started (the user's viewer may outlive the
     // program); returns whether it started. An invalid command starts nothing. A program that
     // cannot be started, or that ends with an error later (the opener found nothing to open
-    // with), is reported to the failure reporter. Under a recorder the command goes to the recorder instead, whose
-    // answer is returned (false is reported as a failure too).
+    // with), is reported to the failure reporter. Under a recorder the command goes to the
+    // recorder instead, whose answer is returned (false is reported as a failure too).
     // The owner is the window that asked: a failure is told over it while it is still open.
     static bool launch(const ExternalCommand &command, QWidget *owner = nullptr);
 

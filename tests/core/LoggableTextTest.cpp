@@ -17,9 +17,9 @@ bool controlByCategory(QChar c)
 } // namespace
 
 // Every UTF-16 unit, each at one place of a line of reply text that holds two eight-character
-// steps (one sixteen-character step) and a tail: shown as "?" exactly when the category rule calls it a
-// control character (so format characters, line and paragraph separators and lone surrogates
-// stay as they are), in the text and in the bytes the log writes.
+// steps (one sixteen-character step) and a tail: shown as "?" exactly when the category rule
+// calls it a control character (so format characters, line and paragraph separators and lone
+// surrogates stay as they are), in the text and in the bytes the log writes.
 TEST(LoggableText, QuotesExactlyTheCharactersTheCategoryRuleCallsControls)
 {
     constexpr int LineSize = 19;
