@@ -79,34 +79,25 @@ void AppendLoggableText(QByteArray &out, QStringView text)
     out.resize(at + n);
     auto *dst = reinterpret_cast<unsigned char *>(out.data() + at);
     const char16_t *src = text.utf16();
-    // Printable ASCII and the characters from A0 to FF (the field separator among them), all
-    // there is of nearly every reply row, are narrowed sixteen characters a step, in the one pass
-    // that also finds the text holds no control character: both have the same byte in
-    // Windows-1252 as their code.
+    // Printable ASCII, all there is of nearly every reply row, is narrowed sixteen characters a
+    // step, in the one pass that also finds it holds no control character.
     qsizetype i = 0;
 #if defined(__SSE2__)
     const __m128i blank = _mm_set1_epi16(0x20);
-    const __m128i asciiSpan = _mm_set1_epi16(0x7E - 0x20);
-    const __m128i latinStart = _mm_set1_epi16(0xA0);
-    const __m128i latinSpan = _mm_set1_epi16(0xFF - 0xA0);
+    const __m128i printableSpan = _mm_set1_epi16(0x7E - 0x20);
     const __m128i zero = _mm_setzero_si128();
-    // All ones for exactly the characters of v from the blank to "~" or from A0 to FF: a
-    // saturating subtraction leaves 0 for the characters at or below its bound, each range
-    // moved down to start at 0 first.
-    const auto printable = [&](__m128i v) {
-        const __m128i ascii = _mm_cmpeq_epi16(_mm_subs_epu16(_mm_sub_epi16(v, blank), asciiSpan), zero);
-        const __m128i latin = _mm_cmpeq_epi16(_mm_subs_epu16(_mm_sub_epi16(v, latinStart), latinSpan), zero);
-        return _mm_or_si128(ascii, latin);
-    };
     for (; i + 16 <= n; i += 16) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + i));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + i + 8));
-        if (_mm_movemask_epi8(_mm_and_si128(printable(a), printable(b))) != 0xFFFF)
+        // 0 for exactly the characters from the blank to "~".
+        const __m128i outsideA = _mm_subs_epu16(_mm_sub_epi16(a, blank), printableSpan);
+        const __m128i outsideB = _mm_subs_epu16(_mm_sub_epi16(b, blank), printableSpan);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_or_si128(outsideA, outsideB), zero)) != 0xFFFF)
             break;
         _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), _mm_packus_epi16(a, b));
     }
 #endif
-    for (; i < n && ((src[i] >= 0x20 && src[i] <= 0x7E) || (src[i] >= 0xA0 && src[i] <= 0xFF)); ++i)
+    for (; i < n && src[i] >= 0x20 && src[i] <= 0x7E; ++i)
         dst[i] = static_cast<unsigned char>(src[i]);
     if (i == n)
         return;

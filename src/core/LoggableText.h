@@ -15,5 +15,5 @@ bool HasControlCharacter(QStringView text);
 // it without the log file behind it.
 QString LoggableText(QStringView text);
 // Appends the Windows-1252 bytes of LoggableText(text) to out, in one pass over a text of
-// printable ASCII and characters from A0 to FF.
+// printable ASCII.
 void AppendLoggableText(QByteArray &out, QStringView text);

@@ -52,35 +52,29 @@ char encodeOne(char16_t c)
     return '?';
 }
 
-// Runs of characters that Windows-1252 and Latin-1 share (all but 80..9F: ASCII, and from A0 on
-// the field separator and accented letters of reply rows) are copied in blocks of 16 characters;
-// a block that holds any other character goes through the tables one character at a time.
+// ASCII runs are copied in blocks of 16 characters; a block that holds any other character
+// goes through the tables one character at a time.
 constexpr qsizetype kBlock = 16;
 
-// Widens whole blocks of shared bytes from i on; returns where the first block with a byte from
-// 80 to 9F starts (or where fewer than a block's bytes are left).
-qsizetype widenShared(const unsigned char *src, char16_t *dst, qsizetype i, qsizetype size)
+// Widens whole blocks of ASCII bytes from i on; returns where the first block with a byte of
+// 80 or above starts (or where fewer than a block's bytes are left).
+qsizetype widenAscii(const unsigned char *src, char16_t *dst, qsizetype i, qsizetype size)
 {
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
-    const __m128i highStart = _mm_set1_epi8(static_cast<char>(0x80));
-    const __m128i highSpan = _mm_set1_epi8(0x1F);
     for (; i + kBlock <= size; i += kBlock) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + i));
-        // A saturating subtraction leaves 0 for exactly the bytes from 80 to 9F, moved down to
-        // start at 0 first.
-        const __m128i own = _mm_cmpeq_epi8(_mm_subs_epu8(_mm_sub_epi8(bytes, highStart), highSpan), zero);
-        if (_mm_movemask_epi8(own) != 0)
+        if (_mm_movemask_epi8(bytes) != 0)
             break;
         _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), _mm_unpacklo_epi8(bytes, zero));
         _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i + 8), _mm_unpackhi_epi8(bytes, zero));
     }
 #else
     for (; i + kBlock <= size; i += kBlock) {
-        bool own = false;
+        unsigned char any = 0;
         for (qsizetype k = 0; k < kBlock; ++k)
-            own = own || (src[i + k] >= 0x80 && src[i + k] < 0xA0);
-        if (own)
+            any |= src[i + k];
+        if ((any & 0x80) != 0)
             break;
         for (qsizetype k = 0; k < kBlock; ++k)
             dst[i + k] = src[i + k];
@@ -89,34 +83,25 @@ qsizetype widenShared(const unsigned char *src, char16_t *dst, qsizetype i, qsiz
     return i;
 }
 
-// Narrows whole blocks of shared characters (below 80, or A0 to FF) from i on, as widenShared
-// widens them.
-qsizetype narrowShared(const char16_t *src, unsigned char *dst, qsizetype i, qsizetype size)
+// Narrows whole blocks of ASCII characters from i on, as widenAscii widens them.
+qsizetype narrowAscii(const char16_t *src, unsigned char *dst, qsizetype i, qsizetype size)
 {
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
     const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
-    const __m128i latinStart = _mm_set1_epi16(0xA0);
-    const __m128i latinSpan = _mm_set1_epi16(0xFF - 0xA0);
-    // All ones for exactly the shared characters of v.
-    const auto shared = [&](__m128i v) {
-        const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(v, high), zero);
-        const __m128i latin = _mm_cmpeq_epi16(_mm_subs_epu16(_mm_sub_epi16(v, latinStart), latinSpan), zero);
-        return _mm_or_si128(ascii, latin);
-    };
     for (; i + kBlock <= size; i += kBlock) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + i));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + i + 8));
-        if (_mm_movemask_epi8(_mm_and_si128(shared(a), shared(b))) != 0xFFFF)
+        const __m128i outside = _mm_and_si128(_mm_or_si128(a, b), high);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(outside, _mm_setzero_si128())) != 0xFFFF)
             break;
         _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), _mm_packus_epi16(a, b));
     }
 #else
     for (; i + kBlock <= size; i += kBlock) {
-        bool other = false;
+        char16_t any = 0;
         for (qsizetype k = 0; k < kBlock; ++k)
-            other = other || src[i + k] > 0xFF || (src[i + k] >= 0x80 && src[i + k] < 0xA0);
-        if (other)
+            any |= src[i + k];
+        if ((any & 0xFF80) != 0)
             break;
         for (qsizetype k = 0; k < kBlock; ++k)
             dst[i + k] = static_cast<unsigned char>(src[i + k]);
@@ -136,8 +121,8 @@ QString toUnicode(const char *data, qsizetype size)
     const auto *src = reinterpret_cast<const unsigned char *>(data);
     qsizetype i = 0;
     while (i < size) {
-        // Runs of shared characters, the bulk of every reply, are widened a block at a time.
-        i = widenShared(src, dst, i, size);
+        // Runs of ASCII, the bulk of every reply, are widened a block at a time.
+        i = widenAscii(src, dst, i, size);
         // Then byte by byte through the table up to the next block.
         const qsizetype stop = std::min(size, i + kBlock);
         for (; i < stop; ++i)
@@ -167,8 +152,8 @@ void appendFromUnicode(QByteArray &out, QStringView text)
     const auto *src = reinterpret_cast<const char16_t *>(text.data());
     qsizetype i = 0;
     while (i < size) {
-        // Runs of shared characters are narrowed a block at a time.
-        i = narrowShared(src, dst, i, size);
+        // Runs of ASCII are narrowed a block at a time.
+        i = narrowAscii(src, dst, i, size);
         const qsizetype stop = std::min(size, i + kBlock);
         for (; i < stop; ++i)
             dst[i] = static_cast<unsigned char>(encodeOne(src[i]));
