@@ -125,6 +125,15 @@ bool ResultList::ListMouse::eventFilter(QObject *watched, QEvent *event)
 ResultsWindowCore::ResultsWindowCore(QWidget &window, ConnectionTurn &turn, QString connectionLostLog)
     : m_window(window), m_turn(turn), m_connectionLostLog(std::move(connectionLostLog))
 {
+    // The layout of staged rows waits on a timer, not a posted event: the event loop lets
+    // timers and input in before it, so the work that ended a reply and the list's layout of
+    // all its rows hold the window one after the other, not as one long stall.
+    m_stagedLayout.setSingleShot(true);
+    m_stagedLayout.setInterval(0);
+    QObject::connect(&m_stagedLayout, &QTimer::timeout, &window, [this] {
+        if (listview1 != nullptr)
+            listview1->doItemsLayout();
+    });
 }
 
 ResultsWindowCore::~ResultsWindowCore() = default;
@@ -157,9 +166,7 @@ void ResultsWindowCore::addPendingRows()
     if (m_rowsStaged) {
         stagePendingRows();
         m_rowsStaged = false;
-        QTreeWidget *list = listview1;
-        QMetaObject::invokeMethod(
-            list, [list] { list->doItemsLayout(); }, Qt::QueuedConnection);
+        m_stagedLayout.start();
         return;
     }
     if (m_pendingRows.empty())
@@ -185,6 +192,7 @@ void ResultsWindowCore::layOutRows()
 {
     stagePendingRows();
     m_rowsStaged = false;
+    m_stagedLayout.stop();
     listview1->doItemsLayout();
 }
 

@@ -192,6 +192,7 @@ private:
 
     std::vector<PendingRow> m_pendingRows;
     bool m_rowsStaged{false};
+    QTimer m_stagedLayout;
     QList<LogLine> m_pendingLog;
 };
 

@@ -322,6 +322,22 @@ TEST_F(frmNameSearchResultsTest, StagedRowsAreShownAtTheNextTurn)
     EXPECT_GT(shownRange, 8000);
 }
 
+// A window that closes while its staged rows wait for their layout leaves nothing behind that
+// would run on it.
+TEST_F(frmNameSearchResultsTest, StagedRowsOfAClosedWindowAreNotLaidOut)
+{
+    auto w = std::make_unique<frmNameSearchResults>();
+    w->lblState = QStringLiteral("WA");
+    w->Timer1.stop();
+    w->show();
+    Waits::pumpFor(20);
+    for (const QString &line : NameSearchRecords::liveRows(QStringLiteral("STAGED"), QStringLiteral("King"), 4096 + 8))
+        ASSERT_TRUE(w->AddCaseRow(line));
+    ASSERT_EQ(w->rows().size(), 4096 + 8);
+    w.reset();
+    Waits::pumpFor(20);
+}
+
 TEST(ConnectionTurnTest, GivesTheTurnBackOnceOnEveryWayOutAndRunsTheErrorExitOnlyWhileItHoldsIt)
 {
     TempProgramFolder folder;
