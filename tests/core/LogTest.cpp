@@ -156,6 +156,81 @@ TEST(LogAppInfo, ReplyTextIsWrittenWithItsControlCharactersAsQuestionMarks)
     }
 }
 
+// The log narrows a reply line of printable ASCII to its bytes sixteen characters a step and
+// the rest one by one. A control character at any place of such a line, in a step or in the
+// tail, is still written as "?". The lines come as the server sends them, bytes through the code
+// page: the C0 bytes, DEL and the five bytes Windows-1252 leaves undefined arrive as control
+// characters, the other bytes 80 to 9F as its letters and signs, which the log writes back as
+// the same bytes. The C1 controls also come as characters, as pasted text brings them.
+TEST(LogAppInfo, AControlCharacterAnywhereInAPrintableReplyLineIsWrittenAsAQuestionMark)
+{
+    // Two steps and a tail; the blank and "~" are the ends of the printable range.
+    const QByteArray row("SMITH, JOHN Q~22-2-01234-5~King~Civil ~!");
+    ASSERT_EQ(row.size(), 40);
+    const QByteArray undefined("\x81\x8d\x8f\x90\x9d");
+    struct Case
+    {
+        QString line;
+        QByteArray logged;
+        int code;
+        int at;
+    };
+    QList<Case> cases;
+    QList<int> bytes;
+    for (int b = 0; b <= 0x1F; ++b)
+        bytes << b;
+    for (int b = 0x7F; b <= 0x9F; ++b)
+        bytes << b;
+    for (const int b : bytes) {
+        const bool control = b <= 0x1F || b == 0x7F || undefined.contains(static_cast<char>(b));
+        for (int at = 0; at < row.size(); ++at) {
+            QByteArray sent = row;
+            sent[at] = static_cast<char>(b);
+            const QString line = Codepage::toUnicode(sent);
+            // What the byte became: itself, or a character beyond Latin-1 (U+0152 and up).
+            ASSERT_EQ(line.size(), row.size());
+            if (control)
+                ASSERT_EQ(line.at(at).unicode(), b);
+            else
+                ASSERT_GT(line.at(at).unicode(), 0xFF) << std::hex << b;
+            QByteArray logged = row;
+            logged[at] = control ? '?' : static_cast<char>(b);
+            cases.append(Case{line, logged, b, at});
+        }
+    }
+    for (int u = 0x80; u <= 0x9F; ++u) {
+        for (int at = 0; at < row.size(); ++at) {
+            QString line = QString::fromLatin1(row);
+            line[at] = QChar(static_cast<char16_t>(u));
+            QByteArray logged = row;
+            logged[at] = '?';
+            cases.append(Case{line, logged, u, at});
+        }
+    }
+
+    TempProgramFolder home;
+    // A reply row is logged as the response read and as the row sent on.
+    QList<LogLine> lines;
+    for (const Case &c : cases) {
+        lines.append(LogLine{"Current Response: --> ", c.line});
+        lines.append(LogLine{"Sent response to caller: ", c.line});
+    }
+    LogAppInfoLines(lines);
+    ASSERT_FALSE(QFileInfo::exists(home.file(QStringLiteral("AppInfo.bak"))));
+    const QList<QByteArray> written = home.read(QStringLiteral("AppInfo.txt")).split('\n');
+    ASSERT_EQ(written.size(), lines.size() + 1);
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        const Case &c = cases.at(i);
+        const auto text = [&written](qsizetype n) {
+            const QByteArray &line = written.at(n);
+            return line.left(line.lastIndexOf(" -- "));
+        };
+        EXPECT_EQ(text(2 * i), "Current Response: --> " + c.logged) << std::hex << c.code << " at " << std::dec << c.at;
+        EXPECT_EQ(text(2 * i + 1), "Sent response to caller: " + c.logged)
+            << std::hex << c.code << " at " << std::dec << c.at;
+    }
+}
+
 TEST(LogAppInfo, AFolderThatCannotBeWrittenLosesTheLineQuietly)
 {
     TempProgramFolder home;
