@@ -393,6 +393,89 @@ TEST(ConnectionTurnTest, GivesTheTurnBackOnceOnEveryWayOutAndRunsTheErrorExitOnl
     QueueForm().FIFO.clear();
 }
 
+// Two loops of one window, one inside the other. The inner loop gives its turn back where it
+// ends; the outer loop still holds its own turn. Given back early, the outer turn goes back
+// there and only there: a later give-back, the loop's end and an exception take nothing more
+// and run no error exit. Not given back, the outer turn is held when an exception comes: the
+// error exit runs once, and the turn goes back at the loop's end.
+TEST(ConnectionTurnTest, NestedLoopsOfOneWindowGiveTheOuterTurnBackOnceAndRunTheErrorExitOnlyWhileItIsHeld)
+{
+    TempProgramFolder folder;
+    QueueForm().FIFO.clear();
+    const QString own = QStringLiteral("44444444444444444444");
+    const QString other = QStringLiteral("55555555555555555555");
+    ConnectionTurn turn;
+    turn.txtMasterKey = own;
+    // The window's key waits behind another and the window holds the turn.
+    const auto holdTurn = [&] {
+        QueueForm().FIFO.clear();
+        QueueForm().FIFO.append(other);
+        QueueForm().FIFO.append(own);
+        SearchInProgress = turn.IsSearching = true;
+    };
+    const auto turnGoneBack = [&] {
+        return QueueForm().FIFO.keys() == QStringList{other} && !SearchInProgress && !turn.IsSearching;
+    };
+    const auto failureText = [](const std::optional<QString> &what) {
+        return QStringLiteral("Loop failed: ") + what.value_or(QStringLiteral("(none)"));
+    };
+    int errorExits = 0;
+    bool heldAtErrorExit = false;
+    const auto errorExit = [&] {
+        ++errorExits;
+        heldAtErrorExit = SearchInProgress && turn.IsSearching && RequestTurn::isQueued(own);
+    };
+    const auto innerLoop = [&] {
+        bool innerRunning = false;
+        turn.runLoop([&] { innerRunning = turn.loopRunning(); }, failureText, errorExit);
+        EXPECT_TRUE(innerRunning);
+        EXPECT_TRUE(turnGoneBack()) << "the inner loop gives its turn back where it ends";
+        EXPECT_TRUE(turn.loopRunning()) << "the outer loop runs on";
+    };
+
+    // Given back early.
+    holdTurn();
+    bool goneBackEarly = false;
+    turn.runLoop(
+        [&] {
+            innerLoop();
+            holdTurn(); // the outer loop reads on holding its turn
+            turn.giveTurnBack();
+            goneBackEarly = turnGoneBack();
+            // Queued again meanwhile, and another window took the connection: neither the
+            // second give-back nor the loop's end takes them.
+            QueueForm().FIFO.append(own);
+            SearchInProgress = true;
+            turn.giveTurnBack();
+            throw std::runtime_error("after the turn went back");
+        },
+        failureText, errorExit);
+    EXPECT_TRUE(goneBackEarly);
+    EXPECT_FALSE(turn.loopRunning());
+    EXPECT_EQ(QueueForm().FIFO.keys(), (QStringList{other, own}));
+    EXPECT_TRUE(SearchInProgress);
+    EXPECT_FALSE(turn.IsSearching);
+    EXPECT_TRUE(folder.logLines().contains(QStringLiteral("Loop failed: after the turn went back")));
+    EXPECT_EQ(errorExits, 0);
+
+    // Held when the exception comes.
+    holdTurn();
+    turn.runLoop(
+        [&] {
+            innerLoop();
+            holdTurn();
+            throw std::runtime_error("while the turn is held");
+        },
+        failureText, errorExit);
+    EXPECT_TRUE(folder.logLines().contains(QStringLiteral("Loop failed: while the turn is held")));
+    EXPECT_EQ(errorExits, 1);
+    EXPECT_TRUE(heldAtErrorExit);
+    EXPECT_TRUE(turnGoneBack());
+    EXPECT_FALSE(turn.loopRunning());
+    QueueForm().FIFO.clear();
+    SearchInProgress = false;
+}
+
 } // namespace
 
 namespace {
