@@ -29,7 +29,6 @@ QString FormatBkCaseNumber(const QString &entry)
     n.remove(QLatin1Char(':'));
     if (n.isEmpty())
         n = entry;
-    n = n.trimmed();
     switch (n.size()) {
     case 7:
         return n.left(2) + QLatin1Char('-') + n.right(5);

@@ -8,7 +8,8 @@
 #include <QString>
 
 // 7 characters give NN-NNNNN, 9 NNN-NNN-NNN, 10 N:NN-NN-NNNNN, after every "-" and ":" is
-// removed; the entry as typed must have 7 to 15 characters. Anything else gives "".
+// removed; the entry as typed must have 7 to 15 characters. Anything else gives "". A blank is
+// not a separator: it counts as a character (Start Search trims the entry before it comes here).
 QString FormatBkCaseNumber(const QString &entry);
 
 // The trimmed entry has 4 or more characters and its first two name a year from 1980 to this

@@ -40,6 +40,19 @@ TEST(BankruptcyNumbers, CaseNumberLayouts)
         EXPECT_EQ(FormatBkCaseNumber(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
 }
 
+// A blank is no separator: it counts as a character, also one left at an end once the dashes
+// and colons are gone (so "123-456-789 -" has ten).
+TEST(BankruptcyNumbers, ACaseNumberCountsItsBlanks)
+{
+    const Case cases[] = {{"0512345 ", ""},        {" 0512345", ""},
+                          {"05 12345", ""},        {"05-12345 -", ""},
+                          {"- 05-12345", ""},      {": 1051212345", ""},
+                          {"1:05-12-12345 :", ""}, {"123-456-789 -", "1:23-45-6789 "},
+                          {"05 1234", "05- 1234"}, {"1 3456789", "1 3-456-789"}};
+    for (const Case &c : cases)
+        EXPECT_EQ(FormatBkCaseNumber(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << '"' << c.in << '"';
+}
+
 TEST(BankruptcyNumbers, TaxIdPrefixByYear)
 {
     const QDate in2011(2011, 6, 1);

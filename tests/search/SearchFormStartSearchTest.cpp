@@ -80,4 +80,29 @@ TEST_F(SearchFormTest, BankruptcyCaseNumberIsLaidOutInTheEntryField)
               QStringLiteral("No Court Selected! Please select a U.S. Court to continue."));
 }
 
+// The number box is trimmed before the bankruptcy validation: a number pasted with blanks
+// around it is laid out. A blank left inside it, here before a closing dash, counts as a
+// character: the number does not read as a case number and the user is asked.
+TEST_F(SearchFormTest, ABankruptcyCaseNumberIsTrimmedByTheFormAndABlankInsideItCounts)
+{
+    frmSearchWA &f = load();
+    chooseCourtSystem(4);
+    Controls::setOption(f.optSearchType[2]);
+    f.txtSearchName[0]->setText(QStringLiteral("  0512345 "));
+    Prompts::answerButton(Prompts::Ok);
+    f.cmdBeginSearch_Click();
+    EXPECT_EQ(f.txtSearchName[0]->text(), QStringLiteral("05-12345"));
+    ASSERT_EQ(Prompts::asked().size(), 1);
+    EXPECT_EQ(Prompts::asked().first().text,
+              QStringLiteral("No Court Selected! Please select a U.S. Court to continue."));
+
+    f.txtSearchName[0]->setText(QStringLiteral(" 05-12345 - "));
+    Prompts::answerButton(Prompts::Cancel);
+    f.cmdBeginSearch_Click();
+    EXPECT_EQ(f.txtSearchName[0]->text(), QStringLiteral("05-12345 -"));
+    ASSERT_EQ(Prompts::asked().size(), 2);
+    EXPECT_EQ(Prompts::asked().at(1).title,
+              QStringLiteral("Vellamor - Invalid Number Entered. Please Verify Number.."));
+}
+
 } // namespace
