@@ -107,6 +107,8 @@ public:
     // Reads one live reply that is already in ReceiveBuffer into the list, as the request loop
     // does, and returns the number of rows (benchmarks of the list filling).
     int readBufferedReply();
+    // The refresh of the list and its count that waits while rows come (tests hold and fire it).
+    QTimer &rowRefresh() { return m_rowFlush; }
     // Shows the window in the main window's area when there is one.
     void showWindow();
 

@@ -46,21 +46,36 @@ TEST_F(ResultsSearchE2ETest, LiveSearchSendsEachLineAfterThePreviousReplyEnded)
     EXPECT_EQ(log.constLast(), QStringLiteral("NORMAL EXIT - from ProcessSearchReqeusts."));
 }
 
+// The end of a reply cancels the refresh of the list and its count that waits for more rows:
+// left waiting, it would write the count back after the end has emptied the label. The test
+// holds the refresh waiting while the reply ends, and fires whatever still waits afterwards.
 TEST_F(ResultsSearchE2ETest, TheRowCountStaysEmptyAfterALongReplyEndsNormally)
 {
-    // Rows that keep coming in quick writes leave the list's refresh waiting when the reply ends.
     const QString request = waLine(QStringLiteral("LATE"), QStringLiteral("King"));
     ScriptRule rule;
     rule.prefix = request;
     rule.reply.lines = NameSearchRecords::liveRows(QStringLiteral("LATE"), QStringLiteral("King"), 303);
-    rule.reply.lines << QStringLiteral("EOF~");
-    rule.reply.chunks = {4000};
-    rule.reply.chunkDelayMs = 15;
     (*server)->script().add(rule);
     frmNameSearchResults *w = open({request});
+    QTimer &refresh = w->rowRefresh();
+    bool endSent = false;
+    // Every row is read and the loop waits for the rest of the reply: the refresh waits too, for
+    // as long as the test wants, and the reply's end comes.
+    when([w] { return w->loopRunning() && w->rowCount() == 303; },
+         [&] {
+             refresh.start(60 * 1000);
+             Reply end;
+             end.lines = QStringList{QStringLiteral("EOF~")};
+             (*server)->push(end);
+             endSent = true;
+         });
     ASSERT_TRUE(runToEnd(w));
+    ASSERT_TRUE(endSent);
     EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Search Complete: 303 Cases Retrieved."));
     EXPECT_EQ(w->Label3->text(), QString());
+    EXPECT_FALSE(refresh.isActive());
+    if (refresh.isActive())
+        refresh.start(0);
     Waits::pumpFor(300);
     EXPECT_EQ(w->Label3->text(), QString());
 }
