@@ -528,14 +528,14 @@ void frmCaseDetails::Timer1_Timer()
         txtMasterKey, Timer1, tmrBlink,
         [this] { stopPath(QStringLiteral("INCOMPLETE EXIT - from Timer1 - Case Details."), true); },
         [this] {
-            IsSearching = true;
-            showStatus(QStringLiteral("Searching .."));
-            tmrBlink.setInterval(700);
-            lboxResponses.clear();
-            ProcessSearchReqeusts();
-            SearchInProgress = false;
-            IsSearching = false;
-            WindowCloseRules::closeOnceLoopReturned(this, m_closeAfterLoop, [this] { requestClose(AppWindows); });
+            runTurn(
+                [this] {
+                    showStatus(QStringLiteral("Searching .."));
+                    tmrBlink.setInterval(700);
+                    lboxResponses.clear();
+                    ProcessSearchReqeusts();
+                },
+                this, m_closeAfterLoop, [this] { requestClose(AppWindows); });
         });
 }
 
@@ -546,16 +546,16 @@ void frmCaseDetails::TmrSearchOnDemand_Timer()
     RequestTurn::tick(
         txtMasterKey, TmrSearchOnDemand, tmrBlink, [this, exitLine] { stopPath(exitLine, false); },
         [this, exitLine] {
-            IsSearching = true;
-            showStatus(QStringLiteral("Searching .."));
-            tmrBlink.setInterval(500);
-            cmdPrintDetails->setEnabled(false);
-            ProcessOnDemandSearchReqeusts();
-            SearchInProgress = false;
-            IsSearching = false;
-            if (StopAllSearches)
-                stopPath(exitLine, false);
-            WindowCloseRules::closeOnceLoopReturned(this, m_closeAfterLoop, [this] { requestClose(AppWindows); });
+            runTurn(
+                [this, exitLine] {
+                    showStatus(QStringLiteral("Searching .."));
+                    tmrBlink.setInterval(500);
+                    cmdPrintDetails->setEnabled(false);
+                    ProcessOnDemandSearchReqeusts();
+                    if (StopAllSearches)
+                        stopPath(exitLine, false);
+                },
+                this, m_closeAfterLoop, [this] { requestClose(AppWindows); });
         });
 }
 

@@ -619,13 +619,13 @@ void DistrictCaseWindow::Timer1_Timer()
         txtMasterKey, Timer1, tmrBlink,
         [this] { dropTurn(QStringLiteral("INCOMPLETE EXIT - from Timer1 - Case Details.")); },
         [this] {
-            IsSearching = true;
-            lblStatus->setText(QStringLiteral("Searching .."));
-            tmrBlink.setInterval(500);
-            ProcessSearchReqeusts();
-            SearchInProgress = false;
-            IsSearching = false;
-            WindowCloseRules::closeOnceLoopReturned(this, m_closeAfterLoop, [this] { requestClose(AppWindows); });
+            runTurn(
+                [this] {
+                    lblStatus->setText(QStringLiteral("Searching .."));
+                    tmrBlink.setInterval(500);
+                    ProcessSearchReqeusts();
+                },
+                this, m_closeAfterLoop, [this] { requestClose(AppWindows); });
         });
 }
 
@@ -637,16 +637,16 @@ void DistrictCaseWindow::TmrSearchOnDemand_Timer()
         setSearchButtonsEnabled(true);
     };
     RequestTurn::tick(txtMasterKey, TmrSearchOnDemand, tmrBlink, stopped, [this, stopped] {
-        IsSearching = true;
-        lblStatus->setText(QStringLiteral("S e a r c h i n g .."));
-        tmrBlink.setInterval(500);
-        cmdPrintDetails->setEnabled(false);
-        ProcessOnDemandSearchReqeusts();
-        SearchInProgress = false;
-        IsSearching = false;
-        if (StopAllSearches)
-            stopped();
-        WindowCloseRules::closeOnceLoopReturned(this, m_closeAfterLoop, [this] { requestClose(AppWindows); });
+        runTurn(
+            [this, stopped] {
+                lblStatus->setText(QStringLiteral("S e a r c h i n g .."));
+                tmrBlink.setInterval(500);
+                cmdPrintDetails->setEnabled(false);
+                ProcessOnDemandSearchReqeusts();
+                if (StopAllSearches)
+                    stopped();
+            },
+            this, m_closeAfterLoop, [this] { requestClose(AppWindows); });
     });
 }
 

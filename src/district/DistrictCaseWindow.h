@@ -181,7 +181,7 @@ private:
 
     void buildWindow();
     void Form_Load();
-    void ProcessSearchReqeusts();
+    void ProcessSearchReqeusts() override;
     void ProcessOnDemandSearchReqeusts();
     void runFirstRetrieval();
     void runOnDemand();

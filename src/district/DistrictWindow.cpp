@@ -78,11 +78,7 @@ void DistrictWindow::Timer1_Timer()
 void DistrictWindow::runOwnTurn()
 {
     RequestTurn::take();
-    IsSearching = true;
-    ProcessSearchReqeusts();
-    SearchInProgress = false;
-    IsSearching = false;
-    WindowCloseRules::closeOnceLoopReturned(this, m_closeAfterLoop, [this] { requestClose(AppWindows); });
+    runTurn([this] { ProcessSearchReqeusts(); }, this, m_closeAfterLoop, [this] { requestClose(AppWindows); });
 }
 
 void DistrictWindow::ProcessSearchReqeusts()

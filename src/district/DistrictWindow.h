@@ -58,8 +58,8 @@ protected:
     QVBoxLayout *body() const { return m_body; }
     // Once the window is shown: a window whose lists want more room widens itself here.
     virtual void widenForLists() {}
-    // Takes the turn and runs ProcessSearchReqeusts; afterwards SearchInProgress and
-    // IsSearching are clear and a close that waited for the loop runs.
+    // Takes the turn and runs ProcessSearchReqeusts as the window's turn (runTurn): its loop gives
+    // the turn back, and a close that waited for the loop runs afterwards.
     void runOwnTurn();
     virtual void ProcessSearchReqeusts();
 

@@ -191,11 +191,12 @@ void frmDocTransfer::Timer1_Timer()
         // The key stays at the head of the queue, and SearchInProgress set, until the transfer has
         // returned and its outcome was reported: then both go, on every way out.
         RequestTurn::take();
-        IsSearching = true;
-        runLoop([this] { retrieveDocument(); },
-                [](const std::optional<QString> &) {
-                    return QStringLiteral("ERROR *** frmDocTransfer: Timer1() failed unexpectedly.");
-                });
+        runTurn([this] {
+            runLoop([this] { retrieveDocument(); },
+                    [](const std::optional<QString> &) {
+                        return QStringLiteral("ERROR *** frmDocTransfer: Timer1() failed unexpectedly.");
+                    });
+        });
         break;
     }
 }

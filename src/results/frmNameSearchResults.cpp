@@ -433,13 +433,13 @@ void frmNameSearchResults::Timer1_Timer()
     RequestTurn::tick(
         txtMasterKey, Timer1, tmrBlink, [this] { showStoppedAtTurn(rowCount()); },
         [this] {
-            IsSearching = true;
-            lblStatus->setText(QStringLiteral("Searching .."));
-            tmrBlink.setInterval(500);
-            ProcessSearchReqeusts();
-            SearchInProgress = false;
-            IsSearching = false;
-            WindowCloseRules::closeOnceLoopReturned(this, m_closeAfterLoop, [this] { requestClose(FormCode); });
+            runTurn(
+                [this] {
+                    lblStatus->setText(QStringLiteral("Searching .."));
+                    tmrBlink.setInterval(500);
+                    ProcessSearchReqeusts();
+                },
+                this, m_closeAfterLoop, [this] { requestClose(FormCode); });
         });
 }
 

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Log.h"
 #include "windowing/RequestTurn.h"
+#include "windowing/WindowCloseRules.h"
 
 #include <QScopeGuard>
 
@@ -43,6 +44,25 @@ void ConnectionTurn::runLoop(const std::function<void()> &body, const FailureTex
     }
 }
 
+void ConnectionTurn::runTurn(const std::function<void()> &loops, QObject *window, bool &closeAfterLoop,
+                             const std::function<void()> &close)
+{
+    runTurn(loops);
+    WindowCloseRules::closeOnceLoopReturned(window, closeAfterLoop, close);
+}
+
+void ConnectionTurn::runTurn(const std::function<void()> &loops)
+{
+    IsSearching = true;
+    Hold turn{txtMasterKey, false, nullptr};
+    const quint64 givenBack = m_turnsGivenBack;
+    const auto leave = qScopeGuard([this, &turn, givenBack] {
+        if (m_turnsGivenBack == givenBack)
+            giveBack(turn);
+    });
+    loops();
+}
+
 void ConnectionTurn::giveTurnBack()
 {
     if (m_hold != nullptr)
@@ -54,6 +74,7 @@ void ConnectionTurn::giveBack(Hold &hold)
     if (hold.givenBack)
         return;
     hold.givenBack = true;
+    ++m_turnsGivenBack;
     RequestTurn::withdraw(hold.key);
     SearchInProgress = false;
     IsSearching = false;

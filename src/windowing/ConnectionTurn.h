@@ -7,6 +7,7 @@
 #include <optional>
 
 class QLabel;
+class QObject;
 
 // The turn on the one connection as a window takes it: what its opener writes (the request key
 // and the client accounting code of its requests), its status line, its turn timer, whether its
@@ -39,6 +40,17 @@ public:
     void runLoop(const std::function<void()> &body, const FailureText &failureText,
                  const std::function<void()> &failureExit = {});
 
+    // One turn of the window, once its turn timer has taken the connection (RequestTurn::take):
+    // IsSearching is set and loops runs (the window's ProcessSearchReqeusts and what goes with it).
+    // Each request loop gives the turn back where it ends, so nothing is cleared after loops has
+    // returned: by then the flags may be another window's. Only a turn that no loop gave back
+    // goes back then. Afterwards a close that waited for the loops (closeAfterLoop) runs, from
+    // the event loop.
+    void runTurn(const std::function<void()> &loops, QObject *window, bool &closeAfterLoop,
+                 const std::function<void()> &close);
+    // The same for a window that closes itself where its loop ends (the download window).
+    void runTurn(const std::function<void()> &loops);
+
     // Gives the turn of the running loop back now (an exit does so where it ends the loop);
     // nothing when no loop runs or its turn went back already.
     void giveTurnBack();
@@ -56,5 +68,6 @@ private:
     void giveBack(Hold &hold);
 
     int m_depth{0};
-    Hold *m_hold{nullptr}; // the turn of the innermost running loop
+    Hold *m_hold{nullptr};       // the turn of the innermost running loop
+    quint64 m_turnsGivenBack{0}; // how often a turn of the window went back
 };

@@ -476,6 +476,80 @@ TEST(ConnectionTurnTest, NestedLoopsOfOneWindowGiveTheOuterTurnBackOnceAndRunThe
     SearchInProgress = false;
 }
 
+// One turn of a window as its turn timer runs it: IsSearching is set while its loop runs, the
+// loop gives the turn back where it ends, and the turn's end clears nothing after that: another
+// window may have taken the connection meanwhile, and the window's key may wait again. A close
+// that waited for the loop runs once, from the event loop. A turn that no loop gave back goes
+// back at its end.
+TEST(ConnectionTurnTest, ATurnLeavesWhatFollowsItsLoopAloneAndClosesOnceTheLoopHasReturned)
+{
+    TempProgramFolder folder;
+    const QString own = QStringLiteral("44444444444444444444");
+    const QString other = QStringLiteral("55555555555555555555");
+    const auto takeTurn = [&] {
+        QueueForm().FIFO.clear();
+        QueueForm().FIFO.append(own);
+        QueueForm().FIFO.append(other);
+        SearchInProgress = true;
+    };
+    ConnectionTurn turn;
+    turn.txtMasterKey = own;
+    QObject window;
+    bool closeAfterLoop = false;
+    int closes = 0;
+    const auto close = [&closes] { ++closes; };
+
+    takeTurn();
+    bool searchingInLoop = false;
+    bool goneBackAtLoopEnd = false;
+    turn.runTurn(
+        [&] {
+            turn.runLoop(
+                [&] {
+                    searchingInLoop = turn.IsSearching && SearchInProgress;
+                    closeAfterLoop = true; // closed from outside while the loop runs
+                },
+                {});
+            goneBackAtLoopEnd = !SearchInProgress && !turn.IsSearching && !RequestTurn::isQueued(own);
+            // The next window takes the connection; this window's key is queued again.
+            SearchInProgress = true;
+            QueueForm().FIFO.append(own);
+        },
+        &window, closeAfterLoop, close);
+    EXPECT_TRUE(searchingInLoop);
+    EXPECT_TRUE(goneBackAtLoopEnd);
+    EXPECT_TRUE(SearchInProgress);
+    EXPECT_FALSE(turn.IsSearching);
+    EXPECT_EQ(QueueForm().FIFO.keys(), (QStringList{other, own}));
+    EXPECT_EQ(closes, 0);
+    Waits::pumpEvents();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(closeAfterLoop);
+
+    // No loop ran: the turn goes back where it ends, and no close waited.
+    takeTurn();
+    bool searching = false;
+    turn.runTurn([&] { searching = turn.IsSearching; }, &window, closeAfterLoop, close);
+    EXPECT_TRUE(searching);
+    EXPECT_FALSE(SearchInProgress);
+    EXPECT_FALSE(turn.IsSearching);
+    EXPECT_EQ(QueueForm().FIFO.keys(), QStringList{other});
+    Waits::pumpEvents();
+    EXPECT_EQ(closes, 1);
+
+    // The download window's turn: no close of its own.
+    takeTurn();
+    turn.runTurn([&] {
+        turn.runLoop([&] { searching = turn.IsSearching; }, {});
+        SearchInProgress = true;
+    });
+    EXPECT_TRUE(searching);
+    EXPECT_TRUE(SearchInProgress);
+    EXPECT_EQ(QueueForm().FIFO.keys(), QStringList{other});
+    QueueForm().FIFO.clear();
+    SearchInProgress = false;
+}
+
 } // namespace
 
 namespace {
