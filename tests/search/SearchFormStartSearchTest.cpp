@@ -88,21 +88,24 @@ TEST_F(SearchFormTest, ABankruptcyCaseNumberIsTrimmedByTheFormAndABlankInsideItC
     frmSearchWA &f = load();
     chooseCourtSystem(4);
     Controls::setOption(f.optSearchType[2]);
-    f.txtSearchName[0]->setText(QStringLiteral("  0512345 "));
-    Prompts::answerButton(Prompts::Ok);
-    f.cmdBeginSearch_Click();
-    EXPECT_EQ(f.txtSearchName[0]->text(), QStringLiteral("05-12345"));
-    ASSERT_EQ(Prompts::asked().size(), 1);
-    EXPECT_EQ(Prompts::asked().first().text,
-              QStringLiteral("No Court Selected! Please select a U.S. Court to continue."));
-
-    f.txtSearchName[0]->setText(QStringLiteral(" 05-12345 - "));
-    Prompts::answerButton(Prompts::Cancel);
-    f.cmdBeginSearch_Click();
-    EXPECT_EQ(f.txtSearchName[0]->text(), QStringLiteral("05-12345 -"));
-    ASSERT_EQ(Prompts::asked().size(), 2);
-    EXPECT_EQ(Prompts::asked().at(1).title,
-              QStringLiteral("Vellamor - Invalid Number Entered. Please Verify Number.."));
+    const struct
+    {
+        const char *typed;
+        const char *shown;
+        int answer;
+        const char *askedTitle;
+    } cases[] = {
+        {"  0512345 ", "05-12345", Prompts::Ok, "Vellamor - Search Entry Form Field Error.."},
+        {" 05-12345 - ", "05-12345 -", Prompts::Cancel, "Vellamor - Invalid Number Entered. Please Verify Number.."}};
+    for (const auto &c : cases) {
+        Prompts::beginScript();
+        Prompts::answerButton(c.answer);
+        f.txtSearchName[0]->setText(QString::fromLatin1(c.typed));
+        f.cmdBeginSearch_Click();
+        EXPECT_EQ(f.txtSearchName[0]->text(), QString::fromLatin1(c.shown)) << c.typed;
+        ASSERT_EQ(Prompts::asked().size(), 1) << c.typed;
+        EXPECT_EQ(Prompts::asked().first().title, QString::fromLatin1(c.askedTitle)) << c.typed;
+    }
 }
 
 } // namespace
