@@ -297,11 +297,15 @@ TEST_F(DocumentDownloadE2ETest, FailuresEndInTheErrorBoxAndLeaveNothing)
     {
         const char *id;
         const char *logLine;
+        const char *why; // the reason the failure line gives
     } cases[] = {
-        {"EXE", "ERROR *** Document type not accepted: exe. In GetDocument()"},
-        {"SILENT", "Timed Out waiting for response from Document Server. In ReadDocument()"},
-        {"MANYSEARCH", "Too many searching messages from the Document Server (13). Sending stop request."},
-        {"DROP", "Connection to Servers was dropped!. Document Download is Incomplete!"},
+        {"EXE", "ERROR *** Document type not accepted: exe. In GetDocument()", "Document type not accepted: exe"},
+        {"SILENT", "Timed Out waiting for response from Document Server. In ReadDocument()",
+         "No reply from the Document Server within the time-out."},
+        {"MANYSEARCH", "Too many searching messages from the Document Server (13). Sending stop request.",
+         "Too many searching messages from the Document Server."},
+        {"DROP", "Connection to Servers was dropped!. Document Download is Incomplete!",
+         "The connection to the Vellamor Server was lost."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.id);
@@ -320,6 +324,8 @@ TEST_F(DocumentDownloadE2ETest, FailuresEndInTheErrorBoxAndLeaveNothing)
         if (HasFailure())
             ADD_FAILURE() << folder.logLines().join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(folder.logLines().contains(QString::fromLatin1(c.logLine)));
+        EXPECT_TRUE(folder.logLines().contains(QStringLiteral("ERROR *** in GetDocument(). Err is: ") +
+                                               QLatin1String(c.why) + QStringLiteral(" #: 0")));
         EXPECT_TRUE(folder.logLines().contains(QStringLiteral("ERROR *** Requested Doc Command Was: ") + line));
         const bool stopSent = QByteArray(c.id) == "MANYSEARCH";
         // The server records a frame on its own thread: wait until the stop request is in, so it
@@ -386,7 +392,14 @@ TEST_F(DocumentDownloadE2ETest, StopOrCloseDuringABodyThatNeverEndsEndsWithinThe
     {
         const char *name;
         bool close; // the close box rather than Stop
-    } cases[] = {{"Stop", false}, {"close box", true}};
+        const char *why; // the reason the failure line gives
+    } cases[] = {
+        {"Stop", false,
+         "Stopped by the user during the transfer. The reply did not end in time, so the connection was closed."},
+        {"close box", true,
+         "The download window was closed during the transfer. The reply did not end in time, so the connection was "
+         "closed."},
+    };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         Prompts::beginScript();
@@ -421,6 +434,10 @@ TEST_F(DocumentDownloadE2ETest, StopOrCloseDuringABodyThatNeverEndsEndsWithinThe
         EXPECT_TRUE(SocketRef == nullptr || SocketRef->state() != SocketControl::Connected);
         EXPECT_FALSE(LoggedIn);
         EXPECT_TRUE(folder.logLines().contains(ReplyDrain::abandonedText()));
+        // The failure line says why the retrieval ended.
+        EXPECT_TRUE(folder.logLines().contains(QStringLiteral("ERROR *** in GetDocument(). Err is: ") +
+                                               QLatin1String(c.why) + QStringLiteral(" #: 0")))
+            << folder.logLines().join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(opened.isEmpty());
 
         // After logging in again the next document comes as usual.
