@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/LoggableText.h"
 #include "core/Options.h"
+#include "core/SendableText.h"
 #include "net/Connection.h"
 #include "platform/Codepage.h"
 #include "platform/SecretStore.h"
@@ -142,14 +143,14 @@ QString VersionTag()
     return VersionTag(kVersionMajor, kVersionMinor, kVersionRevision);
 }
 
-bool IsSendableCredential(const QString &text)
+bool IsSendableUserName(const QString &text)
 {
-    for (const QChar c : text) {
-        if (c == QLatin1Char('|') || c == Codepage::FieldSeparator || c == QLatin1Char('\r') ||
-            c == QLatin1Char('\n') || c == QChar(0))
-            return false;
-    }
-    return true;
+    return IsSendableText(text, SendableRule::Text);
+}
+
+bool IsSendablePassword(const QString &text)
+{
+    return IsSendableText(text, SendableRule::Framing);
 }
 
 bool ConnectToServerAddresses(const std::function<bool()> &cancelled, const LoginStatusSink &status)
@@ -196,7 +197,7 @@ int Login(const QString &userName, const QString &password, const QString &versi
         LogAppInfo(QStringLiteral("******** Client Login: Started ********"));
         CurrentUserName = userName.trimmed();
         CurrentPassword = password.trimmed();
-        if (!IsSendableCredential(CurrentUserName) || !IsSendableCredential(CurrentPassword)) {
+        if (!IsSendableUserName(CurrentUserName) || !IsSendablePassword(CurrentPassword)) {
             LogAppInfo(QStringLiteral(
                 "Login request not built: the user name or password holds a character that cannot be sent."));
             LoggedIn = false;
@@ -266,7 +267,7 @@ QString GetPrivateMessage(const QString &userName, const QString &password, cons
     try {
         LogAppInfo(QStringLiteral("******** Retrieving Private Messages ********"));
         say(status, QStringLiteral("Please Wait. Retrieving Important Private Message(s) .."));
-        if (!IsSendableCredential(userName) || !IsSendableCredential(password)) {
+        if (!IsSendableUserName(userName) || !IsSendablePassword(password)) {
             LogAppInfo(QStringLiteral(
                 "Private message request not built: the user name or password holds a character that cannot be sent."));
             return NoMessagesFound;

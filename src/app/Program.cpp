@@ -163,9 +163,11 @@ void reportOpenFailure(const QString &what, const QString &why, QWidget *owner)
         QMdiSubWindow *active = MainForm->mdiArea()->activeSubWindow();
         over = active != nullptr && active->widget() != nullptr ? active->widget() : static_cast<QWidget *>(MainForm);
     }
-    Prompts::message(QStringLiteral("Vellamor"),
-                     QStringLiteral("Vellamor could not open ") + what + QStringLiteral(".\r\n\r\n") + why,
-                     Prompts::OkOnly | Prompts::Exclamation, over);
+    // The failure mostly comes when the opener ends, at any moment: inside another window's
+    // request loop (the next document arriving) as often as not. The notice holds nothing.
+    Prompts::notice(QStringLiteral("Vellamor"),
+                    QStringLiteral("Vellamor could not open ") + what + QStringLiteral(".\r\n\r\n") + why,
+                    Prompts::OkOnly | Prompts::Exclamation, over);
 }
 
 void release()

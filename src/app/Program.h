@@ -80,10 +80,11 @@ void unloadRequestQueue();
 // application object goes away.
 void release();
 
-// A web page or document that could not be opened: says so in a message box and
-// in the log. The box belongs to the window that asked (owner) while it is open; else to the child
-// window the user now works in (the one that opened a download window that has closed since), or
-// to the main window. Main installs it as the reporter of every failed opening.
+// A web page or document that could not be opened: says so in a notice that waits for nothing
+// (Prompts::notice) and in the log. The notice stands over the window that asked (owner) while it
+// is open; else over the child window the user now works in (the one that opened a download
+// window that has closed since), or over the main window. Main installs it as the reporter of
+// every failed opening.
 void reportOpenFailure(const QString &what, const QString &why, QWidget *owner = nullptr);
 
 } // namespace Program

@@ -516,13 +516,20 @@ void frmLogin::loginClicked()
         return;
     }
 
-    if (!IsSendableCredential(txtUsername->text()) || !IsSendableCredential(txtPassword->text())) {
+    // The user name is held to the rule of every other entry; the password goes as typed.
+    const bool userNameSendable = IsSendableUserName(txtUsername->text());
+    if (!userNameSendable || !IsSendablePassword(txtPassword->text())) {
         setHourglass(false);
-        Prompts::message(QStringLiteral("Vellamor - Login"),
-                         QStringLiteral("The User Name and Password cannot contain the characters | or ") +
-                             Codepage::FieldSeparator +
-                             QStringLiteral(", or line breaks. Please correct your entry and then select Login."),
-                         Prompts::OkOnly | Prompts::Exclamation, this);
+        const QString text =
+            userNameSendable
+                ? QStringLiteral("The User Name and Password cannot contain the characters | or ") +
+                      Codepage::FieldSeparator +
+                      QStringLiteral(", or line breaks. Please correct your entry and then select Login.")
+                : QStringLiteral("The User Name cannot contain the characters | or ") + Codepage::FieldSeparator +
+                      QStringLiteral(", tabs, line breaks, other control characters, or characters the Vellamor "
+                                     "Server cannot receive (such as \u0141 or an invisible zero-width space "
+                                     "copied with the name). Please correct your entry and then select Login.");
+        Prompts::message(QStringLiteral("Vellamor - Login"), text, Prompts::OkOnly | Prompts::Exclamation, this);
         cmdLogin->setEnabled(true);
         return;
     }

@@ -838,8 +838,8 @@ void frmMain::TimerExit_Timer()
     TimerExit.stop();
     if (SearchInProgress) {
         // The stop request shortens every reply wait of the search; a box inside it that waits
-        // for a click (a document that could not be opened) would hold the search, and the
-        // exit, for as long as nobody answers it: it is closed as its close box would.
+        // for a click (a document that is already open in its viewer) would hold the search,
+        // and the exit, for as long as nobody answers it: it is closed as its close box would.
         StopAllSearches = true;
         Prompts::closeWaiting();
         TimerExit.start();

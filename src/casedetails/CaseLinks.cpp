@@ -1,20 +1,14 @@
 #include "casedetails/CaseLinks.h"
 
 #include "core/LoggableText.h"
+#include "core/SendableText.h"
 #include "courts/NameReplyParser.h"
-#include "platform/Codepage.h"
 
 namespace CaseLinks {
 
 bool isSafeCaseNumber(const QString &number)
 {
-    if (number.trimmed().isEmpty())
-        return false;
-    for (const QChar c : number) {
-        if (c == QLatin1Char('|') || c == Codepage::FieldSeparator || IsControlCharacter(c))
-            return false;
-    }
-    return true;
+    return !number.trimmed().isEmpty() && IsSendableText(number, SendableRule::Text);
 }
 
 std::optional<QString> caseListRequest(const QStringList &list1, int row)

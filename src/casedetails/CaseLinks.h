@@ -14,7 +14,8 @@ namespace CaseLinks {
 inline const QString AssociatedCaseLabel = QStringLiteral("Associated Case:");
 
 // Whether a case number from a grid may go into a new case window's request lines: not empty,
-// no frame delimiter "|", no field separator "¦", no control character.
+// no frame delimiter "|", no field separator "¦", no control character (the text rule of
+// IsSendableText).
 bool isSafeCaseNumber(const QString &number);
 
 // The first request of the case a case-list row opens (row 1 is the list's first case): its

@@ -1,6 +1,6 @@
 #include "courts/NameReplyParser.h"
 
-#include "core/LoggableText.h"
+#include "core/SendableText.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -183,13 +183,7 @@ std::optional<QStringList> parseRow(const QString &line, ResultKind kind)
 
 bool isSafeRetrieveCommand(const QString &command)
 {
-    if (!command.startsWith(QLatin1String("BKRPT~")))
-        return false;
-    for (const QChar c : command) {
-        if (c == QLatin1Char('|') || IsControlCharacter(c))
-            return false;
-    }
-    return true;
+    return command.startsWith(QLatin1String("BKRPT~")) && IsSendableText(command, SendableRule::Line);
 }
 
 } // namespace NameReplyParser

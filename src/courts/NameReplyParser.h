@@ -57,7 +57,8 @@ std::optional<RowSpans> rowSpans(const QString &line, ResultKind kind);
 int requiredFields(ResultKind kind);
 
 // A bankruptcy retrieve command may be sent back to the server only when it is a bankruptcy
-// request ("BKRPT~" at its start) and holds no frame delimiter "|" nor any control character.
+// request ("BKRPT~" at its start) and holds no frame delimiter "|" nor any control character
+// (the line rule of IsSendableText).
 bool isSafeRetrieveCommand(const QString &command);
 
 } // namespace NameReplyParser

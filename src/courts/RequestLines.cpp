@@ -1,6 +1,6 @@
 #include "courts/RequestLines.h"
 
-#include "core/LoggableText.h"
+#include "core/SendableText.h"
 
 namespace {
 
@@ -61,21 +61,7 @@ bool allSafe(const QStringList &texts)
 
 bool IsSafeRequestField(const QString &text)
 {
-    for (const QChar c : text) {
-        if (IsControlCharacter(c))
-            return false;
-        switch (c.unicode()) {
-        case u'|':
-        case 0x00A6:
-        case u'~':
-        case u'^':
-        case u'@':
-            return false;
-        default:
-            break;
-        }
-    }
-    return true;
+    return IsSendableText(text, SendableRule::SearchField);
 }
 
 QString IndexCaseTypeField(const QStringList &caseTypes)

@@ -11,9 +11,10 @@
 #include <functional>
 #include <optional>
 
-// Whether a text may stand in a request field: it may not hold the frame delimiter "|", a
-// field separator ("¦", "~", "@"), the accounting tag's "^", nor a control character (CR, LF,
-// NUL, TAB, ESC, DEL, the C1 codes...).
+// Whether a text may stand in a field of a search request: it may not hold the frame delimiter
+// "|", a field separator ("¦", "~", "@"), the accounting tag's "^", a control character (CR,
+// LF, NUL, TAB, ESC, DEL, the C1 codes...) nor a character Windows-1252 cannot carry (the
+// search rule of IsSendableText).
 bool IsSafeRequestField(const QString &text);
 
 struct SearchName

@@ -88,7 +88,7 @@ QString GetCaseTypeFromCaseNumber(QString &caseNumber, const QString &state);
 // "^^CAC:" + the trimmed code + "^^".
 QString MakeClientCodeTag(const QString &code);
 
-// Whether a code may be sent: it holds none of "|", "¦", "~", "^", "@", CR, LF or NUL.
+// Whether a code may be sent: it may stand in a search request field (IsSafeRequestField).
 bool IsValidClientCode(const QString &code);
 
 // The request line with the code's tag inserted before its last character (the final

@@ -1,5 +1,6 @@
 #include "district/DistrictCaseRequests.h"
 
+#include "core/SendableText.h"
 #include "platform/Codepage.h"
 
 #include <QStringList>
@@ -45,12 +46,7 @@ Variant makeNonCivil()
 
 bool safeField(const QString &value)
 {
-    for (const QChar c : value) {
-        if (c == QLatin1Char('|') || c == QChar(Codepage::FieldSeparator) || c == QLatin1Char('\r') ||
-            c == QLatin1Char('\n') || c.unicode() == 0)
-            return false;
-    }
-    return true;
+    return IsSendableText(value, SendableRule::Framing);
 }
 
 } // namespace

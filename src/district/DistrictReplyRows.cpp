@@ -1,5 +1,6 @@
 #include "district/DistrictReplyRows.h"
 
+#include "core/SendableText.h"
 #include "platform/Codepage.h"
 #include "results/ResultSort.h"
 
@@ -119,12 +120,7 @@ PersonRow parsePersonRow(const QString &line, int rowNumber)
 
 bool isSafeField(const QString &value)
 {
-    for (const QChar c : value) {
-        if (c == QLatin1Char('|') || c == Codepage::FieldSeparator || c == QLatin1Char('\r') ||
-            c == QLatin1Char('\n') || c.unicode() == 0)
-            return false;
-    }
-    return !value.contains(QLatin1String("^^"));
+    return IsSendableText(value, SendableRule::Framing) && !value.contains(QLatin1String("^^"));
 }
 
 QString caseNumberOf(const QString &cell)

@@ -1,5 +1,6 @@
 #include "documents/DocumentNames.h"
 
+#include "core/SendableText.h"
 #include "core/TextHelpers.h"
 
 #include <QStringList>
@@ -24,12 +25,8 @@ std::optional<QString> DocumentRequest(const QString &retrievalString)
 {
     QString request = retrievalString;
     request.remove(RetrieveMarker, Qt::CaseSensitive);
-    if (request.trimmed().isEmpty())
+    if (request.trimmed().isEmpty() || !IsSendableText(request, SendableRule::Line))
         return std::nullopt;
-    for (const QChar c : std::as_const(request)) {
-        if (c == QLatin1Char('|') || c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return std::nullopt;
-    }
     return request;
 }
 

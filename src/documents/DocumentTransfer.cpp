@@ -34,6 +34,7 @@ constexpr double DrainTotalSeconds = ReplyDrain::TotalSeconds;
 constexpr qint64 WaitSliceMs = 250;
 
 const QString ContactingStatus = QStringLiteral("Status: Contacting Vellamor Document Server.");
+const QString StopNotSent = QStringLiteral("The stop request could not be sent.");
 
 bool connected()
 {
@@ -165,6 +166,7 @@ int DocumentTransfer::ReadDocument()
     FileTypeFound = false;
     DocFileLen = 0;
     m_percent = 0;
+    m_readFailure.clear();
     const double scale = ConnectionTimeScale();
     // In 32 bits and more: any time-out the options allow fits.
     const qint64 silenceLimitMs = static_cast<qint64>(static_cast<double>(SearchTimeoutMins) * 60.0 * 1000.0 * scale);
@@ -176,6 +178,7 @@ int DocumentTransfer::ReadDocument()
     if (!m_spool.open()) {
         LogAppInfo(QStringLiteral("ERROR *** Cannot create the temporary file ") + m_spool.tempPath() +
                    QStringLiteral(": ") + m_spool.error());
+        m_readFailure = QStringLiteral("The temporary file cannot be created: ") + m_spool.error();
         return 1;
     }
 
@@ -201,9 +204,14 @@ int DocumentTransfer::ReadDocument()
     qint64 received = 0;
     quint64 seen = ReceiveBuffer.totalReceived();
 
-    const auto endRead = [this](int result) {
-        if (result != 0)
+    // Why a read that went wrong ended, for the failure line of GetDocument: what stopped it
+    // first, then what ended it.
+    const auto endRead = [this](int result, const QString &why = QString()) {
+        if (result != 0) {
             m_spool.discard();
+            if (!why.isEmpty())
+                m_readFailure = m_readFailure.isEmpty() ? why : m_readFailure + QLatin1Char(' ') + why;
+        }
         return result;
     };
 
@@ -247,8 +255,9 @@ int DocumentTransfer::ReadDocument()
                 QStringLiteral("Too many searching messages from the Document Server (%1). Sending stop request.")
                     .arg(MaxSearchingMsgs + 1));
             m_spool.discard();
+            m_readFailure = QStringLiteral("Too many searching messages from the Document Server.");
             if (!sendStop())
-                return endRead(1);
+                return endRead(1, StopNotSent);
             abandoning = true;
             silence.restart();
             startDrain();
@@ -260,6 +269,8 @@ int DocumentTransfer::ReadDocument()
         } else if (reader.finished()) {
             if (reader.state() == DocumentReplyReader::State::Complete) {
                 LogAppInfo(QStringLiteral("All document data received."));
+                // A stop that came too late to matter is no reason for anything.
+                m_readFailure.clear();
                 m_percent = 100;
                 if (m_view != nullptr)
                     m_view->showProgress(100);
@@ -271,6 +282,9 @@ int DocumentTransfer::ReadDocument()
             }
             LogAppInfo(QStringLiteral("ERROR *** Document Server reply not read to its end: ") +
                        failureText(reader.failure()) + QStringLiteral(". In ReadDocument()"));
+            if (m_readFailure.isEmpty())
+                m_readFailure = QStringLiteral("The Document Server reply cannot be read: ") +
+                                failureText(reader.failure()) + QLatin1Char('.');
             // The rest of a reply that could not be read may still be arriving: the reader passes
             // over it to its end (already read when the end frames came in the same take), so
             // that the next request does not take it for its own reply.
@@ -283,11 +297,14 @@ int DocumentTransfer::ReadDocument()
         }
 
         if (m_stopWanted && !m_stopSent) {
+            if (m_readFailure.isEmpty())
+                m_readFailure = m_cancelled ? QStringLiteral("The download window was closed during the transfer.")
+                                            : QStringLiteral("Stopped by the user during the transfer.");
             const bool sent = sendStop();
             startDrain();
             if (m_cancelled) {
                 if (!sent)
-                    return endRead(-1);
+                    return endRead(-1, StopNotSent);
                 abandoning = true;
                 silence.restart();
             }
@@ -301,7 +318,8 @@ int DocumentTransfer::ReadDocument()
             m_spool.discard();
             AbandonConnection(ReplyDrain::abandonedText());
             ClearReceiveBuffer();
-            return endRead(abandoning ? droppedResult : -1);
+            return endRead(abandoning ? droppedResult : -1,
+                           QStringLiteral("The reply did not end in time, so the connection was closed."));
         }
 
         if (!connected()) {
@@ -309,7 +327,7 @@ int DocumentTransfer::ReadDocument()
             if (SocketRef != nullptr)
                 SocketRef->close();
             ClearReceiveBuffer();
-            return endRead(-1);
+            return endRead(-1, QStringLiteral("The connection to the Vellamor Server was lost."));
         }
 
         const qint64 limit = abandoning ? graceMs : silenceLimitMs;
@@ -317,7 +335,7 @@ int DocumentTransfer::ReadDocument()
             if (abandoning)
                 return endRead(droppedResult);
             LogAppInfo(QStringLiteral("Timed Out waiting for response from Document Server. In ReadDocument()"));
-            return endRead(1);
+            return endRead(1, QStringLiteral("No reply from the Document Server within the time-out."));
         }
 
         qint64 wait = std::clamp<qint64>(limit - silence.elapsed() + 1, 1, WaitSliceMs);
@@ -367,7 +385,10 @@ bool DocumentTransfer::GetDocument(const QString &retrievalString, const QString
     }
     setStatus(QStringLiteral("Status: Saving Document."));
     if (result != 0 || m_cancelled)
-        return failureBlock(QString(), 0);
+        return failureBlock(m_cancelled && m_readFailure.isEmpty()
+                                ? QStringLiteral("The download window was closed during the transfer.")
+                                : m_readFailure,
+                            0);
 
     LogAppInfo(QStringLiteral("Writing Document to File.."));
     setStatus(QStringLiteral("Status: Saving File to Reports Folder.."));
@@ -380,7 +401,7 @@ bool DocumentTransfer::GetDocument(const QString &retrievalString, const QString
         LogAppInfo(QStringLiteral("ERROR *** Document type not accepted: ") + LoggableText(DocFileType) +
                    QStringLiteral(". In GetDocument()"));
         LogAppInfo(QStringLiteral("ERROR *** Document File was not written."));
-        return failureBlock(QString(), 0);
+        return failureBlock(QStringLiteral("Document type not accepted: ") + LoggableText(DocFileType), 0);
     }
 
     const QString fileName = DocumentNames::BuildDocFileName(retrievalString) + QLatin1Char('.') + DocFileType;

@@ -102,5 +102,7 @@ private:
     bool m_stopSent{false};
     bool m_cancelled{false};
     QString m_savedPath;
+    // Why the last read ended without a document, in the user's words; empty after a whole one.
+    QString m_readFailure;
     qsizetype m_peakBuffered{0};
 };

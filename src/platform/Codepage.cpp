@@ -136,6 +136,11 @@ QString toUnicode(const QByteArray &bytes)
     return toUnicode(bytes.constData(), bytes.size());
 }
 
+bool holds(QChar c)
+{
+    return c == QLatin1Char('?') || encodeOne(c.unicode()) != '?';
+}
+
 QByteArray fromUnicode(const QString &text)
 {
     QByteArray out;

@@ -18,6 +18,11 @@ QByteArray fromUnicode(const QString &text);
 // The same, appended to out (no buffer of its own: for writers that join many texts).
 void appendFromUnicode(QByteArray &out, QStringView text);
 
+// Whether a character has a Windows-1252 byte of its own, so that fromUnicode keeps it (the C1
+// controls of the five undefined bytes count; "?" itself does). A character without one, such as
+// "Ł", U+200B or either half of a surrogate pair, would go out as "?".
+bool holds(QChar c);
+
 // The separator characters the program uses, as text.
 inline const QChar FieldSeparator{0x00A6}; // "¦"
 

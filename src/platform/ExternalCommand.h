@@ -59,6 +59,8 @@ struct ExternalCommand
     // Receives every failure to open something; the program shows and logs it. Without one,
     // failures are only returned.
     // The owner is the window that asked, or nullptr when there was none or it has closed since.
+    // A failure is mostly told when the program ends, from the event loop of whatever runs then
+    // (another window's request loop): the reporter returns at once and waits for nobody.
     using FailureReporter = std::function<void(const QString &what, const QString &why, QWidget *owner)>;
     static void setFailureReporter(FailureReporter reporter);
 };

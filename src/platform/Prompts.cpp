@@ -252,6 +252,23 @@ int message(const QString &title, const QString &text, int style, QWidget *paren
     return index >= 0 ? specs[index].result : closedResult(style);
 }
 
+void notice(const QString &title, const QString &text, int style, QWidget *over)
+{
+    if (script().on) {
+        script().asked << Asked{QStringLiteral("notice"), title, text, style, {}, over};
+        return;
+    }
+    auto *box = new QMessageBox(iconOf(style), title, text, QMessageBox::NoButton,
+                                over != nullptr ? over->window() : nullptr, DialogFrame::flags());
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(qobject_cast<QPushButton *>(box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole)));
+    // A message box is modal unless told otherwise; this one holds no window.
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    placeOver(box, over);
+    box->show();
+}
+
 int choice(const QString &title, const QString &text, const QStringList &buttons, QWidget *parent, int escapeButton)
 {
     if (script().on) {

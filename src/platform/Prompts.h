@@ -13,7 +13,8 @@ class QPrinter;
 class QWidget;
 
 // Every modal question the program asks goes through here: message boxes, input boxes,
-// save and folder dialogs, page set-up and the program's own modal dialogs. In the program
+// save and folder dialogs, page set-up and the program's own modal dialogs, and the notices it
+// shows without waiting (notice(): what it tells on its own, unasked). In the program
 // they show Qt dialogs, built on the heap over the window they are asked for. While one waits
 // in its event loop, a deferred deletion of that window or of anything that owns it, and a close
 // of one of them that would delete it, are held and carried out once the box has returned, so
@@ -44,7 +45,7 @@ enum Result : int { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 
 
 struct Asked
 {
-    QString kind; // "message", "choice", "input", "save", "folder", "dialog", "pageSetup", "print"
+    QString kind; // "message", "notice", "choice", "input", "save", "folder", "dialog", "pageSetup", "print"
     QString title;
     QString text;
     int style{0};
@@ -55,6 +56,16 @@ struct Asked
 
 // A message box; returns the Result of the button pressed (Cancel, or Ok for OkOnly, when closed).
 int message(const QString &title, const QString &text, int style = OkOnly, QWidget *parent = nullptr);
+
+// A notice with an OK button that asks nothing, shown without waiting for it: for what the
+// program tells on its own from an asynchronous event (a program it started has ended, a timer).
+// Such an event comes at any moment, inside whatever request loop runs then; a box that waited
+// there in a loop of its own would hold that loop (a document arriving, a search) until the user
+// answered it. The notice is centred over `over` and belongs to that window's top-level window,
+// so that it outlives a window inside the main window that closes meanwhile; it goes when it is
+// closed. style gives the icon (the buttons are always OK). Under a test script it is recorded
+// like every prompt, as kind "notice" with `over` as its parent, and takes no answer.
+void notice(const QString &title, const QString &text, int style = OkOnly, QWidget *over = nullptr);
 
 // A message box with buttons of its own; returns the index of the button pressed. With an
 // escapeButton index, Esc and the close box press that button; without one the box cannot be

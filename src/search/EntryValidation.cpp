@@ -197,8 +197,9 @@ ValidationNotice UnsafeEntryNotice()
 {
     return ValidationNotice{
         QStringLiteral("The Entry Contains a Character That Cannot be Searched!"),
-        QStringLiteral("Entries Cannot Contain the Characters | ¦ ~ ^ @, Tabs, Line Breaks or Other Control "
-                       "Characters."),
+        QStringLiteral("Entries Cannot Contain the Characters | ¦ ~ ^ @, Tabs, Line Breaks, Other Control "
+                       "Characters, or Characters the Server Cannot Receive (Such as \u0141 or an Invisible "
+                       "Zero-Width Space Copied With a Name)."),
         QStringLiteral("Please Remove These Characters to Continue."),
         {}};
 }

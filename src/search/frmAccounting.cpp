@@ -31,7 +31,9 @@ void showInvalidCodeWarning(QWidget *parent)
 {
     Prompts::message(QStringLiteral("Vellamor - Invalid Client Accounting Code"),
                      QStringLiteral("The client accounting code cannot contain the characters | ¦ ~ ^ @, tabs, line "
-                                    "breaks or other control characters. Please correct the code."),
+                                    "breaks, other control characters, or characters the Vellamor Server cannot "
+                                    "receive (such as \u0141 or an invisible zero-width space). Please correct "
+                                    "the code."),
                      Prompts::OkOnly | Prompts::Exclamation, parent);
 }
 

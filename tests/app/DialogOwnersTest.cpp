@@ -84,14 +84,12 @@ TEST_F(DialogOwners, EachDialogBelongsToTheWindowThatAskedForIt)
          &mw},
         {"a document the download window could not open",
          [&] {
-             Prompts::answerButton(Prompts::Ok);
              Shell::openDocument(folder.file(QStringLiteral("Reports/summons.pdf")), download);
              return lastBoxOwner();
          },
          download},
         {"a document that could not be opened once its download window has closed",
          [&] {
-             Prompts::answerButton(Prompts::Ok);
              window->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(caseWindow->parentWidget()));
              ExternalCommand::reportFailure(QStringLiteral("the document x.pdf"), QStringLiteral("gone"), nullptr);
              return lastBoxOwner();

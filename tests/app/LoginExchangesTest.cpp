@@ -113,11 +113,27 @@ TEST(PushedSettings, AreRefusedOnlyWhenTheyWouldBreakTheIniFile)
 
 TEST(CredentialFields, RefuseWhatWouldBreakTheRequestLine)
 {
-    EXPECT_TRUE(IsSendableCredential(QStringLiteral(" j.doe@example ")));
-    EXPECT_TRUE(IsSendableCredential(QString()));
+    for (const QString &good : {QStringLiteral(" j.doe@example "), QString(), QStringLiteral("~^@ \u00e9\u20ac")}) {
+        EXPECT_TRUE(IsSendableUserName(good)) << good.toStdString();
+        EXPECT_TRUE(IsSendablePassword(good)) << good.toStdString();
+    }
     for (const QString &bad : {QStringLiteral("a|b"), QStringLiteral("a") + Sep, QStringLiteral("a\rb"),
-                               QStringLiteral("a\nb"), QStringLiteral("a") + QChar(0)})
-        EXPECT_FALSE(IsSendableCredential(bad)) << bad.toStdString();
+                               QStringLiteral("a\nb"), QStringLiteral("a") + QChar(0)}) {
+        EXPECT_FALSE(IsSendableUserName(bad)) << bad.toStdString();
+        EXPECT_FALSE(IsSendablePassword(bad)) << bad.toStdString();
+    }
+}
+
+TEST(CredentialFields, TheUserNameRefusesWhatEveryEntryRefusesAndThePasswordGoesAsTyped)
+{
+    // A TAB, SOH, ESC or DEL typed or pasted into the user name, a C1 code, and characters that
+    // Windows-1252 cannot carry (they would go out as "?").
+    for (const char16_t c : {u'\t', u'\x01', u'\x1b', u'\x7f', u'\x85', u'\u200b', u'\u2028', u'\u0141'}) {
+        const QString text = QStringLiteral("de") + QChar(c) + QStringLiteral("mo");
+        EXPECT_FALSE(IsSendableUserName(text)) << int(c);
+        // The password keeps its rule: only what breaks the line is refused.
+        EXPECT_TRUE(IsSendablePassword(text)) << int(c);
+    }
 }
 
 class RememberedCredentialsTest : public ::testing::Test

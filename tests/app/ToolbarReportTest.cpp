@@ -82,13 +82,15 @@ TEST_F(ToolbarReport, HelpWithoutAProgramToOpenThePageSaysSoAndLogsIt)
     ExternalCommand::setFailureReporter(
         [](const QString &what, const QString &why, QWidget *owner) { Program::reportOpenFailure(what, why, owner); });
     ExternalCommand::setRecorder([](const ExternalCommand &) { return false; }); // no opener
-    Prompts::answerButton(Prompts::Ok);
     ASSERT_NE(MainWindowCommands::current(), nullptr);
     MainWindowCommands::current()->mnuHelpOnline_Click();
     ExternalCommand::setRecorder({});
     ExternalCommand::setFailureReporter({});
 
     ASSERT_EQ(Prompts::asked().size(), 1);
+    // Told without waiting for an answer.
+    EXPECT_EQ(Prompts::asked().at(0).kind, QStringLiteral("notice"));
+    EXPECT_TRUE(Prompts::unexpected().isEmpty());
     EXPECT_EQ(Prompts::asked().at(0).title, QStringLiteral("Vellamor"));
     EXPECT_TRUE(Prompts::asked().at(0).text.startsWith(QStringLiteral("Vellamor could not open the web page ") +
                                                        MainWindowCommands::SupportPageUrl));

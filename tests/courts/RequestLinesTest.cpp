@@ -157,12 +157,14 @@ TEST(RequestLines, OregonWithEveryLineDroppedFails)
 
 TEST(RequestLines, RefusesTextsThatWouldBreakTheLine)
 {
-    // The separators, line breaks and NUL, and every other control character: TAB, SOH, ESC, DEL
-    // and the C1 codes.
+    // The separators, line breaks and NUL, every other control character (TAB, SOH, ESC, DEL and
+    // the C1 codes), and characters Windows-1252 cannot carry, which would go out as "?": a
+    // zero-width space, a line separator, a letter such as "Ł", half of a surrogate pair.
     QStringList bad = {QStringLiteral("SM|TH"), QStringLiteral("SM\u00a6TH"), QStringLiteral("SM~TH"),
                        QStringLiteral("SM^TH"), QStringLiteral("SM@TH"),      QStringLiteral("SM\nTH"),
                        QStringLiteral("SM\rTH")};
-    for (const char16_t c : {u'\0', u'\t', u'\x01', u'\x1b', u'\x7f', u'\x80', u'\x85', u'\x9f'})
+    for (const char16_t c : {u'\0', u'\t', u'\x01', u'\x1b', u'\x7f', u'\x80', u'\x85', u'\x9f', u'\u200b', u'\u2028',
+                             u'\u0141', u'\xd83d'})
         bad << QStringLiteral("SM") + QChar(c) + QStringLiteral("TH");
     for (const QString &text : bad) {
         SCOPED_TRACE(text.toStdString());
@@ -190,6 +192,15 @@ TEST(RequestLines, RefusesTextsThatWouldBreakTheLine)
         EXPECT_FALSE(BuildDiscisCaseFields(number).ok);
     }
     EXPECT_TRUE(IsSafeRequestField(QStringLiteral("O'BRIEN-SMITH, JR. \u00e9\u20ac")));
+
+    // Letters Windows-1252 holds, inside and above Latin-1, still go out as they were typed.
+    auto in = smith(QStringLiteral("WA"));
+    in.name = {QStringLiteral("M\u00dcLLER-\u0160IMEK"), QStringLiteral("JOS\u00c9"), QStringLiteral("\u0152")};
+    in.counties = {QStringLiteral("King")};
+    in.caseTypes = {QStringLiteral("Civil")};
+    EXPECT_EQ(BuildNameSearchLines(in).lines,
+              QStringList{bar(
+                  QStringLiteral("WASUP!SEARCH!M\u00dcLLER-\u0160IMEK!JOS\u00c9!\u0152!!King,!Civil,!1995!2005!"))});
 }
 
 TEST(RequestLines, DistrictNameSearches)

@@ -18,18 +18,22 @@
 #include "platform/SocketControl.h"
 #include "platform/Waits.h"
 #include "support/CommandRecorder.h"
+#include "support/FakeProgramOnPath.h"
 #include "support/LoopbackServer.h"
 #include "support/LoopbackSession.h"
 #include "support/TempProgramFolder.h"
 #include "testserver/DocumentRecords.h"
 #include "windowing/ReplyDrain.h"
 #include "windowing/RequestTurn.h"
+#include "windowing/WindowHost.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -297,11 +301,15 @@ TEST_F(DocumentDownloadE2ETest, FailuresEndInTheErrorBoxAndLeaveNothing)
     {
         const char *id;
         const char *logLine;
+        const char *why; // the reason the failure line gives
     } cases[] = {
-        {"EXE", "ERROR *** Document type not accepted: exe. In GetDocument()"},
-        {"SILENT", "Timed Out waiting for response from Document Server. In ReadDocument()"},
-        {"MANYSEARCH", "Too many searching messages from the Document Server (13). Sending stop request."},
-        {"DROP", "Connection to Servers was dropped!. Document Download is Incomplete!"},
+        {"EXE", "ERROR *** Document type not accepted: exe. In GetDocument()", "Document type not accepted: exe"},
+        {"SILENT", "Timed Out waiting for response from Document Server. In ReadDocument()",
+         "No reply from the Document Server within the time-out."},
+        {"MANYSEARCH", "Too many searching messages from the Document Server (13). Sending stop request.",
+         "Too many searching messages from the Document Server."},
+        {"DROP", "Connection to Servers was dropped!. Document Download is Incomplete!",
+         "The connection to the Vellamor Server was lost."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.id);
@@ -320,6 +328,8 @@ TEST_F(DocumentDownloadE2ETest, FailuresEndInTheErrorBoxAndLeaveNothing)
         if (HasFailure())
             ADD_FAILURE() << folder.logLines().join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(folder.logLines().contains(QString::fromLatin1(c.logLine)));
+        EXPECT_TRUE(folder.logLines().contains(QStringLiteral("ERROR *** in GetDocument(). Err is: ") +
+                                               QLatin1String(c.why) + QStringLiteral(" #: 0")));
         EXPECT_TRUE(folder.logLines().contains(QStringLiteral("ERROR *** Requested Doc Command Was: ") + line));
         const bool stopSent = QByteArray(c.id) == "MANYSEARCH";
         // The server records a frame on its own thread: wait until the stop request is in, so it
@@ -386,7 +396,14 @@ TEST_F(DocumentDownloadE2ETest, StopOrCloseDuringABodyThatNeverEndsEndsWithinThe
     {
         const char *name;
         bool close; // the close box rather than Stop
-    } cases[] = {{"Stop", false}, {"close box", true}};
+        const char *why; // the reason the failure line gives
+    } cases[] = {
+        {"Stop", false,
+         "Stopped by the user during the transfer. The reply did not end in time, so the connection was closed."},
+        {"close box", true,
+         "The download window was closed during the transfer. The reply did not end in time, so the connection was "
+         "closed."},
+    };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         Prompts::beginScript();
@@ -421,6 +438,10 @@ TEST_F(DocumentDownloadE2ETest, StopOrCloseDuringABodyThatNeverEndsEndsWithinThe
         EXPECT_TRUE(SocketRef == nullptr || SocketRef->state() != SocketControl::Connected);
         EXPECT_FALSE(LoggedIn);
         EXPECT_TRUE(folder.logLines().contains(ReplyDrain::abandonedText()));
+        // The failure line says why the retrieval ended.
+        EXPECT_TRUE(folder.logLines().contains(QStringLiteral("ERROR *** in GetDocument(). Err is: ") +
+                                               QLatin1String(c.why) + QStringLiteral(" #: 0")))
+            << folder.logLines().join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(opened.isEmpty());
 
         // After logging in again the next document comes as usual.
@@ -656,6 +677,113 @@ TEST_F(DocumentDownloadE2ETest, SilenceLimitHoldsWhileTheInactivityWarningIsUp)
     mainWindow.reset();
     Program::resetServices();
     Program::timings() = Program::Timings{};
+}
+
+TEST_F(DocumentDownloadE2ETest, ADocumentArrivesWholeWhileTheNoticeOfAnotherThatCouldNotBeOpenedIsUp)
+{
+    // A desktop with no program for documents: its opener ends a moment after it starts with "no
+    // program found" (3). Two downloads in the main window: the first is saved and handed to
+    // the opener; the second's reply comes only in part until the opener's end is told, in a
+    // notice nobody answers, and the rest after it.
+    const FakeProgramOnPath opener(QStringLiteral("xdg-open"), "sleep 0.3\nexit 3");
+    ExternalCommand::setRecorder({});
+    ExternalCommand::setFailureReporter(
+        [](const QString &what, const QString &why, QWidget *owner) { Program::reportOpenFailure(what, why, owner); });
+    folder.copyShipped(QStringLiteral("greenlt.bmp"));
+    folder.copyShipped(QStringLiteral("redlt.bmp"));
+    Program::services().installMainWindowCommands = {};
+    Program::services().showSessionReport = [](bool) {};
+    auto mainWindow = std::make_unique<frmMain>();
+    MainForm = mainWindow.get();
+    WindowHost::setMainWindowLookup([]() -> WindowHost::MainWindow * { return MainForm; });
+    mainWindow->resize(900, 700);
+    mainWindow->show();
+    Prompts::endScript(); // real boxes: nobody answers them
+
+    const QString second = lineFor(QStringLiteral("P8"));
+    holdReplyAfter(second, 100, 4096, 0);
+    const auto visibleNotices = [] {
+        QList<QMessageBox *> shown;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (box != nullptr && box->isVisible() && box->windowTitle() == QLatin1String("Vellamor"))
+                shown << box;
+        }
+        return shown;
+    };
+    // Watches from every loop that runs: once the notice is up the rest of the second reply is
+    // sent; a notice still up after 4 s is closed, so that a notice that holds the transfer
+    // fails the test instead of hanging it.
+    QElapsedTimer noticeUp;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const QList<QMessageBox *> notices = visibleNotices();
+        if (notices.isEmpty())
+            return;
+        if (!noticeUp.isValid()) {
+            noticeUp.start();
+            sendRest();
+        }
+        if (noticeUp.elapsed() > 4000) {
+            for (QMessageBox *box : notices)
+                box->done(0);
+        }
+    });
+    watch.start();
+
+    QPointer<frmDocTransfer> first = open(lineFor(QStringLiteral("P7")));
+    frmDocTransfer *w = OpenDocumentDownload(second, CaseNumber, QStringLiteral("King"), QStringLiteral("Summons"),
+                                             QStringLiteral("3"));
+    w->Timer1.setInterval(10);
+    QPointer<frmDocTransfer> next = w;
+    bool wholeWhileNoticeUp = false;
+    QObject::connect(w, &frmDocTransfer::statusShown, w, [&](const QString &text) {
+        if (text == QLatin1String("Status: Document Retrieval Complete. Closing."))
+            wholeWhileNoticeUp = !visibleNotices().isEmpty();
+    });
+    const bool bothClosed =
+        Waits::waitUntil([&] { return (!first || first->closed()) && (!next || next->closed()); }, 10000);
+    // The second document's opener fails too: its notice comes a moment later.
+    Waits::waitUntil([&] { return visibleNotices().size() >= 2 || noticeUp.elapsed() > 4000; }, 3000);
+    watch.stop();
+    const QList<QMessageBox *> notices = visibleNotices();
+
+    EXPECT_TRUE(bothClosed);
+    EXPECT_TRUE(noticeUp.isValid());
+    EXPECT_TRUE(wholeWhileNoticeUp);
+    const QString request = *DocumentNames::DocumentRequest(second);
+    const QString name = QStringLiteral("04-2-01234-5 P8 12-01-2004 3 Pgs  Summons.pdf");
+    EXPECT_EQ(folder.read(QStringLiteral("Reports/") + name), DocumentRecords::document(request).body);
+    // Each notice says what could not be opened and why, over the main window, and waits for
+    // nothing.
+    ASSERT_EQ(notices.size(), 2);
+    const QString firstName = savedPath(QStringLiteral("04-2-01234-5 P7 12-01-2004 3 Pgs  Summons.pdf"));
+    const QString why = QStringLiteral("No program to open it with was found on this computer (xdg-open found none).");
+    QStringList texts;
+    for (QMessageBox *box : notices) {
+        texts << box->text();
+        EXPECT_EQ(box->windowModality(), Qt::NonModal);
+        EXPECT_EQ(box->window()->parentWidget(), mainWindow.get());
+    }
+    texts.sort();
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Vellamor could not open the document ") + firstName +
+                                      QStringLiteral(".\r\n\r\n") + why,
+                                  QStringLiteral("Vellamor could not open the document ") + savedPath(name) +
+                                      QStringLiteral(".\r\n\r\n") + why}));
+    EXPECT_TRUE(folder.logLines().contains(QStringLiteral("Could not open the document ") + firstName +
+                                           QStringLiteral(": ") + why));
+    expectTurnGivenBack();
+
+    for (QMessageBox *box : visibleNotices())
+        box->done(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Prompts::beginScript();
+    ExternalCommand::setFailureReporter({});
+    WindowHost::setMainWindowLookup({});
+    MainForm = nullptr;
+    mainWindow.reset();
+    Program::resetServices();
 }
 
 TEST_F(DocumentDownloadE2ETest, SilenceLimitIsComputedWithoutOverflow)

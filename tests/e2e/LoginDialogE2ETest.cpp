@@ -461,6 +461,46 @@ TEST_F(LoginDialogE2ETest, CredentialsThatCannotBeSentAreRefusedBeforeSending)
     EXPECT_TRUE((*server)->receivedFrames().isEmpty());
 }
 
+TEST_F(LoginDialogE2ETest, AUserNameHoldingWhatNoEntryMayHoldIsRefusedAndTheDialogStaysOpen)
+{
+    serve();
+    QPointer<frmLogin> dialog = openAndConnect();
+    ASSERT_FALSE(dialog.isNull());
+    const QString text = QStringLiteral(
+        "The User Name cannot contain the characters | or \u00a6, tabs, line breaks, other control characters, or "
+        "characters the Vellamor Server cannot receive (such as \u0141 or an invisible zero-width space copied with "
+        "the name). Please correct your entry and then select Login.");
+    // A TAB, SOH, ESC or DEL pasted into the name, a zero-width space, a letter outside Windows-1252.
+    for (const char16_t c : {u'\t', u'\x01', u'\x1b', u'\x7f', u'\u200b', u'\u0141'}) {
+        SCOPED_TRACE(int(c));
+        Prompts::beginScript();
+        Prompts::answerButton(Prompts::Ok);
+        type(dialog, QStringLiteral("de") + QChar(c) + QStringLiteral("mo"), QStringLiteral("pw"));
+        dialog->cmdLogin->click();
+        ASSERT_EQ(Prompts::asked().size(), 1);
+        EXPECT_EQ(Prompts::asked().at(0).title, QStringLiteral("Vellamor - Login"));
+        EXPECT_EQ(Prompts::asked().at(0).text, text);
+        EXPECT_EQ(Prompts::asked().at(0).style, Prompts::OkOnly | Prompts::Exclamation);
+        EXPECT_EQ(Prompts::asked().at(0).parent, dialog.data());
+        ASSERT_FALSE(gone(dialog));
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(dialog->cmdLogin->isEnabled());
+        EXPECT_FALSE(LoginInProgress);
+        EXPECT_FALSE(LoggedIn);
+    }
+    Waits::pumpFor(50);
+    EXPECT_TRUE((*server)->receivedFrames().isEmpty());
+
+    // The password keeps its rule: a TAB in it goes as typed (and the server judges it).
+    Prompts::beginScript();
+    Prompts::answerButton(Prompts::Ok);
+    type(dialog, QStringLiteral("demo"), QStringLiteral("p\tw"));
+    dialog->cmdLogin->click();
+    ASSERT_TRUE((*server)->waitForFrames(1));
+    EXPECT_EQ((*server)->receivedFrames().at(0), QStringLiteral("LOGON") + Sep + QStringLiteral("demo") + Sep +
+                                                     QStringLiteral("p\tw") + Sep + VersionTag() + Sep);
+}
+
 TEST_F(LoginDialogE2ETest, AUserAlreadyLoggedInIsNotLoggedInAgain)
 {
     serve();

@@ -7,11 +7,13 @@
 #include "platform/Prompts.h"
 #include "support/WhileBoxWaits.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -255,6 +257,62 @@ TEST_F(PromptsOverEndedWindows, EveryOwnerOfTheBoxWaitsForIt)
             EXPECT_TRUE(windows.asker.isNull());
         }
     }
+}
+
+// A notice told over a window in the main area: shown at once without a loop of its own, it
+// holds no window, belongs to the main window and so outlasts the window it stood over, and goes
+// when its OK is pressed.
+TEST_F(PromptsOverEndedWindows, ANoticeHoldsNothingAndOutlastsTheWindowItStandsOver)
+{
+    Windows windows(Layout::MainArea);
+    bool waitedInALoop = false;
+    // A loop of the box's own would run this timer before the notice returned.
+    QTimer::singleShot(0, [&waitedInALoop] { waitedInALoop = true; });
+    Prompts::notice(QStringLiteral("Vellamor"), QStringLiteral("Vellamor could not open x.pdf."),
+                    Prompts::OkOnly | Prompts::Exclamation, windows.asker);
+    EXPECT_FALSE(waitedInALoop);
+    QPointer<QMessageBox> box;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *b = qobject_cast<QMessageBox *>(w); b != nullptr && b->isVisible())
+            box = b;
+    }
+    ASSERT_FALSE(box.isNull());
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Vellamor"));
+    EXPECT_EQ(box->text(), QStringLiteral("Vellamor could not open x.pdf."));
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box->icon(), QMessageBox::Warning);
+    ASSERT_EQ(box->buttons().size(), 1);
+    EXPECT_EQ(box->buttons().at(0)->text(), QStringLiteral("OK"));
+    EXPECT_EQ(box->windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(box->parentWidget(), windows.main.get());
+
+    delete windows.window.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(box.isNull());
+    EXPECT_TRUE(box->isVisible());
+
+    box->buttons().at(0)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(box.isNull());
+}
+
+TEST(PromptsScript, ANoticeIsRecordedAndTakesNoAnswer)
+{
+    Prompts::beginScript();
+    QWidget over;
+    Prompts::answerButton(Prompts::Yes);
+    Prompts::notice(QStringLiteral("Vellamor"), QStringLiteral("Text"), Prompts::OkOnly | Prompts::Exclamation, &over);
+    ASSERT_EQ(Prompts::asked().size(), 1);
+    EXPECT_EQ(Prompts::asked().at(0).kind, QStringLiteral("notice"));
+    EXPECT_EQ(Prompts::asked().at(0).title, QStringLiteral("Vellamor"));
+    EXPECT_EQ(Prompts::asked().at(0).text, QStringLiteral("Text"));
+    EXPECT_EQ(Prompts::asked().at(0).style, Prompts::OkOnly | Prompts::Exclamation);
+    EXPECT_EQ(Prompts::asked().at(0).parent, &over);
+    EXPECT_TRUE(Prompts::unexpected().isEmpty());
+    // The answer is still there for the box that asks.
+    EXPECT_EQ(Prompts::message(QStringLiteral("Q"), QStringLiteral("?"), Prompts::YesNo), Prompts::Yes);
+    Prompts::endScript();
 }
 
 } // namespace

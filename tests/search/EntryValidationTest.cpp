@@ -492,7 +492,9 @@ TEST_F(EntryValidation, EntriesThatWouldBreakARequestLineAreRefused)
     const QString bad[] = {QStringLiteral("SMITH|JONES"), QStringLiteral("SMITH¦"),
                            QStringLiteral("SMITH~"),      QStringLiteral("SM^ITH"),
                            QStringLiteral("SMITH@X"),     QStringLiteral("SMITH\r"),
-                           QStringLiteral("SMITH\nX"),    QString(QStringLiteral("SMITH")) + QChar(0)};
+                           QStringLiteral("SMITH\nX"),    QString(QStringLiteral("SMITH")) + QChar(0),
+                           QStringLiteral("SM\u200bITH"), QStringLiteral("SMITH\u2028"),
+                           QStringLiteral("\u0141UKASZ"), QStringLiteral("SMITH\U0001F600")};
     for (const QString &text : bad) {
         for (int field = 0; field < 4; ++field) {
             Notices n;
@@ -504,7 +506,9 @@ TEST_F(EntryValidation, EntriesThatWouldBreakARequestLineAreRefused)
             EXPECT_EQ(n.shown.first().description, "The Entry Contains a Character That Cannot be Searched!");
             EXPECT_EQ(
                 n.shown.first().rule,
-                "Entries Cannot Contain the Characters | ¦ ~ ^ @, Tabs, Line Breaks or Other Control Characters.");
+                QStringLiteral("Entries Cannot Contain the Characters | ¦ ~ ^ @, Tabs, Line Breaks, Other Control "
+                               "Characters, or Characters the Server Cannot Receive (Such as \u0141 or an "
+                               "Invisible Zero-Width Space Copied With a Name)."));
             EXPECT_EQ(n.shown.first().suggestion, "Please Remove These Characters to Continue.");
             SearchEntry b = bkSearch(field == 0 ? 2 : 0, QStringLiteral("SMITH"));
             b.txtSearchName[field] = text;
@@ -512,5 +516,12 @@ TEST_F(EntryValidation, EntriesThatWouldBreakARequestLineAreRefused)
             EXPECT_EQ(n.shown.size(), 2);
         }
     }
+    // Every letter Windows-1252 holds may be searched.
+    Notices n;
+    SearchEntry e = personSearch();
+    e.txtSearchName = {QStringLiteral("M\u00dcLLER-\u0160IMEK"), QStringLiteral("JOS\u00c9"), QStringLiteral("\u0152"),
+                       QStringLiteral("JR.")};
+    EXPECT_TRUE(ValidateAllFormFields(e, n.sink()));
+    EXPECT_TRUE(n.shown.isEmpty());
     EXPECT_TRUE(Prompts::asked().isEmpty());
 }

@@ -1,7 +1,7 @@
 // Every text of the search form that goes into a request line (names, business names, case,
 // tax ID and social security numbers, the years of a range, the batch numbers) is refused with
 // the notice "The Entry Contains a Character That Cannot be Searched!" when it holds a control
-// character: nothing is queued, so nothing is sent.
+// character or a character Windows-1252 cannot carry: nothing is queued, so nothing is sent.
 
 #include "search/StartSearchFixture.h"
 
@@ -153,9 +153,11 @@ const FieldCase Fields[] = {
      [](frmSearchWA &f, QChar c) { f.Text1[2]->setText(with("CV-2001", c, "-12")); }, true},
 };
 
-// TAB, SOH, ESC, DEL and three of the C1 codes.
-const QChar ControlCharacters[] = {QChar(0x09), QChar(0x01), QChar(0x1B), QChar(0x7F),
-                                   QChar(0x80), QChar(0x85), QChar(0x9F)};
+// TAB, SOH, ESC, DEL and three of the C1 codes; then characters pasted from other programs that
+// Windows-1252 cannot carry and that would go out as "?": a zero-width space, a line separator
+// and the letter "Ł".
+const QChar UnsendableCharacters[] = {QChar(0x09), QChar(0x01), QChar(0x1B),   QChar(0x7F),   QChar(0x80),
+                                      QChar(0x85), QChar(0x9F), QChar(0x200B), QChar(0x2028), QChar(0x0141)};
 
 class UnsendableEntryTest : public StartSearchTest, public ::testing::WithParamInterface<FieldCase>
 {
@@ -196,7 +198,7 @@ protected:
     }
 };
 
-TEST_P(UnsendableEntryTest, ControlCharacterIsRefusedWithTheNoticeAndNothingIsQueued)
+TEST_P(UnsendableEntryTest, UnsendableCharacterIsRefusedWithTheNoticeAndNothingIsQueued)
 {
     const FieldCase &c = GetParam();
     frmSearchWA &f = ready(c.row);
@@ -211,7 +213,7 @@ TEST_P(UnsendableEntryTest, ControlCharacterIsRefusedWithTheNoticeAndNothingIsQu
 
     const ValidationNotice unsafe = UnsafeEntryNotice();
     const QString expected = unsafe.description + QLatin1Char('|') + unsafe.rule + QLatin1Char('|') + unsafe.suggestion;
-    for (const QChar bad : ControlCharacters) {
+    for (const QChar bad : UnsendableCharacters) {
         SCOPED_TRACE(QStringLiteral("U+%1").arg(bad.unicode(), 4, 16, QLatin1Char('0')).toStdString());
         c.put(f, bad);
         press(c);
