@@ -5,23 +5,33 @@
 // window deleted at once takes its box along cleanly.
 
 #include "platform/Prompts.h"
+#include "platform/Waits.h"
 #include "support/WhileBoxWaits.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -255,6 +265,218 @@ TEST_F(PromptsOverEndedWindows, EveryOwnerOfTheBoxWaitsForIt)
             EXPECT_TRUE(windows.asker.isNull());
         }
     }
+}
+
+// --- While a box waits, the window it covers runs none of its commands ------------------------
+
+// The commands of a window, recorded as they run: a button, a check box and two option buttons.
+struct Commands
+{
+    QPointer<QPushButton> button;
+    QPointer<QCheckBox> check;
+    QPointer<QRadioButton> one;
+    QPointer<QRadioButton> two;
+    QStringList ran;
+
+    // What ran, in order, as text.
+    std::string runs() const { return ran.join(QLatin1Char(' ')).toStdString(); }
+
+    explicit Commands(QWidget *window)
+    {
+        auto *layout = new QVBoxLayout(window);
+        button = new QPushButton(QStringLiteral("Go"), window);
+        check = new QCheckBox(QStringLiteral("Check"), window);
+        one = new QRadioButton(QStringLiteral("One"), window);
+        two = new QRadioButton(QStringLiteral("Two"), window);
+        one->setChecked(true);
+        for (QWidget *control : std::initializer_list<QWidget *>{button, check, one, two}) {
+            layout->addWidget(control);
+            control->show();
+        }
+        QObject::connect(button, &QPushButton::clicked, [this] { ran << QStringLiteral("button"); });
+        QObject::connect(check, &QCheckBox::toggled, [this] { ran << QStringLiteral("check"); });
+        QObject::connect(one, &QRadioButton::toggled, [this] { ran << QStringLiteral("one"); });
+        QObject::connect(two, &QRadioButton::toggled, [this] { ran << QStringLiteral("two"); });
+    }
+    Commands(const Commands &) = delete;
+    Commands &operator=(const Commands &) = delete;
+
+    // The state the controls show, as text.
+    std::string shown() const
+    {
+        return std::string(button->isDown() ? "down" : "up") + (check->isChecked() ? " checked" : " clear") +
+               (one->isChecked() ? " one" : " -") + (two->isChecked() ? " two" : " -");
+    }
+};
+
+// A screen reader's press action on a control.
+void pressAction(QWidget *control)
+{
+    QAccessibleInterface *control_ = QAccessible::queryAccessibleInterface(control);
+    ASSERT_NE(control_, nullptr);
+    ASSERT_NE(control_->actionInterface(), nullptr);
+    control_->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// A click and the space key sent to the button itself, as a test tool or an input method sends
+// them.
+void clickAndSpace(QPushButton *button)
+{
+    const QPointF at = QRectF(button->rect()).center();
+    const QPointF global = button->mapToGlobal(at);
+    QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &up);
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QApplication::sendEvent(button, &space);
+    QKeyEvent spaceUp(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QApplication::sendEvent(button, &spaceUp);
+}
+
+// Presses every control of the window in every way, as the steps of a run.
+void pressEverything(Commands &commands)
+{
+    pressAction(commands.button);
+    pressAction(commands.check);
+    pressAction(commands.two);
+    clickAndSpace(commands.button);
+}
+
+// Runs the steps in turn from whichever event loop runs, each long enough after the one before
+// for a press to have clicked. A step may ask a box: the steps after it run inside that box's
+// wait.
+void runSteps(QObject *context, std::shared_ptr<std::vector<std::function<void()>>> steps, std::size_t at = 0)
+{
+    if (at >= steps->size())
+        return;
+    QTimer::singleShot(at == 0 ? 0 : 300, context, [context, steps, at] {
+        runSteps(context, steps, at + 1);
+        (*steps)[at]();
+    });
+}
+
+class BoxesCoverTheirWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override { Prompts::endScript(); }
+    void TearDown() override { Prompts::closeWaiting(); }
+};
+
+// Every kind of box, over a dialog of its own and over a window in the main area: while it waits,
+// the window's button, check box and option buttons, pressed through the accessibility press
+// action, clicked or keyed, run nothing and keep their state; another window in the main area goes
+// on working; once the box has returned, the window's button works again.
+TEST_F(BoxesCoverTheirWindow, EachKindOfBoxKeepsItsWindowFromRunningCommands)
+{
+    for (const Kind &kind : Kinds) {
+        if (kind.needsSystemPrinter && QPrinterInfo::availablePrinters().isEmpty())
+            continue;
+        for (const Layout layout : {Layout::OwnDialog, Layout::MainArea}) {
+            SCOPED_TRACE(std::string(kind.name) + " over " + nameOf(layout));
+            Windows windows(layout);
+            Commands covered(windows.asker);
+            const std::string before = covered.shown();
+            // Another window in the main area, which the box does not cover.
+            auto *otherContent = new QWidget;
+            Commands other(otherContent);
+            qobject_cast<QMdiArea *>(windows.main->centralWidget())->addSubWindow(otherContent)->show();
+
+            QString answer;
+            std::string ranWhileWaiting;
+            std::string shownWhileWaiting;
+            std::string otherRan;
+            askFromEventLoop([&] { answer = kind.ask(windows.asker); },
+                             [&](QObject *context) {
+                                 auto steps = std::make_shared<std::vector<std::function<void()>>>();
+                                 steps->push_back([&] {
+                                     pressEverything(covered);
+                                     pressAction(other.button);
+                                 });
+                                 steps->push_back([&] {
+                                     ranWhileWaiting = covered.runs();
+                                     shownWhileWaiting = covered.shown();
+                                     otherRan = other.runs();
+                                     Prompts::closeWaiting();
+                                 });
+                                 runSteps(context, steps);
+                             });
+
+            EXPECT_EQ(answer, kind.closedAnswer);
+            EXPECT_EQ(ranWhileWaiting, "");
+            EXPECT_EQ(shownWhileWaiting, before);
+            EXPECT_EQ(otherRan, "button");
+            // The box has returned: the window's commands run again.
+            pressAction(covered.button);
+            EXPECT_TRUE(Waits::waitUntil([&] { return covered.runs() == "button"; }, 2000)) << covered.runs();
+        }
+    }
+}
+
+// A box over a box covers the box beneath along with its window, until it returns; a box asked
+// without an owner covers the window that was active.
+TEST_F(BoxesCoverTheirWindow, ABoxOverABoxAndABoxWithoutAnOwnerCoverTheirWindowsToo)
+{
+    Windows windows(Layout::OwnDialog);
+    Commands covered(windows.asker);
+    windows.asker->activateWindow();
+    ASSERT_TRUE(Waits::waitUntil([&] { return QApplication::activeWindow() == windows.asker; }, 2000));
+
+    int first = -2;
+    int second = -2;
+    QPointer<QMessageBox> lower;
+    QPointer<QMessageBox> upper;
+    std::string ranUnderBoth;
+    bool lowerStayedUnderUpper{false};
+    std::string ranUnderLower;
+    bool lowerFound{false};
+    askFromEventLoop(
+        [&] {
+            first = Prompts::choice(QStringLiteral("Lower"), QStringLiteral("Text"),
+                                    {QStringLiteral("A"), QStringLiteral("B")}, windows.asker);
+        },
+        [&](QObject *context) {
+            lower = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            lowerFound = lower != nullptr;
+            auto steps = std::make_shared<std::vector<std::function<void()>>>();
+            // A second box over the first, asked without an owner while the first is the
+            // active window; the steps after it run while both wait.
+            steps->push_back([&] {
+                lower->activateWindow();
+                Waits::waitUntil([&] { return QApplication::activeWindow() == lower; }, 2000);
+                second = Prompts::choice(QStringLiteral("Upper"), QStringLiteral("Text"),
+                                         {QStringLiteral("C"), QStringLiteral("D")});
+            });
+            steps->push_back([&] {
+                upper = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                pressEverything(covered);
+                if (lower)
+                    pressAction(lower->buttons().constFirst());
+            });
+            steps->push_back([&] {
+                ranUnderBoth = covered.runs();
+                lowerStayedUnderUpper = lower && lower->isVisible();
+                // The upper box is not covered: its own button answers it.
+                if (upper)
+                    pressAction(upper->buttons().constLast());
+            });
+            steps->push_back([&] { pressEverything(covered); });
+            steps->push_back([&] {
+                ranUnderLower = covered.runs();
+                if (lower)
+                    pressAction(lower->buttons().constLast());
+            });
+            runSteps(context, steps);
+        });
+
+    ASSERT_TRUE(lowerFound);
+    EXPECT_EQ(ranUnderBoth, "");
+    EXPECT_TRUE(lowerStayedUnderUpper);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(ranUnderLower, "");
+    EXPECT_EQ(first, 1);
+    pressAction(covered.button);
+    EXPECT_TRUE(Waits::waitUntil([&] { return covered.runs() == "button"; }, 2000)) << covered.runs();
 }
 
 } // namespace
