@@ -211,20 +211,31 @@ private:
 // While a box waits, the window it covers runs none of its commands, as on the platform the
 // program was written for, where a box disables its owner until it returns. The covered window is
 // the owner's window, or the child window of the main window the owner lives in (the other child
-// windows go on with their work). It keeps its look and its controls their enabled state: a
-// timer's or a reply's handler that runs meanwhile reads them as they are. Held back is what would
-// run one of its commands: input sent to its controls, and the end of a press on one of its
-// buttons. A screen reader's press action presses a button and clicks it a moment later from the
-// button's own timer; a press that ends while the window is covered (that tick, or a release of a
-// key or mouse button pressed before the box came) is let through with the button's signals and
-// its group's held and its check kept, so that the button comes up and nothing else happens. A
-// box over a box covers the box beneath; a window deleted meanwhile is simply no longer covered.
+// windows go on with their work); a box without an owner is modal to the whole program and covers
+// every window open when it is asked. A covered window keeps its look and its controls their
+// enabled state: a timer's or a reply's handler that runs meanwhile reads them as they are. Held
+// back is what would run one of its commands: input sent to its controls, and the end of a press
+// on one of its buttons. A screen reader's press action presses a button and clicks it a moment
+// later from the button's own timer; a press that ends while the window is covered (that tick, or
+// a release of a key or mouse button pressed before the box came) is let through with the
+// button's signals and its group's held and its check kept, so that the button comes up and
+// nothing else happens. A box over a box covers the box beneath; a box asked while another waits
+// is not covered by it; a window deleted meanwhile is simply no longer covered.
 class WindowCover final
 {
 public:
-    explicit WindowCover(QWidget *owner) : m_window(coveredWindowOf(owner))
+    WindowCover(QWidget *owner, const QWidget *box)
     {
-        if (!m_window)
+        if (owner != nullptr) {
+            if (QWidget *window = coveredWindowOf(owner))
+                m_windows.append(window);
+        } else {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (window != box)
+                    m_windows.append(window);
+            }
+        }
+        if (m_windows.isEmpty())
             return;
         if (active().isEmpty())
             qApp->installEventFilter(&filter());
@@ -272,11 +283,9 @@ private:
         return f;
     }
 
-    // A box asked without an owner belongs, as there, to the window active when it is asked.
     static QWidget *coveredWindowOf(QWidget *owner)
     {
-        for (QWidget *w = owner != nullptr ? owner : QApplication::activeWindow(); w != nullptr;
-             w = w->parentWidget()) {
+        for (QWidget *w = owner; w != nullptr; w = w->parentWidget()) {
             if (w->isWindow() || qobject_cast<QMdiSubWindow *>(w) != nullptr)
                 return w;
         }
@@ -289,8 +298,10 @@ private:
     {
         for (const QWidget *w = widget; w != nullptr; w = w->parentWidget()) {
             for (const WindowCover *cover : std::as_const(active())) {
-                if (cover->m_window == w)
-                    return true;
+                for (const QPointer<QWidget> &window : cover->m_windows) {
+                    if (window.data() == w)
+                        return true;
+                }
             }
             if (w->isWindow())
                 return false;
@@ -342,7 +353,7 @@ private:
             button->setChecked(checked);
     }
 
-    QPointer<QWidget> m_window;
+    QList<QPointer<QWidget>> m_windows;
 };
 
 // Runs a box modal while its owners are held and the window it covers runs nothing; Rejected
@@ -350,7 +361,7 @@ private:
 int runModal(QDialog *box)
 {
     const OwnerHold hold(box->parentWidget());
-    const WindowCover cover(box->parentWidget());
+    const WindowCover cover(box->parentWidget(), box);
     return box->exec();
 }
 
@@ -491,7 +502,7 @@ int exec(QDialog *dialog)
             return QDialog::Rejected;
         // The script's answer stands for the user's: the owner runs nothing meanwhile, as under a
         // dialog that waits.
-        const WindowCover cover(dialog->parentWidget());
+        const WindowCover cover(dialog->parentWidget(), dialog);
         return a.dialog(dialog);
     }
     return runModal(dialog);

@@ -413,39 +413,35 @@ TEST_F(BoxesCoverTheirWindow, EachKindOfBoxKeepsItsWindowFromRunningCommands)
     }
 }
 
-// A box over a box covers the box beneath along with its window, until it returns; a box asked
-// without an owner covers the window that was active.
-TEST_F(BoxesCoverTheirWindow, ABoxOverABoxAndABoxWithoutAnOwnerCoverTheirWindowsToo)
+// A box over a box covers the box beneath along with its window until it returns: the lower
+// box's button and the window's, pressed meanwhile, do nothing; the upper box's own button answers
+// it, and then the lower box's answers it in turn.
+TEST_F(BoxesCoverTheirWindow, ABoxOverABoxCoversTheBoxBeneathUntilItReturns)
 {
     Windows windows(Layout::OwnDialog);
     Commands covered(windows.asker);
-    windows.asker->activateWindow();
-    ASSERT_TRUE(Waits::waitUntil([&] { return QApplication::activeWindow() == windows.asker; }, 2000));
 
-    int first = -2;
-    int second = -2;
+    int lowerAnswer = -2;
+    int upperAnswer = -2;
+    bool lowerFound{false};
     QPointer<QMessageBox> lower;
     QPointer<QMessageBox> upper;
     std::string ranUnderBoth;
     bool lowerStayedUnderUpper{false};
     std::string ranUnderLower;
-    bool lowerFound{false};
     askFromEventLoop(
         [&] {
-            first = Prompts::choice(QStringLiteral("Lower"), QStringLiteral("Text"),
-                                    {QStringLiteral("A"), QStringLiteral("B")}, windows.asker);
+            lowerAnswer = Prompts::choice(QStringLiteral("Lower"), QStringLiteral("Text"),
+                                          {QStringLiteral("A"), QStringLiteral("B")}, windows.asker);
         },
         [&](QObject *context) {
             lower = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             lowerFound = lower != nullptr;
             auto steps = std::make_shared<std::vector<std::function<void()>>>();
-            // A second box over the first, asked without an owner while the first is the
-            // active window; the steps after it run while both wait.
+            // The steps after this one run while both boxes wait.
             steps->push_back([&] {
-                lower->activateWindow();
-                Waits::waitUntil([&] { return QApplication::activeWindow() == lower; }, 2000);
-                second = Prompts::choice(QStringLiteral("Upper"), QStringLiteral("Text"),
-                                         {QStringLiteral("C"), QStringLiteral("D")});
+                upperAnswer = Prompts::choice(QStringLiteral("Upper"), QStringLiteral("Text"),
+                                              {QStringLiteral("C"), QStringLiteral("D")}, lower);
             });
             steps->push_back([&] {
                 upper = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -456,8 +452,7 @@ TEST_F(BoxesCoverTheirWindow, ABoxOverABoxAndABoxWithoutAnOwnerCoverTheirWindows
             steps->push_back([&] {
                 ranUnderBoth = covered.runs();
                 lowerStayedUnderUpper = lower && lower->isVisible();
-                // The upper box is not covered: its own button answers it.
-                if (upper)
+                if (upper && upper != lower)
                     pressAction(upper->buttons().constLast());
             });
             steps->push_back([&] { pressEverything(covered); });
@@ -472,11 +467,59 @@ TEST_F(BoxesCoverTheirWindow, ABoxOverABoxAndABoxWithoutAnOwnerCoverTheirWindows
     ASSERT_TRUE(lowerFound);
     EXPECT_EQ(ranUnderBoth, "");
     EXPECT_TRUE(lowerStayedUnderUpper);
-    EXPECT_EQ(second, 1);
+    EXPECT_EQ(upperAnswer, 1);
     EXPECT_EQ(ranUnderLower, "");
-    EXPECT_EQ(first, 1);
+    EXPECT_EQ(lowerAnswer, 1);
     pressAction(covered.button);
     EXPECT_TRUE(Waits::waitUntil([&] { return covered.runs() == "button"; }, 2000)) << covered.runs();
+}
+
+// A box asked without an owner is modal to the whole program: it covers every window open when it
+// is asked, the active one or not. A box asked over one of them while it waits is not covered by
+// it and is answered by its own button.
+TEST_F(BoxesCoverTheirWindow, ABoxWithoutAnOwnerCoversEveryWindowOpenWhenItIsAsked)
+{
+    Windows first(Layout::OwnDialog);
+    Commands inFirst(first.asker);
+    Windows second(Layout::MainArea);
+    Commands inSecond(second.asker);
+
+    int answer = -2;
+    int overSecond = -2;
+    std::string ranWhileWaiting;
+    askFromEventLoop(
+        [&] {
+            answer = Prompts::choice(QStringLiteral("Without an owner"), QStringLiteral("Text"),
+                                     {QStringLiteral("A"), QStringLiteral("B")});
+        },
+        [&](QObject *context) {
+            const QPointer<QMessageBox> box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            auto steps = std::make_shared<std::vector<std::function<void()>>>();
+            steps->push_back([&] {
+                overSecond = Prompts::message(QStringLiteral("Over the second"), QStringLiteral("Text"),
+                                              Prompts::OkCancel, second.asker);
+            });
+            steps->push_back([&] {
+                pressEverything(inFirst);
+                pressEverything(inSecond);
+                if (auto *over = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); over != box)
+                    pressAction(over->buttons().constFirst());
+            });
+            steps->push_back([&, box] {
+                ranWhileWaiting = inFirst.runs() + " / " + inSecond.runs();
+                if (box)
+                    pressAction(box->buttons().constLast());
+            });
+            runSteps(context, steps);
+        });
+
+    EXPECT_EQ(ranWhileWaiting, " / ");
+    EXPECT_EQ(overSecond, Prompts::Ok);
+    EXPECT_EQ(answer, 1);
+    pressAction(inFirst.button);
+    pressAction(inSecond.button);
+    EXPECT_TRUE(Waits::waitUntil([&] { return inFirst.runs() == "button" && inSecond.runs() == "button"; }, 2000))
+        << inFirst.runs() << " / " << inSecond.runs();
 }
 
 } // namespace
