@@ -1,8 +1,9 @@
 // A box waits in an event loop of its own, where anything may close or delete the window it was
-// asked over: a screen reader presses that window's Cancel, a timer or a reply closes it. The
-// box must neither be freed with the window while it waits nor leave its asker without its
-// window: the window's close or deferred deletion waits until the box has returned, and a
-// window deleted at once takes its box along cleanly.
+// asked over: a timer or a reply closes it. The box must neither be freed with the window while
+// it waits nor leave its asker without its window: the window's close or deferred deletion waits
+// until the box has returned, and a window deleted at once takes its box along cleanly. Nor may
+// the window run its own commands meanwhile: what the user or a screen reader presses there does
+// nothing until the box has returned.
 
 #include "platform/Prompts.h"
 #include "platform/Waits.h"
@@ -312,10 +313,10 @@ struct Commands
 // A screen reader's press action on a control.
 void pressAction(QWidget *control)
 {
-    QAccessibleInterface *control_ = QAccessible::queryAccessibleInterface(control);
-    ASSERT_NE(control_, nullptr);
-    ASSERT_NE(control_->actionInterface(), nullptr);
-    control_->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    ASSERT_NE(accessible, nullptr);
+    ASSERT_NE(accessible->actionInterface(), nullptr);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
 // A click and the space key sent to the button itself, as a test tool or an input method sends
