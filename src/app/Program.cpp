@@ -233,10 +233,15 @@ bool Main()
     // 10. The Washington disclaimer is asked again in every run.
     WaDisclaimerAccepted = false;
 
-    // 11.-13. The search form, with the default state and court preselected.
+    // 11.-13. The search form, with the default state and court preselected. The form's load has
+    // already set up a Federal Bankruptcy default in full, with its own court option selected:
+    // the first court option would put the Superior Courts set-up in its place, and preselecting
+    // the state and row, both already selected, would run nothing to undo it. So the first court
+    // option is selected for the other defaults only (for them it is selected already).
     if (WindowHost::SearchForm *form = WindowHost::searchForm()) {
         form->showForNewSearch();
-        form->selectCourtOption(0);
+        if (CurrentStateKey != QLatin1String("FED"))
+            form->selectCourtOption(0);
         Program::PreselectSearchFormState(CurrentStateKey);
         form->repaintForm();
     }

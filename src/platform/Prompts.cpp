@@ -4,15 +4,19 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -204,10 +208,160 @@ private:
     QList<QPointer<QWidget>> m_deletions;
 };
 
-// Runs a box modal while its owners are held; Rejected when it went with an owner meanwhile.
+// While a box waits, the window it covers runs none of its commands, as on the platform the
+// program was written for, where a box disables its owner until it returns. The covered window is
+// the owner's window, or the child window of the main window the owner lives in (the other child
+// windows go on with their work); a box without an owner is modal to the whole program and covers
+// every window open when it is asked. A covered window keeps its look and its controls their
+// enabled state: a timer's or a reply's handler that runs meanwhile reads them as they are. Held
+// back is what would run one of its commands: input sent to its controls, and the end of a press
+// on one of its buttons. A screen reader's press action presses a button and clicks it a moment
+// later from the button's own timer; a press that ends while the window is covered (that tick, or
+// a release of a key or mouse button pressed before the box came) is let through with the
+// button's signals and its group's held and its check kept, so that the button comes up and
+// nothing else happens. A box over a box covers the box beneath; a box asked while another waits
+// is not covered by it; a window deleted meanwhile is simply no longer covered.
+class WindowCover final
+{
+public:
+    WindowCover(QWidget *owner, const QWidget *box)
+    {
+        if (owner != nullptr) {
+            if (QWidget *window = coveredWindowOf(owner))
+                m_windows.append(window);
+        } else {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (window != box)
+                    m_windows.append(window);
+            }
+        }
+        if (m_windows.isEmpty())
+            return;
+        if (active().isEmpty())
+            qApp->installEventFilter(&filter());
+        active().append(this);
+    }
+
+    ~WindowCover()
+    {
+        if (!active().removeOne(this))
+            return;
+        if (active().isEmpty())
+            qApp->removeEventFilter(&filter());
+    }
+
+    WindowCover(const WindowCover &) = delete;
+    WindowCover &operator=(const WindowCover &) = delete;
+
+private:
+    class Filter final : public QObject
+    {
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            const bool input = isInput(event->type());
+            const bool pressEnd = isPressEnd(event->type());
+            if ((!input && !pressEnd) || !watched->isWidgetType() || !covered(static_cast<QWidget *>(watched)))
+                return false;
+            if (auto *button = qobject_cast<QAbstractButton *>(watched); button != nullptr && pressEnd) {
+                endPressQuietly(button, event);
+                return true;
+            }
+            return input;
+        }
+    };
+
+    static QList<const WindowCover *> &active()
+    {
+        static QList<const WindowCover *> covers;
+        return covers;
+    }
+
+    static Filter &filter()
+    {
+        static Filter f;
+        return f;
+    }
+
+    static QWidget *coveredWindowOf(QWidget *owner)
+    {
+        for (QWidget *w = owner; w != nullptr; w = w->parentWidget()) {
+            if (w->isWindow() || qobject_cast<QMdiSubWindow *>(w) != nullptr)
+                return w;
+        }
+        return nullptr;
+    }
+
+    // Whether the widget lies in a covered window. A window of its own inside it (a box, a
+    // dialog it opened) is not covered with it.
+    static bool covered(const QWidget *widget)
+    {
+        for (const QWidget *w = widget; w != nullptr; w = w->parentWidget()) {
+            for (const WindowCover *cover : std::as_const(active())) {
+                for (const QPointer<QWidget> &window : cover->m_windows) {
+                    if (window.data() == w)
+                        return true;
+                }
+            }
+            if (w->isWindow())
+                return false;
+        }
+        return false;
+    }
+
+    // Input that starts something: it does not reach a covered window.
+    static bool isInput(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+        case QEvent::Drop:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // What ends a press on a button: its timer's tick (a press action, a repeat) or a release.
+    static bool isPressEnd(QEvent::Type type)
+    {
+        return type == QEvent::Timer || type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease;
+    }
+
+    static void endPressQuietly(QAbstractButton *button, QEvent *event)
+    {
+        auto *checkBox = qobject_cast<QCheckBox *>(button);
+        const Qt::CheckState state = checkBox != nullptr ? checkBox->checkState() : Qt::Unchecked;
+        const bool checkable = button->isCheckable();
+        const bool checked = button->isChecked();
+        const QSignalBlocker quiet(button);
+        const QSignalBlocker quietGroup(button->group());
+        // Not checkable while the press ends, so that no check changes: an option button would
+        // otherwise clear the option of its group that was chosen.
+        button->setCheckable(false);
+        static_cast<QObject *>(button)->event(event);
+        button->setCheckable(checkable);
+        if (checkBox != nullptr)
+            checkBox->setCheckState(state);
+        else
+            button->setChecked(checked);
+    }
+
+    QList<QPointer<QWidget>> m_windows;
+};
+
+// Runs a box modal while its owners are held and the window it covers runs nothing; Rejected
+// when it went with an owner meanwhile.
 int runModal(QDialog *box)
 {
     const OwnerHold hold(box->parentWidget());
+    const WindowCover cover(box->parentWidget(), box);
     return box->exec();
 }
 
@@ -363,6 +517,9 @@ int exec(QDialog *dialog)
                 {QStringLiteral("dialog"), dialog->windowTitle(), dialog->objectName(), 0, {}, dialog->parentWidget()},
                 Answer::Dialog, &a))
             return QDialog::Rejected;
+        // The script's answer stands for the user's: the owner runs nothing meanwhile, as under a
+        // dialog that waits.
+        const WindowCover cover(dialog->parentWidget(), dialog);
         return a.dialog(dialog);
     }
     return runModal(dialog);

@@ -11,11 +11,13 @@
 #include "core/frmQueue.h"
 #include "net/Connection.h"
 #include "net/frmWinsock.h"
+#include "platform/Controls.h"
 #include "platform/Desktop.h"
 #include "platform/IniFile.h"
 #include "platform/Prompts.h"
 #include "platform/UserStore.h"
 #include "platform/Waits.h"
+#include "prefs/frmOpts.h"
 #include "results/frmNameSearchResults.h"
 #include "search/frmSearchWA.h"
 #include "support/LoopbackServer.h"
@@ -23,11 +25,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -209,6 +213,129 @@ TEST_F(ProgramLife, StartShowsTheSearchFormOnTheDefaultStateAndTheLoginHidesItMe
     ASSERT_TRUE(Waits::waitUntil([] { return frmLogin::instance() == nullptr; }, 2000));
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(LoggedIn);
+}
+
+namespace {
+
+// The court system the search form shows, as text: its caption, whether the bankruptcy courts'
+// frames are in view, the row of the court list, the court menu items checked, and whether the tax
+// ID and SSN searches are offered.
+std::string describeSetUp(const QString &caption, bool frames, int row, const QString &menus, bool numbers)
+{
+    return QStringLiteral("%1 | frames %2 | row %3 | %4 | tax ID and SSN %5")
+        .arg(caption, frames ? "shown" : "hidden", QString::number(row), menus, numbers ? "on" : "off")
+        .toStdString();
+}
+
+std::string courtSetUp(const frmSearchWA &form)
+{
+    QStringList menus;
+    for (const char *name :
+         {"mnuCourtsWaSuperior", "mnuCourtsWaDiscis", "mnuOrCourts", "mnuIdahoSupremeCourt", "mnuFedBK"}) {
+        if (MainForm->action(QString::fromLatin1(name))->isChecked())
+            menus << QString::fromLatin1(name);
+    }
+    return describeSetUp(form.windowTitle(), Controls::inView(form.frameBK1) && Controls::inView(form.frameBK2),
+                         form.lstJurisdictions->currentRow(), menus.join(QLatin1Char(',')),
+                         form.optSearchType[3]->isEnabled() && form.optSearchType[4]->isEnabled());
+}
+
+const std::string FederalBankruptcySetUp = describeSetUp(
+    QStringLiteral("Search Entry Form - Federal Bankruptcy Courts"), true, 4, QStringLiteral("mnuFedBK"), true);
+
+struct DefaultViewStart
+{
+    const char *view;
+    const char *caption;
+    bool frames;
+    int row;
+    const char *menu;
+    bool numbers;
+};
+
+std::ostream &operator<<(std::ostream &os, const DefaultViewStart &c)
+{
+    return os << c.view;
+}
+
+class ProgramLifeDefaultView : public ProgramLife, public ::testing::WithParamInterface<DefaultViewStart>
+{
+};
+
+} // namespace
+
+// Started with each default court system of options.ini, the program shows the search form in
+// that court system's full set-up. (Washington keeps the form's designed caption: no court set-up
+// runs for it at start.)
+TEST_P(ProgramLifeDefaultView, StartShowsTheSearchFormInTheDefaultCourtSystemsSetUp)
+{
+    const DefaultViewStart &c = GetParam();
+    writeOptions(QStringLiteral("30"));
+    IniFile(folder.file(QStringLiteral("options.ini")))
+        .writeString(QStringLiteral("Searching"), QStringLiteral("DefaultView"), QString::fromLatin1(c.view));
+    ASSERT_TRUE(Main());
+    const frmSearchWA *form = frmSearchWA::instance();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(courtSetUp(*form),
+              describeSetUp(QString::fromLatin1(c.caption), c.frames, c.row, QString::fromLatin1(c.menu), c.numbers));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, ProgramLifeDefaultView,
+    ::testing::Values(
+        DefaultViewStart{"WA", "Vellamor - Search Entry Form", false, 0, "mnuCourtsWaSuperior", false},
+        DefaultViewStart{"OR", "Search Entry Form - OR. Circuit/District Courts", false, 2, "mnuOrCourts", false},
+        DefaultViewStart{"ID", "Search Entry Form - Idaho District Courts", false, 3, "mnuIdahoSupremeCourt", false},
+        DefaultViewStart{"FED", "Search Entry Form - Federal Bankruptcy Courts", true, 4, "mnuFedBK", true}));
+
+// With the Federal Bankruptcy default, a name search right after the login goes to the court
+// checked; the options dialog, opened and closed with Ok, keeps the form in that set-up, and
+// opening it brings the form back to it from another court system.
+TEST_F(ProgramLife, AFederalBankruptcyDefaultSearchesAtOnceAndTheOptionsKeepIt)
+{
+    writeOptions(QStringLiteral("30"));
+    IniFile(folder.file(QStringLiteral("options.ini")))
+        .writeString(QStringLiteral("Searching"), QStringLiteral("DefaultView"), QStringLiteral("FED"));
+    startAndLogIn();
+    ASSERT_FALSE(HasFailure());
+    frmSearchWA *form = frmSearchWA::instance();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(courtSetUp(*form), FederalBankruptcySetUp);
+
+    // The user ticks the court among the U.S. court boxes in view.
+    ASSERT_EQ(form->chkBKcourt[0]->text(), QStringLiteral("Washington (Western)"));
+    ASSERT_TRUE(Controls::inView(form->frameBK1) && form->chkBKcourt[0]->isVisibleTo(form));
+    form->chkBKcourt[0]->setChecked(true);
+    form->txtSearchName[0]->setText(QStringLiteral("SMITH"));
+    form->txtSearchName[1]->setText(QStringLiteral("JOHN"));
+    form->cmdBeginSearch->click();
+    const auto searchSent = [this] {
+        for (const QString &frame : server->receivedFrames()) {
+            if (frame.startsWith(QLatin1String("BKRPT~SEARCH~")))
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(Waits::waitUntil(searchSent, 5000)) << server->receivedFrames().join(QLatin1Char('\n')).toStdString();
+    QStringList searches = server->receivedFrames().filter(QStringLiteral("BKRPT~SEARCH~"));
+    ASSERT_EQ(searches.size(), 1);
+    EXPECT_TRUE(searches.first().startsWith(QLatin1String("BKRPT~SEARCH~SMITH~JOHN~~~WAW~*ALL~")))
+        << searches.first().toStdString();
+    EXPECT_TRUE(Prompts::asked().isEmpty());
+
+    // The user turns to Washington; the options dialog opens on the Federal Bankruptcy default
+    // and sets the form back to it, and Ok keeps it.
+    Controls::setListIndex(form->lstJurisdictions, 0);
+    EXPECT_NE(courtSetUp(*form), FederalBankruptcySetUp);
+    MainForm->action(QStringLiteral("mnuViewOptions"))->trigger();
+    const QPointer<frmOpts> options = frmOpts::instance();
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(options->optDefaultState[2]->isChecked());
+    EXPECT_EQ(courtSetUp(*form), FederalBankruptcySetUp);
+    options->cmdOK->click();
+    EXPECT_TRUE(Waits::waitUntil([&options] { return options.isNull() || !options->isVisible(); }, 2000));
+    EXPECT_EQ(courtSetUp(*form), FederalBankruptcySetUp);
+    EXPECT_TRUE(Prompts::asked().isEmpty());
 }
 
 TEST_F(ProgramLife, KeysTypedInTheMainWindowWhileTheLoginIsOpenDoNotReachTheHiddenSearchForm)

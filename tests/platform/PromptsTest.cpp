@@ -1,29 +1,39 @@
 // A box waits in an event loop of its own, where anything may close or delete the window it was
-// asked over: a screen reader presses that window's Cancel, a timer or a reply closes it. The
-// box must neither be freed with the window while it waits nor leave its asker without its
-// window: the window's close or deferred deletion waits until the box has returned, and a
-// window deleted at once takes its box along cleanly.
+// asked over: a timer or a reply closes it. The box must neither be freed with the window while
+// it waits nor leave its asker without its window: the window's close or deferred deletion waits
+// until the box has returned, and a window deleted at once takes its box along cleanly. Nor may
+// the window run its own commands meanwhile: what the user or a screen reader presses there does
+// nothing until the box has returned.
 
 #include "platform/Prompts.h"
+#include "platform/Waits.h"
 #include "support/WhileBoxWaits.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -313,6 +323,261 @@ TEST(PromptsScript, ANoticeIsRecordedAndTakesNoAnswer)
     // The answer is still there for the box that asks.
     EXPECT_EQ(Prompts::message(QStringLiteral("Q"), QStringLiteral("?"), Prompts::YesNo), Prompts::Yes);
     Prompts::endScript();
+}
+
+// --- While a box waits, the window it covers runs none of its commands ------------------------
+
+// The commands of a window, recorded as they run: a button, a check box and two option buttons.
+struct Commands
+{
+    QPointer<QPushButton> button;
+    QPointer<QCheckBox> check;
+    QPointer<QRadioButton> one;
+    QPointer<QRadioButton> two;
+    QStringList ran;
+
+    // What ran, in order, as text.
+    std::string runs() const { return ran.join(QLatin1Char(' ')).toStdString(); }
+
+    explicit Commands(QWidget *window)
+    {
+        auto *layout = new QVBoxLayout(window);
+        button = new QPushButton(QStringLiteral("Go"), window);
+        check = new QCheckBox(QStringLiteral("Check"), window);
+        one = new QRadioButton(QStringLiteral("One"), window);
+        two = new QRadioButton(QStringLiteral("Two"), window);
+        one->setChecked(true);
+        for (QWidget *control : std::initializer_list<QWidget *>{button, check, one, two}) {
+            layout->addWidget(control);
+            control->show();
+        }
+        QObject::connect(button, &QPushButton::clicked, [this] { ran << QStringLiteral("button"); });
+        QObject::connect(check, &QCheckBox::toggled, [this] { ran << QStringLiteral("check"); });
+        QObject::connect(one, &QRadioButton::toggled, [this] { ran << QStringLiteral("one"); });
+        QObject::connect(two, &QRadioButton::toggled, [this] { ran << QStringLiteral("two"); });
+    }
+    Commands(const Commands &) = delete;
+    Commands &operator=(const Commands &) = delete;
+
+    // The state the controls show, as text.
+    std::string shown() const
+    {
+        return std::string(button->isDown() ? "down" : "up") + (check->isChecked() ? " checked" : " clear") +
+               (one->isChecked() ? " one" : " -") + (two->isChecked() ? " two" : " -");
+    }
+};
+
+// A screen reader's press action on a control.
+void pressAction(QWidget *control)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    ASSERT_NE(accessible, nullptr);
+    ASSERT_NE(accessible->actionInterface(), nullptr);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// A click and the space key sent to the button itself, as a test tool or an input method sends
+// them.
+void clickAndSpace(QPushButton *button)
+{
+    const QPointF at = QRectF(button->rect()).center();
+    const QPointF global = button->mapToGlobal(at);
+    QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &up);
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QApplication::sendEvent(button, &space);
+    QKeyEvent spaceUp(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QApplication::sendEvent(button, &spaceUp);
+}
+
+// Presses every control of the window in every way, as the steps of a run.
+void pressEverything(Commands &commands)
+{
+    pressAction(commands.button);
+    pressAction(commands.check);
+    pressAction(commands.two);
+    clickAndSpace(commands.button);
+}
+
+// Runs the steps in turn from whichever event loop runs, each long enough after the one before
+// for a press to have clicked. A step may ask a box: the steps after it run inside that box's
+// wait.
+void runSteps(QObject *context, std::shared_ptr<std::vector<std::function<void()>>> steps, std::size_t at = 0)
+{
+    if (at >= steps->size())
+        return;
+    QTimer::singleShot(at == 0 ? 0 : 300, context, [context, steps, at] {
+        runSteps(context, steps, at + 1);
+        (*steps)[at]();
+    });
+}
+
+class BoxesCoverTheirWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override { Prompts::endScript(); }
+    void TearDown() override { Prompts::closeWaiting(); }
+};
+
+// Every kind of box, over a dialog of its own and over a window in the main area: while it waits,
+// the window's button, check box and option buttons, pressed through the accessibility press
+// action, clicked or keyed, run nothing and keep their state; another window in the main area goes
+// on working; once the box has returned, the window's button works again.
+TEST_F(BoxesCoverTheirWindow, EachKindOfBoxKeepsItsWindowFromRunningCommands)
+{
+    for (const Kind &kind : Kinds) {
+        if (kind.needsSystemPrinter && QPrinterInfo::availablePrinters().isEmpty())
+            continue;
+        for (const Layout layout : {Layout::OwnDialog, Layout::MainArea}) {
+            SCOPED_TRACE(std::string(kind.name) + " over " + nameOf(layout));
+            Windows windows(layout);
+            Commands covered(windows.asker);
+            const std::string before = covered.shown();
+            // Another window in the main area, which the box does not cover.
+            auto *otherContent = new QWidget;
+            Commands other(otherContent);
+            qobject_cast<QMdiArea *>(windows.main->centralWidget())->addSubWindow(otherContent)->show();
+
+            QString answer;
+            std::string ranWhileWaiting;
+            std::string shownWhileWaiting;
+            std::string otherRan;
+            askFromEventLoop([&] { answer = kind.ask(windows.asker); },
+                             [&](QObject *context) {
+                                 auto steps = std::make_shared<std::vector<std::function<void()>>>();
+                                 steps->push_back([&] {
+                                     pressEverything(covered);
+                                     pressAction(other.button);
+                                 });
+                                 steps->push_back([&] {
+                                     ranWhileWaiting = covered.runs();
+                                     shownWhileWaiting = covered.shown();
+                                     otherRan = other.runs();
+                                     Prompts::closeWaiting();
+                                 });
+                                 runSteps(context, steps);
+                             });
+
+            EXPECT_EQ(answer, kind.closedAnswer);
+            EXPECT_EQ(ranWhileWaiting, "");
+            EXPECT_EQ(shownWhileWaiting, before);
+            EXPECT_EQ(otherRan, "button");
+            // The box has returned: the window's commands run again.
+            pressAction(covered.button);
+            EXPECT_TRUE(Waits::waitUntil([&] { return covered.runs() == "button"; }, 2000)) << covered.runs();
+        }
+    }
+}
+
+// A box over a box covers the box beneath along with its window until it returns: the lower
+// box's button and the window's, pressed meanwhile, do nothing; the upper box's own button answers
+// it, and then the lower box's answers it in turn.
+TEST_F(BoxesCoverTheirWindow, ABoxOverABoxCoversTheBoxBeneathUntilItReturns)
+{
+    Windows windows(Layout::OwnDialog);
+    Commands covered(windows.asker);
+
+    int lowerAnswer = -2;
+    int upperAnswer = -2;
+    bool lowerFound{false};
+    QPointer<QMessageBox> lower;
+    QPointer<QMessageBox> upper;
+    std::string ranUnderBoth;
+    bool lowerStayedUnderUpper{false};
+    std::string ranUnderLower;
+    askFromEventLoop(
+        [&] {
+            lowerAnswer = Prompts::choice(QStringLiteral("Lower"), QStringLiteral("Text"),
+                                          {QStringLiteral("A"), QStringLiteral("B")}, windows.asker);
+        },
+        [&](QObject *context) {
+            lower = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            lowerFound = lower != nullptr;
+            auto steps = std::make_shared<std::vector<std::function<void()>>>();
+            // The steps after this one run while both boxes wait.
+            steps->push_back([&] {
+                upperAnswer = Prompts::choice(QStringLiteral("Upper"), QStringLiteral("Text"),
+                                              {QStringLiteral("C"), QStringLiteral("D")}, lower);
+            });
+            steps->push_back([&] {
+                upper = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                pressEverything(covered);
+                if (lower)
+                    pressAction(lower->buttons().constFirst());
+            });
+            steps->push_back([&] {
+                ranUnderBoth = covered.runs();
+                lowerStayedUnderUpper = lower && lower->isVisible();
+                if (upper && upper != lower)
+                    pressAction(upper->buttons().constLast());
+            });
+            steps->push_back([&] { pressEverything(covered); });
+            steps->push_back([&] {
+                ranUnderLower = covered.runs();
+                if (lower)
+                    pressAction(lower->buttons().constLast());
+            });
+            runSteps(context, steps);
+        });
+
+    ASSERT_TRUE(lowerFound);
+    EXPECT_EQ(ranUnderBoth, "");
+    EXPECT_TRUE(lowerStayedUnderUpper);
+    EXPECT_EQ(upperAnswer, 1);
+    EXPECT_EQ(ranUnderLower, "");
+    EXPECT_EQ(lowerAnswer, 1);
+    pressAction(covered.button);
+    EXPECT_TRUE(Waits::waitUntil([&] { return covered.runs() == "button"; }, 2000)) << covered.runs();
+}
+
+// A box asked without an owner is modal to the whole program: it covers every window open when it
+// is asked, the active one or not. A box asked over one of them while it waits is not covered by
+// it and is answered by its own button.
+TEST_F(BoxesCoverTheirWindow, ABoxWithoutAnOwnerCoversEveryWindowOpenWhenItIsAsked)
+{
+    Windows first(Layout::OwnDialog);
+    Commands inFirst(first.asker);
+    Windows second(Layout::MainArea);
+    Commands inSecond(second.asker);
+
+    int answer = -2;
+    int overSecond = -2;
+    std::string ranWhileWaiting;
+    askFromEventLoop(
+        [&] {
+            answer = Prompts::choice(QStringLiteral("Without an owner"), QStringLiteral("Text"),
+                                     {QStringLiteral("A"), QStringLiteral("B")});
+        },
+        [&](QObject *context) {
+            const QPointer<QMessageBox> box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            auto steps = std::make_shared<std::vector<std::function<void()>>>();
+            steps->push_back([&] {
+                overSecond = Prompts::message(QStringLiteral("Over the second"), QStringLiteral("Text"),
+                                              Prompts::OkCancel, second.asker);
+            });
+            steps->push_back([&] {
+                pressEverything(inFirst);
+                pressEverything(inSecond);
+                if (auto *over = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); over != box)
+                    pressAction(over->buttons().constFirst());
+            });
+            steps->push_back([&, box] {
+                ranWhileWaiting = inFirst.runs() + " / " + inSecond.runs();
+                if (box)
+                    pressAction(box->buttons().constLast());
+            });
+            runSteps(context, steps);
+        });
+
+    EXPECT_EQ(ranWhileWaiting, " / ");
+    EXPECT_EQ(overSecond, Prompts::Ok);
+    EXPECT_EQ(answer, 1);
+    pressAction(inFirst.button);
+    pressAction(inSecond.button);
+    EXPECT_TRUE(Waits::waitUntil([&] { return inFirst.runs() == "button" && inSecond.runs() == "button"; }, 2000))
+        << inFirst.runs() << " / " << inSecond.runs();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "prefs/OptionsDialogFixture.h"
 
 #include "core/CSetting.h"
+#include "platform/Waits.h"
 #include "support/WhileBoxWaits.h"
 
 #include <QAccessible>
@@ -248,10 +249,11 @@ TEST_F(OptionsDialogTest, OkRefusesAPortThatIsNoWholeNumberFromOneTo65535)
     EXPECT_TRUE(ShowAlerts);
 }
 
-// Cancel pressed while the port's box is open (a screen reader's press reaches the dialog; the
-// box does not block it): the dialog stays until the box is answered, then closes as Cancel
-// closes it, and nothing is freed twice.
-TEST_F(OptionsDialogTest, CancelPressedWhileThePortBoxIsOpenClosesTheDialogOnceTheBoxIsAnswered)
+// Ok and Cancel pressed while the port's box is open (a screen reader's press reaches the dialog
+// behind the box): the box keeps its dialog from running either command, so no second box stacks
+// over the first and the dialog neither saves nor closes. Once the box is answered the dialog is
+// as the box left it, and its commands work again.
+TEST_F(OptionsDialogTest, OkAndCancelPressedWhileThePortBoxIsOpenDoNothing)
 {
     Prompts::endScript();
     frmOpts &d = open(fullOptions(reportsFolder()));
@@ -261,7 +263,17 @@ TEST_F(OptionsDialogTest, CancelPressedWhileThePortBoxIsOpenClosesTheDialogOnceT
     Controls::setCheck(d.chkShowAlerts, 1);
     Controls::setText(d.txtPort, QStringLiteral("80|~"));
 
+    const auto press = [](QPushButton *button) {
+        QAccessibleInterface *control = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(control, nullptr);
+        control->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
     QString boxTitle;
+    int okClicks = 0;
+    int cancelClicks = 0;
+    QObject::connect(d.cmdOK, &QPushButton::clicked, [&okClicks] { ++okClicks; });
+    QObject::connect(d.cmdCancel, &QPushButton::clicked, [&cancelClicks] { ++cancelClicks; });
+    bool oneBoxWhilePressed{false};
     bool dialogStayedWhileBoxWaited{false};
     bool dialogAfterBox{false};
     askFromEventLoop(
@@ -273,28 +285,36 @@ TEST_F(OptionsDialogTest, CancelPressedWhileThePortBoxIsOpenClosesTheDialogOnceT
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             boxTitle = box->windowTitle();
-            // The press clicks the button a moment later, as a click shows; the box is
-            // answered once the click has run.
-            QObject::connect(dialog->cmdCancel, &QPushButton::clicked, context,
-                             [&, context, box = QPointer<QMessageBox>(box)] {
-                                 QTimer::singleShot(30, context, [&, box] {
-                                     dialogStayedWhileBoxWaited = !dialog.isNull() && dialog->isVisible();
-                                     if (box)
-                                         box->buttons().constFirst()->click();
-                                 });
-                             });
-            QAccessibleInterface *cancel = QAccessible::queryAccessibleInterface(dialog->cmdCancel);
-            ASSERT_NE(cancel, nullptr);
-            cancel->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            // Three presses of Ok, then Cancel; each would click a moment later.
+            for (int i = 0; i < 3; ++i)
+                press(dialog->cmdOK);
+            press(dialog->cmdCancel);
+            QTimer::singleShot(400, context, [&, box = QPointer<QMessageBox>(box)] {
+                oneBoxWhilePressed = box && QApplication::activeModalWidget() == box;
+                dialogStayedWhileBoxWaited = !dialog.isNull() && dialog->isVisible();
+                if (box)
+                    box->buttons().constFirst()->click();
+            });
         });
 
     EXPECT_EQ(boxTitle, QStringLiteral("Vellamor - Invalid Port Selection"));
+    EXPECT_TRUE(oneBoxWhilePressed);
     EXPECT_TRUE(dialogStayedWhileBoxWaited);
     EXPECT_TRUE(dialogAfterBox);
-    EXPECT_TRUE(dialog.isNull());
+    // Only the click that asked the box ran.
+    EXPECT_EQ(okClicks, 1);
+    EXPECT_EQ(cancelClicks, 0);
+    ASSERT_FALSE(dialog.isNull());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->txtPort->text(), QStringLiteral("80"));
     EXPECT_EQ(optionsFile(), before);
     EXPECT_FALSE(ShowAlerts);
-    EXPECT_EQ(ServerPort, 80);
+
+    // The box has returned: Cancel pressed the same way closes the dialog, unsaved.
+    press(dialog->cmdCancel);
+    EXPECT_TRUE(Waits::waitUntil([&] { return dialog.isNull(); }, 2000));
+    EXPECT_EQ(cancelClicks, 1);
+    EXPECT_EQ(optionsFile(), before);
 }
 
 TEST_F(OptionsDialogTest, AReportFolderBoxLeftEmptyOrBlankSavesTheReportsFolder)
