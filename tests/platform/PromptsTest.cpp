@@ -557,7 +557,7 @@ TEST_F(BoxesCoverTheirWindow, ABoxWithoutAnOwnerCoversEveryWindowOpenWhenItIsAsk
                 overSecond = Prompts::message(QStringLiteral("Over the second"), QStringLiteral("Text"),
                                               Prompts::OkCancel, second.asker);
             });
-            steps->push_back([&] {
+            steps->push_back([&, box] {
                 pressEverything(inFirst);
                 pressEverything(inSecond);
                 if (auto *over = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); over != box)
