@@ -501,8 +501,9 @@ void DistrictResultsWindow::startRequests()
 DistrictResultsWindow::ReplyEnd DistrictResultsWindow::readReply(qint64 &requestCount)
 {
     while (true) {
-        if (!ReceiveBuffer.hasCompleteFrame()) {
-            // About to wait for the server: the lists, the count and the log are brought up to date.
+        if (ReadResponsePauses()) {
+            // About to let the event loop run (a wait for the server, or the end of a stretch of
+            // reading): the lists, the count and the log are brought up to date.
             flushRows();
             showRetrieved(DuplicatesShown && lvDupe != nullptr ? lvDupe->topLevelItemCount()
                                                                : listview1->topLevelItemCount());
