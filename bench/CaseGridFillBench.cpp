@@ -7,6 +7,8 @@
 // cells already split, updates off. The fill must stay linear (five times the lines at most 5.5
 // times the time) and within 3 times the floor of the same size.
 
+#include "Counted.h"
+
 #include "casedetails/CaseGrid.h"
 #include "casedetails/TabGrids.h"
 #include "platform/ProgramFolder.h"
@@ -58,7 +60,11 @@ void BM_DocketFill(benchmark::State &state)
         grid->resize(kGridWidth, 600);
         grid->show();
         state.ResumeTiming();
-        const bool ok = TabGrids::FillTabGrid(*grid, TabGrids::Tab::Docket, reply, QStringLiteral("WA"), 0);
+        bool ok = false;
+        {
+            const bench::Counted counted;
+            ok = TabGrids::FillTabGrid(*grid, TabGrids::Tab::Docket, reply, QStringLiteral("WA"), 0);
+        }
         state.PauseTiming();
         const bool filled = ok && grid->rows() == lines;
         grid.reset();
@@ -90,13 +96,16 @@ void BM_FloorBareTable(benchmark::State &state)
         table->show();
         table->setUpdatesEnabled(false);
         state.ResumeTiming();
-        table->setRowCount(static_cast<int>(prepared.size()));
-        for (int r = 0; r < prepared.size(); ++r) {
-            const QStringList &cells = prepared.at(r);
-            for (int c = 0; c < 3; ++c)
-                table->setItem(r, c, new QTableWidgetItem(cells.at(c)));
+        {
+            const bench::Counted counted;
+            table->setRowCount(static_cast<int>(prepared.size()));
+            for (int r = 0; r < prepared.size(); ++r) {
+                const QStringList &cells = prepared.at(r);
+                for (int c = 0; c < 3; ++c)
+                    table->setItem(r, c, new QTableWidgetItem(cells.at(c)));
+            }
+            table->setUpdatesEnabled(true);
         }
-        table->setUpdatesEnabled(true);
         state.PauseTiming();
         table.reset();
         state.ResumeTiming();

@@ -7,6 +7,8 @@
 // disk as it arrives): the counters report the peak resident memory added during a run and the
 // most bytes the receive buffer held at once.
 
+#include "Counted.h"
+
 #include "core/Globals.h"
 #include "documents/DocumentTransfer.h"
 #include "net/Connection.h"
@@ -78,18 +80,23 @@ void BM_DocumentTransfer(benchmark::State &state)
     double peakMb = 0;
     qsizetype peakBuffered = 0;
     for (auto _ : state) {
-        DocumentTransfer transfer;
-        const qint64 before = statusKb("VmRSS");
-        resetPeakMemory();
-        const bool failed = transfer.GetDocument(line, QStringLiteral("1"));
-        peakMb = std::max(peakMb, static_cast<double>(statusKb("VmHWM") - before) / 1024.0);
-        peakBuffered = std::max(peakBuffered, transfer.peakBufferedBytes());
-        if (failed || QFileInfo(transfer.savedPath()).size() != megabytes * 1024 * 1024) {
-            state.SkipWithError("the document was not saved whole");
-            break;
+        QString saved;
+        {
+            const bench::Counted counted;
+            DocumentTransfer transfer;
+            const qint64 before = statusKb("VmRSS");
+            resetPeakMemory();
+            const bool failed = transfer.GetDocument(line, QStringLiteral("1"));
+            peakMb = std::max(peakMb, static_cast<double>(statusKb("VmHWM") - before) / 1024.0);
+            peakBuffered = std::max(peakBuffered, transfer.peakBufferedBytes());
+            if (failed || QFileInfo(transfer.savedPath()).size() != megabytes * 1024 * 1024) {
+                state.SkipWithError("the document was not saved whole");
+                break;
+            }
+            saved = transfer.savedPath();
         }
         state.PauseTiming();
-        QFile::remove(transfer.savedPath());
+        QFile::remove(saved);
         state.ResumeTiming();
     }
     CloseConnection();
@@ -105,6 +112,7 @@ void BM_BareSocketToFileFloor(benchmark::State &state)
     const QByteArray request = Codepage::fromUnicode(QStringLiteral("|") + requestFor(megabytes) + QStringLiteral("|"));
     const QString path = QDir(g_reports).filePath(QStringLiteral("floor.bin"));
     for (auto _ : state) {
+        const bench::Counted counted;
         QTcpSocket socket;
         socket.connectToHost(QStringLiteral("127.0.0.1"), g_port);
         if (!socket.waitForConnected(5000)) {

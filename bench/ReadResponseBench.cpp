@@ -12,6 +12,7 @@
 
 #include "BaselineReader.h"
 #include "BenchMain.h"
+#include "Counted.h"
 
 #include "core/Globals.h"
 #include "net/Connection.h"
@@ -57,6 +58,7 @@ void BM_BaselineSplitAndDecode(benchmark::State &state)
 {
     const QByteArray &bytes = reply(static_cast<int>(state.range(0)));
     for (auto _ : state) {
+        const bench::Counted counted;
         qsizetype chars = 0;
         int frames = 0;
         baseline::splitFrames(bytes.constData(), bytes.size(), [&](const QString &text) {
@@ -75,6 +77,7 @@ void BM_ReadPath(benchmark::State &state)
     const int frames = static_cast<int>(state.range(0));
     const QByteArray &bytes = reply(frames);
     for (auto _ : state) {
+        const bench::Counted counted;
         ClearReceiveBuffer();
         if (SendReq(requestFor(frames)) != 0) {
             state.SkipWithError("request not sent");
@@ -115,6 +118,7 @@ void BM_BareSocketFloor(benchmark::State &state)
     }
     const QByteArray request = '|' + Codepage::fromUnicode(requestFor(frames)) + '|';
     for (auto _ : state) {
+        const bench::Counted counted;
         socket.write(request);
         socket.flush();
         QByteArray pending;

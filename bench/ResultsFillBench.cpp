@@ -9,6 +9,7 @@
 // window, against the bare list floor of its eight columns.
 
 #include "BenchMain.h"
+#include "Counted.h"
 
 #include "core/Globals.h"
 #include "core/Log.h"
@@ -88,7 +89,11 @@ void BM_FillFromBuffer(benchmark::State &state)
         ClearReceiveBuffer();
         ReceiveBuffer.append(reply);
         state.ResumeTiming();
-        const int filled = w->readBufferedReply();
+        int filled = 0;
+        {
+            const bench::Counted counted;
+            filled = w->readBufferedReply();
+        }
         state.PauseTiming();
         if (filled != rows)
             state.SkipWithError("not every row reached the list");
@@ -112,9 +117,12 @@ void BM_FloorBareList(benchmark::State &state)
         list->show();
         list->setUpdatesEnabled(false);
         state.ResumeTiming();
-        for (const QStringList &cells : prepared)
-            list->addTopLevelItem(new QTreeWidgetItem(cells));
-        list->setUpdatesEnabled(true);
+        {
+            const bench::Counted counted;
+            for (const QStringList &cells : prepared)
+                list->addTopLevelItem(new QTreeWidgetItem(cells));
+            list->setUpdatesEnabled(true);
+        }
         state.PauseTiming();
         list.reset();
         state.ResumeTiming();
@@ -130,8 +138,10 @@ void sortBench(benchmark::State &state, int column, bool writtenDates = false)
     ClearReceiveBuffer();
     ReceiveBuffer.append(reply);
     w->readBufferedReply();
-    for (auto _ : state)
+    for (auto _ : state) {
+        const bench::Counted counted;
         w->listview1_ColumnClick(column);
+    }
     state.SetItemsProcessed(state.iterations() * rows);
 }
 
@@ -172,7 +182,11 @@ void BM_DistrictFillFromBuffer(benchmark::State &state)
         ClearReceiveBuffer();
         ReceiveBuffer.append(reply);
         state.ResumeTiming();
-        const int filled = w->readBufferedReply();
+        int filled = 0;
+        {
+            const bench::Counted counted;
+            filled = w->readBufferedReply();
+        }
         state.PauseTiming();
         if (filled != rows)
             state.SkipWithError("not every row reached the list");
@@ -197,9 +211,12 @@ void BM_DistrictFloorBareList(benchmark::State &state)
         list->show();
         list->setUpdatesEnabled(false);
         state.ResumeTiming();
-        for (const QStringList &cells : prepared)
-            list->addTopLevelItem(new QTreeWidgetItem(cells));
-        list->setUpdatesEnabled(true);
+        {
+            const bench::Counted counted;
+            for (const QStringList &cells : prepared)
+                list->addTopLevelItem(new QTreeWidgetItem(cells));
+            list->setUpdatesEnabled(true);
+        }
         state.PauseTiming();
         list.reset();
         state.ResumeTiming();

@@ -8,6 +8,7 @@
 
 #include "BaselineReader.h"
 #include "BenchMain.h"
+#include "Counted.h"
 #include "NameSearchBench.h"
 
 #include "platform/Waits.h"
@@ -30,9 +31,12 @@ void BM_WindowSearch(benchmark::State &state)
         frmNameSearchResults *window = w.get();
         const auto done = [window] { return bench::nameSearchDone(*window); };
         state.ResumeTiming();
-        // From the turn timer's start: the request goes out at its first tick.
-        w->Timer1.start();
-        Waits::waitUntil(done, 600000);
+        {
+            const bench::Counted counted;
+            // From the turn timer's start: the request goes out at its first tick.
+            w->Timer1.start();
+            Waits::waitUntil(done, 600000);
+        }
         state.PauseTiming();
         if (!bench::nameSearchComplete(*w, rows))
             state.SkipWithError("the list is not complete");
@@ -59,23 +63,26 @@ void BM_FloorSocketSplitDecodeList(benchmark::State &state)
         list->setUniformItemSizes(true);
         list->show();
         state.ResumeTiming();
-        socket.write(request);
-        QByteArray pending;
-        QStringList lines;
-        lines.reserve(rows);
-        bool ended = false;
-        const auto frame = [&](const QString &text) {
-            if (text.startsWith(QLatin1String("EOF~")))
-                ended = true;
-            else if (!text.startsWith(QLatin1String("SEARCHING")))
-                lines.append(text);
-        };
-        while (!ended && socket.waitForReadyRead(10000)) {
-            pending += socket.readAll();
-            const qsizetype used = baseline::splitFrames(pending.constData(), pending.size(), frame);
-            pending.remove(0, used);
+        {
+            const bench::Counted counted;
+            socket.write(request);
+            QByteArray pending;
+            QStringList lines;
+            lines.reserve(rows);
+            bool ended = false;
+            const auto frame = [&](const QString &text) {
+                if (text.startsWith(QLatin1String("EOF~")))
+                    ended = true;
+                else if (!text.startsWith(QLatin1String("SEARCHING")))
+                    lines.append(text);
+            };
+            while (!ended && socket.waitForReadyRead(10000)) {
+                pending += socket.readAll();
+                const qsizetype used = baseline::splitFrames(pending.constData(), pending.size(), frame);
+                pending.remove(0, used);
+            }
+            list->addItems(lines);
         }
-        list->addItems(lines);
         state.PauseTiming();
         if (list->count() != rows)
             state.SkipWithError("rows lost");

@@ -15,14 +15,20 @@
 #   --bench NAME     the benchmark program (default SearchEndToEndBench)
 #   --filter REGEX   the benchmarks of the program (default: every one)
 #   --instructions   instead of timed rounds, the instructions of one iteration of each
-#                    benchmark under callgrind (steady on a busy machine; slow)
+#                    benchmark under callgrind (steady on a busy machine; slow; needs valgrind):
+#                    only what the GUI thread does in the parts the benchmarks time (marked
+#                    with bench::Counted, bench/Counted.h) counts, not their set-up
 #   --no-build       use the binaries already built
 #   -j N             build jobs (default 4)
 #
 # The timed figures are medians of CPU time over the rounds (of the time a benchmark measures
 # itself, for one with manual time), with the lowest and highest ratio of a round; each
 # benchmark is also given over the floor of the same size (the benchmark whose name holds
-# "Floor") in the same binary.
+# "Floor") in the same binary, and the counters a benchmark reports in milliseconds (names
+# ending in "_ms") follow as medians over the rounds.
+#
+# Both trees are built with ccache as compiler launcher where ccache is installed, and without
+# one where it is not (scripts/deps.sh does not install it).
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -40,13 +46,13 @@ while [ $# -gt 0 ]; do
     --instructions) instructions=1; shift ;;
     --no-build) build=0; shift ;;
     -j) jobs="$2"; shift 2 ;;
-    -h|--help) sed -n '2,26p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,31p' "$0"; exit 0 ;;
     -*) echo "unknown option $1" >&2; exit 2 ;;
     *) break ;;
   esac
 done
 if [ $# -ne 2 ]; then
-  sed -n '2,26p' "$0" >&2
+  sed -n '2,31p' "$0" >&2
   exit 2
 fi
 compare_dir="${COMPARE_DIR:-$here/build-compare}"
@@ -70,11 +76,22 @@ tree_of() {
   echo "$dir"
 }
 
+# An empty launcher also clears one that an earlier configure left in the cache.
+launcher=""
+if command -v ccache >/dev/null 2>&1; then
+  launcher=ccache
+fi
+
 build_tree() {
   cmake -S "$1" -B "$1/build-rel" -DCMAKE_BUILD_TYPE=Release -DVELLAMOR_BUILD_TESTS=OFF \
-        -DVELLAMOR_BUILD_BENCH=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+        -DVELLAMOR_BUILD_BENCH=ON -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" >/dev/null
   cmake --build "$1/build-rel" -j"$jobs" --target "$bench" >/dev/null
 }
+
+if [ "$instructions" = 1 ] && ! command -v valgrind >/dev/null 2>&1; then
+  echo "--instructions needs valgrind (callgrind), which scripts/deps.sh does not install" >&2
+  exit 2
+fi
 
 old="$(tree_of "$1")"
 new="$(tree_of "$2")"
@@ -87,20 +104,34 @@ new_bin="$new/build-rel/bench/$bench"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 export QT_QPA_PLATFORM=offscreen
-echo "old: $old ($(git -C "$old" log -1 --format=%h 2>/dev/null || echo '?'))"
-echo "new: $new ($(git -C "$new" log -1 --format=%h 2>/dev/null || echo '?'))"
+# The commit of a tree that is a checkout of its own ("?" for a plain copy of one).
+commit_of() {
+  if [ "$(git -C "$1" rev-parse --show-toplevel 2>/dev/null)" = "$1" ]; then
+    git -C "$1" log -1 --format=%h
+  else
+    echo '?'
+  fi
+}
+echo "old: $old ($(commit_of "$old"))"
+echo "new: $new ($(commit_of "$new"))"
 
 if [ "$instructions" = 1 ]; then
   names="$("$new_bin" --benchmark_list_tests=true --benchmark_filter="$filter" 2>/dev/null)"
   printf '%-48s %16s %16s %8s\n' benchmark "old instr." "new instr." new/old
   for name in $names; do
-    function="${name%%/*}"
     counts=()
     for bin in "$old_bin" "$new_bin"; do
-      valgrind --tool=callgrind --callgrind-out-file="$out/cg" --toggle-collect="*${function}*" \
+      # Collection starts off; the benchmark's bench::Counted marks turn it on for its timed parts.
+      valgrind --tool=callgrind --callgrind-out-file="$out/cg" --collect-atstart=no \
         "$bin" --benchmark_filter="^${name}\$" --benchmark_min_time=0.000001 >/dev/null 2>&1
-      counts+=("$(sed -n 's/^totals: *//p' "$out/cg")")
+      count="$(sed -n 's/^totals: *//p' "$out/cg")"
+      counts+=("${count:-0}")
     done
+    if [ "${counts[0]}" = 0 ] || [ "${counts[1]}" = 0 ]; then
+      printf '%-48s %16s %16s %8s\n' "$name" "${counts[0]}" "${counts[1]}" "-"
+      echo "  (nothing counted: the benchmark marks no timed part with bench::Counted)" >&2
+      continue
+    fi
     printf '%-48s %16s %16s %8s\n' "$name" "${counts[0]}" "${counts[1]}" \
       "$(python3 -c "print(f'{${counts[1]}/${counts[0]}:.3f}')")"
   done
@@ -120,6 +151,7 @@ python3 - "$out" "$rounds" <<'EOF'
 import json, statistics, sys
 out, rounds = sys.argv[1], int(sys.argv[2])
 times = {"old": {}, "new": {}}
+counters = {"old": {}, "new": {}}
 names = []
 for side in times:
     for r in range(rounds):
@@ -130,6 +162,9 @@ for side in times:
                 # A benchmark that times itself (manual time) reports what it measured as real time.
                 value = b["real_time"] if b["name"].endswith("/manual_time") else b["cpu_time"]
                 times[side].setdefault(b["name"], []).append(value)
+                for key, counter in b.items():
+                    if key.endswith("_ms") and isinstance(counter, (int, float)):
+                        counters[side].setdefault((b["name"], key), []).append(counter)
                 if b["name"] not in names:
                     names.append(b["name"])
 print(f"{'benchmark (CPU ms, median of %d rounds)' % rounds:<52} {'old':>9} {'new':>9} {'new/old':>8}  range")
@@ -150,4 +185,15 @@ for n in names:
     ro = statistics.median(times["old"][n]) / statistics.median(times["old"][f])
     rn = statistics.median(times["new"][n]) / statistics.median(times["new"][f])
     print(f"{n + ' / its floor':<52} {ro:9.2f} {rn:9.2f}")
+# The counters in milliseconds, median over the rounds, with the lowest and highest of each side.
+for n in names:
+    shown = [(key, o, counters["new"][(name, key)]) for (name, key), o in counters["old"].items()
+             if name == n and (name, key) in counters["new"]]
+    if not shown:
+        continue
+    print(f"{n + ' counters':<52} {'old':>9} {'new':>9} {'new/old':>8}  old range / new range")
+    for key, o, w in shown:
+        mo, mn = statistics.median(o), statistics.median(w)
+        ratio = f"{mn / mo:8.2f}" if mo else f"{'-':>8}"
+        print(f"{'  ' + key:<52} {mo:9.1f} {mn:9.1f} {ratio}  ({min(o):.1f}-{max(o):.1f} / {min(w):.1f}-{max(w):.1f})")
 EOF

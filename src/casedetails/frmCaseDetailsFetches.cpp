@@ -159,7 +159,7 @@ void frmCaseDetails::DoTabSearch(Tab t, const QString &request)
     QString errorText;
     QStringList log;
     while (true) {
-        if (!ReceiveBuffer.hasCompleteFrame() && !log.isEmpty()) {
+        if (ReadResponsePauses() && !log.isEmpty()) {
             LogAppInfoLines(log);
             log.clear();
         }
@@ -259,7 +259,7 @@ void frmCaseDetails::DoSummarySearch(const QString &request)
         log.clear();
     };
     while (true) {
-        if (!ReceiveBuffer.hasCompleteFrame() && !log.isEmpty())
+        if (ReadResponsePauses() && !log.isEmpty())
             flush();
         QString reply;
         const int rc = ReadResponse(reply);
@@ -589,7 +589,7 @@ void frmCaseDetails::DoDocumentSearch(const QString &request)
             DocumentsGrid::initDocGrid(*GridDocuments, lboxResponses);
         else if (lboxResponses.size() > 4)
             DocumentsGrid::addDocumentLine(*GridDocuments, lboxResponses.constLast());
-        if (!ReceiveBuffer.hasCompleteFrame()) {
+        if (ReadResponsePauses()) {
             LogAppInfoLines(log);
             log.clear();
         }

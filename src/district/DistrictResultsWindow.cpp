@@ -501,11 +501,16 @@ void DistrictResultsWindow::startRequests()
 DistrictResultsWindow::ReplyEnd DistrictResultsWindow::readReply(qint64 &requestCount)
 {
     while (true) {
-        if (!ReceiveBuffer.hasCompleteFrame()) {
-            // About to wait for the server: the lists, the count and the log are brought up to date.
-            flushRows();
-            showRetrieved(DuplicatesShown && lvDupe != nullptr ? lvDupe->topLevelItemCount()
-                                                               : listview1->topLevelItemCount());
+        if (ReadResponsePauses()) {
+            // About to let the event loop run: the log is written first. The lists and the count
+            // are brought up to date before a wait for the server; between two stretches of a
+            // reply that is already here, at most ten times a second, as while rows come, since
+            // each showing lays the whole list out.
+            if (!ReceiveBuffer.hasCompleteFrame() || Timer() - m_lastCountShown >= 0.1) {
+                flushRows();
+                showRetrieved(DuplicatesShown && lvDupe != nullptr ? lvDupe->topLevelItemCount()
+                                                                   : listview1->topLevelItemCount());
+            }
             flushLog();
         }
         QString line;

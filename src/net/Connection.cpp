@@ -10,6 +10,7 @@
 #include "platform/SocketControl.h"
 #include "platform/Waits.h"
 
+#include <QElapsedTimer>
 #include <QNetworkInterface>
 #include <QPointer>
 
@@ -32,9 +33,19 @@ constexpr double kConnectLimitSeconds = 7.0;
 constexpr double kSendLimitSeconds = 30.0;
 // The longest slice a wait sleeps before it looks again at what it waits for.
 constexpr qint64 kWaitSliceMs = 50;
+// Reading buffered frames looks at the clock after this many frames, or after a frame of at
+// least this many characters: a long reply of short rows pays for the clock once every sixteen
+// rows instead of with every row, which would add a few percent to its reading.
+constexpr int kFramesPerLook = 16;
+constexpr qsizetype kLongFrameChars = 4096;
 
 frmWinsock *g_window{nullptr};
 double g_timeScale{1.0};
+qint64 g_readStretchNs{static_cast<qint64>(DefaultReadStretchMs * 1e6)};
+// The stretch of reading: since the connection last let the event loop run (a wait or a pause).
+QElapsedTimer g_stretch;
+int g_framesUnlooked{0};
+bool g_pauseDue{false};
 std::function<void()> g_autologout;
 std::function<void()> g_connectionLost;
 
@@ -48,13 +59,32 @@ bool socketConnected()
     return SocketRef != nullptr && SocketRef->state() == SocketControl::Connected;
 }
 
+void beginStretch()
+{
+    g_stretch.start();
+    g_framesUnlooked = 0;
+    g_pauseDue = false;
+}
+
+// A frame was taken without a wait: now and then the clock tells whether the stretch is spent,
+// and the next read lets the event loop run first.
+void frameTaken(qsizetype chars)
+{
+    if (++g_framesUnlooked < kFramesPerLook && chars < kLongFrameChars)
+        return;
+    g_framesUnlooked = 0;
+    if (!g_stretch.isValid() || g_stretch.nsecsElapsed() >= g_readStretchNs)
+        g_pauseDue = true;
+}
+
 // Waits, processing events, until done holds or the seconds have passed since start on the
-// program clock.
+// program clock. The event loop has run: the next stretch of reading begins.
 void waitSlice(const std::function<bool()> &done, double start, double limitSeconds)
 {
     const double left = limitSeconds - (Timer() - start);
     const auto ms = static_cast<qint64>(std::ceil(std::max(0.0, left) * 1000.0));
     Waits::waitUntil(done, std::clamp<qint64>(ms, 1, kWaitSliceMs));
+    beginStretch();
 }
 
 bool isLoopbackAddress(const QString &address)
@@ -309,11 +339,29 @@ double ReadResponseTimeoutSeconds()
     return timeout;
 }
 
+bool TakeBufferedFrame(QString &frame)
+{
+    if (g_pauseDue) {
+        g_pauseDue = false;
+        Waits::pumpEvents();
+        beginStretch();
+    }
+    if (!ReceiveBuffer.takeFrame(frame))
+        return false;
+    frameTaken(frame.size());
+    return true;
+}
+
+bool ReadResponsePauses()
+{
+    return g_pauseDue || !ReceiveBuffer.hasCompleteFrame();
+}
+
 int ReadResponse(QString &line)
 {
-    // A frame already buffered is taken at once: a long reply is read frame after frame without
-    // a look at the clock for each.
-    while (ReceiveBuffer.takeFrame(line)) {
+    // A frame already buffered is taken at once, in stretches: a long reply is read frame after
+    // frame with a look at the clock only every few frames.
+    while (TakeBufferedFrame(line)) {
         if (!line.isEmpty())
             return 0;
     }
@@ -416,6 +464,11 @@ QString MaskRequestForLog(const QString &request)
             return request.left(userEnd + 1) + QStringLiteral("********");
     }
     return request.left(userEnd + 1) + QStringLiteral("********") + request.mid(passwordEnd);
+}
+
+void SetReadStretchMs(double ms)
+{
+    g_readStretchNs = static_cast<qint64>(std::max(0.0, ms) * 1e6);
 }
 
 void SetConnectionTimeScale(double factor)

@@ -86,7 +86,22 @@ int SendReq(const QString &request);
 int SockSend(const QByteArray &data);
 int SendWithTimeout(const QByteArray &data, double limitSeconds);
 // 0 with the next reply line, 1 on time-out or lost connection (line empty).
+//
+// Frames already buffered are read in stretches: once the reading has held the thread for a
+// few milliseconds since it last let the event loop run, ReadResponse lets it run once (input,
+// paints, timers, the socket's arrivals) before it returns the next line, and a new stretch
+// begins. A long reply that piled up while the thread was busy is thus read in many short turns
+// instead of one that grows with the pile; the lines and their order are the same.
 int ReadResponse(QString &line);
+// Takes the next complete frame of ReceiveBuffer (its text, possibly empty; false when none is
+// complete) in the same stretches: when the reading has held the thread for its stretch, the
+// event loop runs once first. For a reader that goes through frames without ReadResponse.
+bool TakeBufferedFrame(QString &frame);
+// Whether the next ReadResponse lets the event loop run before it returns its line: no complete
+// frame is buffered (it waits for one), or the reading has held the thread for its stretch. A
+// window that holds back log lines or rows writes them out first, so that whatever runs
+// meanwhile (another window, a stop) finds them written, as at every wait for the server.
+bool ReadResponsePauses();
 // The time-out ReadResponse applies now, in seconds (before scaling): SearchTimeoutMins
 // (bounded to 1..546) minutes, replaced by 14 s (stop or login), 12 s (system message),
 // 12 s (system parameters) and 10 s (quick reply), the last that applies winning.
@@ -107,3 +122,8 @@ QString MaskRequestForLog(const QString &request);
 // and go through the same code.
 void SetConnectionTimeScale(double factor);
 double ConnectionTimeScale();
+// The longest stretch of reading buffered frames before ReadResponse lets the event loop run:
+// DefaultReadStretchMs in the program. Tests set 0 for a pause at every look at the clock
+// (every few frames).
+constexpr double DefaultReadStretchMs = 5.0;
+void SetReadStretchMs(double ms);

@@ -500,7 +500,9 @@ frmNameSearchResults::ReplyEnd frmNameSearchResults::readReply(qint64 &requestCo
     qint64 noted = 0;
     int rowsNoted = 0;
     while (true) {
-        const bool waits = !ReceiveBuffer.hasCompleteFrame();
+        // About to let the event loop run (a wait for the server, or the end of a stretch of
+        // reading): the log is written and the list brought up to date first.
+        const bool waits = ReadResponsePauses();
         if (waits) {
             flushLog();
             // Showing new rows lays the whole list out again, so the list shows them at most ten

@@ -40,7 +40,7 @@ bool drainToEndOfReply(double graceSeconds)
     QString frame;
     int dropped = 0;
     while (true) {
-        while (ReceiveBuffer.takeFrame(frame)) {
+        while (TakeBufferedFrame(frame)) {
             if (NameReplyParser::isEndOfReply(frame)) {
                 if (dropped > 0)
                     LogAppInfo(QStringLiteral("Dropped %1 late reply lines of an ended request.").arg(dropped));

@@ -3,6 +3,7 @@
 // the retry and login prompts, turn taking with other windows and the close rules.
 
 #include "CaseWindowE2E.h"
+#include "PiledUpReply.h"
 #include "ResultsE2EFixture.h"
 
 #include "app/Program.h"
@@ -470,6 +471,44 @@ TEST_F(CaseDetailsE2ETest, EveryTabGridShowsItsCaptionRowAndRows)
         EXPECT_EQ(w->GridCharges->cellAlignment(1, 0),
                   QLatin1String(c.state) == QLatin1String("ID") ? CaseGrid::RightTop : CaseGrid::LeftTop);
     }
+}
+
+// A Docket reply that piled up whole before the window came to read it is read in stretches:
+// the event loop runs while its lines are still buffered, each turn finds the log written up to
+// the last line read, and the grid shows every row as a reply read at once shows it.
+TEST_F(CaseDetailsE2ETest, ADocketReplyThatPiledUpIsReadInStretches)
+{
+    struct StretchBack
+    {
+        ~StretchBack() { SetReadStretchMs(DefaultReadStretchMs); }
+    } stretchBack;
+    SetReadStretchMs(0);
+    setTabOptions(QStringLiteral("CaseSearchTabs"), QStringLiteral("1"));
+    const QString n = QStringLiteral("09-9-00321-1");
+    const int entries = 1500;
+    ScriptRule rule;
+    rule.prefix = wa(QStringLiteral("DOCKET"), n);
+    rule.reply.lines =
+        QStringList{QStringLiteral("SEARCHING~King"), QStringLiteral("GRIDDEF~Date~Code~Description~20~30~50~")};
+    for (int i = 1; i <= entries; ++i)
+        rule.reply.lines << QStringLiteral("1/5/2009~MOT~Docket entry %1 of the case~").arg(i);
+    rule.reply.lines << QStringLiteral("EOF~");
+    PiledUpReply pile(server->server(), rule);
+    frmCaseDetails *w = openCase(QStringLiteral("WA"), n, QStringLiteral("King"));
+    ASSERT_TRUE(runToEnd(w, 20000));
+    EXPECT_TRUE(pile.piledUp());
+    ASSERT_GE(pile.turns.framesAtTurns().size(), 2);
+    EXPECT_LT(pile.turns.framesAtTurns().constLast(), pile.turns.frames());
+    EXPECT_EQ(pile.turns.misplaced(folder.logLines(), QStringLiteral("SendReq: ") + rule.prefix,
+                                   QStringLiteral("Current Response: --> ")),
+              QStringList());
+    EXPECT_TRUE(w->tab(CaseTabs::Docket).Complete);
+    // The Docket shows the last reply line first.
+    ASSERT_EQ(w->GridDocket->rows(), entries + 1);
+    for (const int row : {1, 2, entries / 2, entries})
+        EXPECT_EQ(
+            rowOf(w->GridDocket, row),
+            (QStringList{"1/5/2009", "MOT", QStringLiteral("Docket entry %1 of the case").arg(entries + 1 - row)}));
 }
 
 TEST_F(CaseDetailsE2ETest, TabsWithoutRowsShowTheirNoDataTextAndLogLine)

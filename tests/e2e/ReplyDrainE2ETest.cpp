@@ -12,6 +12,8 @@
 #include "windowing/ReplyDrain.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
+#include <QVector>
 
 #include <gtest/gtest.h>
 
@@ -34,7 +36,11 @@ protected:
         ASSERT_TRUE(Waits::waitUntil([this] { return (*server)->connectionCount() == 1; }, 2000));
     }
 
-    void TearDown() override { endLoopbackSession(server); }
+    void TearDown() override
+    {
+        SetReadStretchMs(DefaultReadStretchMs);
+        endLoopbackSession(server);
+    }
 
     TempProgramFolder folder;
     std::unique_ptr<LoopbackServer> server;
@@ -49,6 +55,31 @@ TEST_F(ReplyDrainE2ETest, StopsAtTheEndOfTheReply)
     EXPECT_TRUE(folder.logLines().contains(QStringLiteral("Dropped 2 late reply lines of an ended request.")));
     EXPECT_TRUE(LoggedIn);
     EXPECT_TRUE(ConnectionIsOpen());
+}
+
+// The rest of a long reply that is already buffered is dropped in stretches, with the event loop
+// running between them, and the drain still stops at the reply's end.
+TEST_F(ReplyDrainE2ETest, ARestAlreadyBufferedIsDroppedInStretches)
+{
+    SetReadStretchMs(0);
+    const int lines = 2000;
+    for (int i = 0; i < lines; ++i)
+        ReceiveBuffer.append("|SMITH, JOHN~09-2-01234-5~1/5/2009~Civil~King~DEFENDANT~|");
+    ReceiveBuffer.append("|EOF~||A LATER REPLY~|");
+    QVector<qsizetype> leftAtTurns;
+    QTimer turn;
+    turn.setInterval(0);
+    QObject::connect(&turn, &QTimer::timeout, [&leftAtTurns] { leftAtTurns << ReceiveBuffer.size(); });
+    turn.start();
+    const bool ended = ReplyDrain::drainToEndOfReply();
+    turn.stop();
+    SetReadStretchMs(DefaultReadStretchMs);
+    EXPECT_TRUE(ended);
+    ASSERT_GE(leftAtTurns.size(), 2);
+    EXPECT_GT(leftAtTurns.constLast(), qsizetype{20});
+    EXPECT_EQ(ReceiveBuffer.bytes(), QByteArray("|A LATER REPLY~|"));
+    EXPECT_TRUE(
+        folder.logLines().contains(QStringLiteral("Dropped %1 late reply lines of an ended request.").arg(lines)));
 }
 
 TEST_F(ReplyDrainE2ETest, AReplyThatGoesOnIsReadForAFixedTimeAndTheConnectionGivenUp)

@@ -2,6 +2,7 @@
 // windows, every way a search ends with its status and log texts, stopping, paging and what
 // the window leaves behind (queue, flags, receive buffer).
 
+#include "PiledUpReply.h"
 #include "ResultsE2EFixture.h"
 
 #include "support/LogText.h"
@@ -125,6 +126,39 @@ TEST_F(ResultsSearchE2ETest, ALongReplyShowsEveryRowAndKeepsTheRowPickedWhileItC
     const QRect last = list->visualItemRect(list->topLevelItem(rows - 1));
     ASSERT_TRUE(last.isValid());
     EXPECT_EQ(list->itemAt(last.center()), list->topLevelItem(rows - 1));
+}
+
+// A reply that piled up whole before the window came to read it is read in stretches: the
+// event loop runs while its rows are still buffered, each turn finds the log written up to the
+// last line read, and the search ends as ever, with every row in the reply's order.
+TEST_F(ResultsSearchE2ETest, AReplyThatPiledUpIsReadInStretches)
+{
+    struct StretchBack
+    {
+        ~StretchBack() { SetReadStretchMs(DefaultReadStretchMs); }
+    } stretchBack;
+    SetReadStretchMs(0);
+    const int rows = 3000;
+    const QString line = waLine(QStringLiteral("BULK%1").arg(rows), QStringLiteral("King"));
+    ScriptRule rule;
+    rule.prefix = line;
+    rule.reply.lines = NameSearchRecords::reply(line);
+    PiledUpReply pile(server->server(), rule);
+    frmNameSearchResults *w = open({line});
+    w->show();
+    ASSERT_TRUE(runToEnd(w));
+    EXPECT_TRUE(pile.piledUp());
+    ASSERT_GE(pile.turns.framesAtTurns().size(), 2);
+    EXPECT_LT(pile.turns.framesAtTurns().constLast(), pile.turns.frames());
+    const QStringList log = folder.logLines();
+    EXPECT_EQ(pile.turns.misplaced(log, QStringLiteral("SendReq: ") + line, QStringLiteral("Current Response: --> ")),
+              QStringList());
+    EXPECT_EQ(log.constLast(), QStringLiteral("NORMAL EXIT - from ProcessSearchReqeusts."));
+    EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Search Complete: %1 Cases Retrieved.").arg(rows));
+    const QStringList sent = rule.reply.lines.mid(1, rows); // after "SEARCHING~"
+    ASSERT_EQ(w->listview1->topLevelItemCount(), rows);
+    for (const int i : {0, 1, rows / 2, rows - 1})
+        EXPECT_EQ(w->listview1->topLevelItem(i)->text(1), sent.at(i).section(QLatin1Char('~'), 1, 1)) << i;
 }
 
 TEST_F(ResultsSearchE2ETest, ClientCodeTagGoesIntoEverySearchLine)

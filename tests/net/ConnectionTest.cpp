@@ -10,6 +10,7 @@
 #include "support/TempProgramFolder.h"
 
 #include <QRandomGenerator>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,7 @@ protected:
         SetAutologoutHandler({});
         frmWinsock::InactivityIntervalMs = 60000;
         SetConnectionTimeScale(1.0);
+        SetReadStretchMs(DefaultReadStretchMs);
         ClearReceiveBuffer();
         RawTransferActive = false;
         server.reset();
@@ -375,6 +377,80 @@ TEST_F(ConnectionTest, FramesReceivedBeforeALostConnectionAreStillReturned)
     EXPECT_TRUE(log.contains(QStringLiteral("Client Connection was Closed")));
     EXPECT_EQ(log.last(), ConnectionLost);
     EXPECT_FALSE(log.contains(QStringLiteral("attempting to close and reconnect to router..")));
+}
+
+// A reply that piled up whole before the reader came to it is read in stretches: with the
+// shortest stretch, the event loop runs every few frames, exactly before the reads for which
+// ReadResponsePauses said so (a window writes its held lines out then), and the lines come in
+// order with none lost, also when the connection closed behind the reply. A stretch that has
+// time left reads on without a turn.
+TEST_F(ConnectionTest, AReplyAlreadyBufferedIsReadInStretchesWithTheEventLoopBetween)
+{
+    const int frames = 200;
+    QStringList sent;
+    QByteArray wire;
+    for (int i = 0; i < frames; ++i) {
+        sent << QStringLiteral("ROW %1~ÄÖ¦%2").arg(i).arg(QString(i % 7 + 1, QLatin1Char('x')));
+        wire += '|' + Codepage::fromUnicode(sent.constLast()) + '|';
+        if (i % 50 == 25)
+            wire += "||"; // empty frames are skipped as ever
+    }
+    sent << QStringLiteral("EOF~");
+    wire += "|EOF~|";
+    struct Case
+    {
+        const char *name;
+        double stretchMs;
+        bool closedBehind;
+    };
+    for (const Case &c : {Case{"shortest stretch", 0, false}, Case{"shortest stretch, connection closed", 0, true},
+                          Case{"stretch with time left", 1e6, false}}) {
+        SCOPED_TRACE(c.name);
+        SetReadStretchMs(c.stretchMs);
+        ScriptRule rule;
+        rule.prefix = QStringLiteral("PILE");
+        rule.reply.raw = wire;
+        if (c.closedBehind)
+            rule.reply.dropAfterBytes = wire.size();
+        rule.uses = 1;
+        (*server)->script().add(rule);
+        connectClient();
+        ASSERT_EQ(SendReq(QStringLiteral("PILE")), 0);
+        ASSERT_TRUE(Waits::waitUntil([] { return ReceiveBuffer.bytes().endsWith("|EOF~|"); }, 2000));
+        if (c.closedBehind)
+            ASSERT_TRUE(Waits::waitUntil([] { return SocketClosed; }, 2000));
+
+        int turns = 0;
+        QTimer turn;
+        turn.setInterval(0);
+        QObject::connect(&turn, &QTimer::timeout, [&turns] { ++turns; });
+        turn.start();
+        QStringList read;
+        int pauses = 0;
+        QString line;
+        while (read.size() < sent.size()) {
+            const bool said = ReadResponsePauses();
+            const int before = turns;
+            ASSERT_EQ(ReadResponse(line), 0) << read.size();
+            read << line;
+            EXPECT_EQ(turns > before, said) << "read " << read.size();
+            pauses += turns > before ? 1 : 0;
+        }
+        turn.stop();
+        EXPECT_EQ(read, sent);
+        if (c.stretchMs == 0) {
+            EXPECT_GE(pauses, frames / 16 - 1);
+            EXPECT_LE(pauses, frames / 16 + 2);
+        } else {
+            EXPECT_EQ(pauses, 0);
+        }
+        if (c.closedBehind) {
+            EXPECT_EQ(ReadResponse(line), 1);
+            EXPECT_EQ(folder.logLines().last(), ConnectionLost);
+        }
+        CloseConnection();
+        ClearReceiveBuffer();
+    }
 }
 
 TEST_F(ConnectionTest, BadInputNeverCrashesAndEveryWaitIsBounded)
