@@ -24,7 +24,7 @@ public:
           m_end('|' + Codepage::fromUnicode(rule.reply.lines.constLast()) + '|'),
           turns(static_cast<int>(rule.reply.lines.size()))
     {
-        rule.reply.delayMs = 200;
+        rule.reply.delayMs = 500;
         server.script().add(rule);
         m_hold.setInterval(1);
         QObject::connect(&m_hold, &QTimer::timeout, [this] { holdWhileThePileGrows(); });
