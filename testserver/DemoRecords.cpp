@@ -1,5 +1,6 @@
 #include "testserver/DemoRecords.h"
 
+#include "platform/Codepage.h"
 #include "testserver/CaseLinkRecords.h"
 #include "testserver/CaseRecords.h"
 #include "testserver/DistrictCaseRecords.h"
@@ -24,6 +25,12 @@ QList<ScriptRule> rules()
     out << DocumentRecords::rules();
     out << DistrictCaseRecords::rules();
     out << CaseLinkRecords::rules();
+    // The program's answer to a keep-alive probe is no request: it gets no reply. The default
+    // reply ("EOF~") would otherwise arrive as the end of whatever reply the program waits for next.
+    ScriptRule alive;
+    alive.prefix = QStringLiteral("IMALIVE") + QChar(Codepage::FieldSeparator);
+    alive.reply.silent = true;
+    out << alive;
     return out;
 }
 

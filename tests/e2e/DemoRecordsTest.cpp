@@ -40,6 +40,20 @@ QStringList replyLines(ServerScript &script, const QString &request)
     return reply.handler ? reply.handler(request) : reply.lines;
 }
 
+// The demonstration server answers what it has no records for with an empty reply ("EOF~"), but
+// not the program's answer to its keep-alive probe: that "EOF~" would end the next reply the
+// program waits for, a search then showing no rows.
+TEST(DemoRecords, TheAnswerToAKeepAliveProbeGetsNoReply)
+{
+    ServerScript script;
+    script.add(DemoRecords::rules());
+    Reply empty;
+    empty.lines = QStringList{QStringLiteral("EOF~")};
+    script.setDefaultReply(empty);
+    EXPECT_TRUE(script.match(line({QStringLiteral("IMALIVE")})).silent);
+    EXPECT_EQ(replyLines(script, line({QStringLiteral("NOSUCHREQUEST")})), QStringList{QStringLiteral("EOF~")});
+}
+
 TEST(DemoRecords, EveryDistrictRequestReachesItsOwnRecords)
 {
     ServerScript script;
