@@ -35,6 +35,7 @@ constexpr qint64 WaitSliceMs = 250;
 
 const QString ContactingStatus = QStringLiteral("Status: Contacting Vellamor Document Server.");
 const QString StopNotSent = QStringLiteral("The stop request could not be sent.");
+const QString WindowClosed = QStringLiteral("The download window was closed during the transfer.");
 
 bool connected()
 {
@@ -298,8 +299,7 @@ int DocumentTransfer::ReadDocument()
 
         if (m_stopWanted && !m_stopSent) {
             if (m_readFailure.isEmpty())
-                m_readFailure = m_cancelled ? QStringLiteral("The download window was closed during the transfer.")
-                                            : QStringLiteral("Stopped by the user during the transfer.");
+                m_readFailure = m_cancelled ? WindowClosed : QStringLiteral("Stopped by the user during the transfer.");
             const bool sent = sendStop();
             startDrain();
             if (m_cancelled) {
@@ -385,10 +385,7 @@ bool DocumentTransfer::GetDocument(const QString &retrievalString, const QString
     }
     setStatus(QStringLiteral("Status: Saving Document."));
     if (result != 0 || m_cancelled)
-        return failureBlock(m_cancelled && m_readFailure.isEmpty()
-                                ? QStringLiteral("The download window was closed during the transfer.")
-                                : m_readFailure,
-                            0);
+        return failureBlock(m_cancelled && m_readFailure.isEmpty() ? WindowClosed : m_readFailure, 0);
 
     LogAppInfo(QStringLiteral("Writing Document to File.."));
     setStatus(QStringLiteral("Status: Saving File to Reports Folder.."));
