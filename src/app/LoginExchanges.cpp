@@ -150,7 +150,7 @@ bool IsSendableUserName(const QString &text)
 
 bool IsSendablePassword(const QString &text)
 {
-    return IsSendableText(text, SendableRule::Framing);
+    return IsSendableText(text, SendableRule::Text);
 }
 
 bool ConnectToServerAddresses(const std::function<bool()> &cancelled, const LoginStatusSink &status)

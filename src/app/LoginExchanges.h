@@ -35,12 +35,11 @@ QString VersionTag(int major, int minor, int revision);
 // This program's version tag.
 QString VersionTag();
 
-// Whether a user name can travel in the LOGON and GET_PRIV_MSG lines: the text rule of
-// IsSendableText, as for every other text the user types (no "|" or "¦", no control character,
-// no character Windows-1252 cannot carry). "~", "^" and "@" stand in these lines as plain text.
+// Whether a user name or a password can travel in the LOGON and GET_PRIV_MSG lines: the text
+// rule of IsSendableText, as for every other text the user types (no "|" or "¦", no control
+// character, no character Windows-1252 cannot carry, which would go out as "?"). "~", "^" and
+// "@" stand in these lines as plain text.
 bool IsSendableUserName(const QString &text);
-// Whether a password can: it is sent as typed, so only what would break the line is refused
-// ("|", "¦", CR, LF, NUL).
 bool IsSendablePassword(const QString &text);
 
 // --- Connecting ------------------------------------------------------------------------------

@@ -516,19 +516,19 @@ void frmLogin::loginClicked()
         return;
     }
 
-    // The user name is held to the rule of every other entry; the password goes as typed.
+    // The user name and the password are held to the rule of every other entry: a character the
+    // server cannot receive would go out as another one, and the login would fail unexplained.
     const bool userNameSendable = IsSendableUserName(txtUsername->text());
     if (!userNameSendable || !IsSendablePassword(txtPassword->text())) {
         setHourglass(false);
-        const QString text =
-            userNameSendable
-                ? QStringLiteral("The User Name and Password cannot contain the characters | or ") +
-                      Codepage::FieldSeparator +
-                      QStringLiteral(", or line breaks. Please correct your entry and then select Login.")
-                : QStringLiteral("The User Name cannot contain the characters | or ") + Codepage::FieldSeparator +
-                      QStringLiteral(", tabs, line breaks, other control characters, or characters the Vellamor "
-                                     "Server cannot receive (such as \u0141 or an invisible zero-width space "
-                                     "copied with the name). Please correct your entry and then select Login.");
+        const QString field = userNameSendable ? QStringLiteral("Password") : QStringLiteral("User Name");
+        const QString copied = userNameSendable ? QStringLiteral("password") : QStringLiteral("name");
+        const QString text = QStringLiteral("The ") + field + QStringLiteral(" cannot contain the characters | or ") +
+                             Codepage::FieldSeparator +
+                             QStringLiteral(", tabs, line breaks, other control characters, or characters the "
+                                            "Vellamor Server cannot receive (such as \u0141 or an invisible "
+                                            "zero-width space copied with the ") +
+                             copied + QStringLiteral("). Please correct your entry and then select Login.");
         Prompts::message(QStringLiteral("Vellamor - Login"), text, Prompts::OkOnly | Prompts::Exclamation, this);
         cmdLogin->setEnabled(true);
         return;

@@ -124,16 +124,25 @@ TEST(CredentialFields, RefuseWhatWouldBreakTheRequestLine)
     }
 }
 
-TEST(CredentialFields, TheUserNameRefusesWhatEveryEntryRefusesAndThePasswordGoesAsTyped)
+TEST(CredentialFields, RefuseWhatEveryEntryRefuses)
 {
-    // A TAB, SOH, ESC or DEL typed or pasted into the user name, a C1 code, and characters that
-    // Windows-1252 cannot carry (they would go out as "?").
+    // A TAB, SOH, ESC or DEL typed or pasted, a C1 code, and characters that Windows-1252 cannot
+    // carry (they would go out as "?", a different password from the one typed).
     for (const char16_t c : {u'\t', u'\x01', u'\x1b', u'\x7f', u'\x85', u'\u200b', u'\u2028', u'\u0141'}) {
         const QString text = QStringLiteral("de") + QChar(c) + QStringLiteral("mo");
         EXPECT_FALSE(IsSendableUserName(text)) << int(c);
-        // The password keeps its rule: only what breaks the line is refused.
-        EXPECT_TRUE(IsSendablePassword(text)) << int(c);
+        EXPECT_FALSE(IsSendablePassword(text)) << int(c);
     }
+    // Every printable character Windows-1252 holds goes as typed: a password of all of them, but
+    // the two separators and the five undefined bytes (C1 controls).
+    QByteArray printable;
+    for (int byte = 0x20; byte <= 0xFF; ++byte) {
+        if (byte != '|' && byte != 0x7F && byte != 0xA6 && byte != 0x81 && byte != 0x8D && byte != 0x8F &&
+            byte != 0x90 && byte != 0x9D)
+            printable += char(byte);
+    }
+    EXPECT_TRUE(IsSendablePassword(Codepage::toUnicode(printable)));
+    EXPECT_TRUE(IsSendableUserName(Codepage::toUnicode(printable)));
 }
 
 class RememberedCredentialsTest : public ::testing::Test

@@ -461,44 +461,59 @@ TEST_F(LoginDialogE2ETest, CredentialsThatCannotBeSentAreRefusedBeforeSending)
     EXPECT_TRUE((*server)->receivedFrames().isEmpty());
 }
 
-TEST_F(LoginDialogE2ETest, AUserNameHoldingWhatNoEntryMayHoldIsRefusedAndTheDialogStaysOpen)
+TEST_F(LoginDialogE2ETest, CredentialsHoldingWhatNoEntryMayHoldAreRefusedAndTheDialogStaysOpen)
 {
     serve();
     QPointer<frmLogin> dialog = openAndConnect();
     ASSERT_FALSE(dialog.isNull());
-    const QString text = QStringLiteral(
-        "The User Name cannot contain the characters | or \u00a6, tabs, line breaks, other control characters, or "
-        "characters the Vellamor Server cannot receive (such as \u0141 or an invisible zero-width space copied with "
-        "the name). Please correct your entry and then select Login.");
-    // A TAB, SOH, ESC or DEL pasted into the name, a zero-width space, a letter outside Windows-1252.
-    for (const char16_t c : {u'\t', u'\x01', u'\x1b', u'\x7f', u'\u200b', u'\u0141'}) {
-        SCOPED_TRACE(int(c));
-        Prompts::beginScript();
-        Prompts::answerButton(Prompts::Ok);
-        type(dialog, QStringLiteral("de") + QChar(c) + QStringLiteral("mo"), QStringLiteral("pw"));
-        dialog->cmdLogin->click();
-        ASSERT_EQ(Prompts::asked().size(), 1);
-        EXPECT_EQ(Prompts::asked().at(0).title, QStringLiteral("Vellamor - Login"));
-        EXPECT_EQ(Prompts::asked().at(0).text, text);
-        EXPECT_EQ(Prompts::asked().at(0).style, Prompts::OkOnly | Prompts::Exclamation);
-        EXPECT_EQ(Prompts::asked().at(0).parent, dialog.data());
-        ASSERT_FALSE(gone(dialog));
-        EXPECT_TRUE(dialog->isVisible());
-        EXPECT_TRUE(dialog->cmdLogin->isEnabled());
-        EXPECT_FALSE(LoginInProgress);
-        EXPECT_FALSE(LoggedIn);
+    const auto refusal = [](const QString &field, const QString &copied) {
+        return QStringLiteral("The ") + field +
+               QStringLiteral(" cannot contain the characters | or \u00a6, tabs, line breaks, other control "
+                              "characters, or characters the Vellamor Server cannot receive (such as \u0141 or an "
+                              "invisible zero-width space copied with the ") +
+               copied + QStringLiteral("). Please correct your entry and then select Login.");
+    };
+    // A TAB, SOH, ESC or DEL pasted into the name or the password, a zero-width space, a line
+    // separator, a letter outside Windows-1252: each would reach the server as another text.
+    for (const char16_t c : {u'\t', u'\x01', u'\x1b', u'\x7f', u'\u200b', u'\u2028', u'\u0141'}) {
+        const QString odd = QStringLiteral("de") + QChar(c) + QStringLiteral("mo");
+        const struct {
+            QString userName, password, text;
+        } tries[] = {
+            {odd, QStringLiteral("pw"), refusal(QStringLiteral("User Name"), QStringLiteral("name"))},
+            {QStringLiteral("demo"), odd, refusal(QStringLiteral("Password"), QStringLiteral("password"))},
+        };
+        for (const auto &attempt : tries) {
+            SCOPED_TRACE(int(c));
+            SCOPED_TRACE(attempt.userName.toStdString());
+            Prompts::beginScript();
+            Prompts::answerButton(Prompts::Ok);
+            type(dialog, attempt.userName, attempt.password);
+            dialog->cmdLogin->click();
+            ASSERT_EQ(Prompts::asked().size(), 1);
+            EXPECT_EQ(Prompts::asked().at(0).title, QStringLiteral("Vellamor - Login"));
+            EXPECT_EQ(Prompts::asked().at(0).text, attempt.text);
+            EXPECT_EQ(Prompts::asked().at(0).style, Prompts::OkOnly | Prompts::Exclamation);
+            EXPECT_EQ(Prompts::asked().at(0).parent, dialog.data());
+            ASSERT_FALSE(gone(dialog));
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_TRUE(dialog->cmdLogin->isEnabled());
+            EXPECT_FALSE(LoginInProgress);
+            EXPECT_FALSE(LoggedIn);
+        }
     }
     Waits::pumpFor(50);
     EXPECT_TRUE((*server)->receivedFrames().isEmpty());
 
-    // The password keeps its rule: a TAB in it goes as typed (and the server judges it).
+    // Every character Windows-1252 holds goes as typed, the search separators among them.
     Prompts::beginScript();
     Prompts::answerButton(Prompts::Ok);
-    type(dialog, QStringLiteral("demo"), QStringLiteral("p\tw"));
+    const QString password = QStringLiteral("~^@ \u00e9\u20ac\u0160");
+    type(dialog, QStringLiteral("demo"), password);
     dialog->cmdLogin->click();
     ASSERT_TRUE((*server)->waitForFrames(1));
-    EXPECT_EQ((*server)->receivedFrames().at(0), QStringLiteral("LOGON") + Sep + QStringLiteral("demo") + Sep +
-                                                     QStringLiteral("p\tw") + Sep + VersionTag() + Sep);
+    EXPECT_EQ((*server)->receivedFrames().at(0),
+              QStringLiteral("LOGON") + Sep + QStringLiteral("demo") + Sep + password + Sep + VersionTag() + Sep);
 }
 
 TEST_F(LoginDialogE2ETest, AUserAlreadyLoggedInIsNotLoggedInAgain)
