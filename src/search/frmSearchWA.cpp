@@ -1,5 +1,7 @@
 #include "search/frmSearchWA.h"
 
+#include "prefs/OptionRules.h"
+
 #include "core/Globals.h"
 #include "core/Options.h"
 #include "core/RecentEntries.h"
@@ -12,6 +14,7 @@
 #include "courts/modOregon.h"
 #include "platform/Controls.h"
 #include "platform/Prompts.h"
+#include "prefs/OptionRules.h"
 #include "search/BatchSearch.h"
 #include "search/SearchFormHelp.h"
 #include "search/SearchFormLists.h"
@@ -681,9 +684,14 @@ void frmSearchWA::Form_Load()
     LoadJurisdictionList(lstJurisdictions);
 
     // The default court system (an empty code stands for Washington): its codes, and its row
-    // selected without the court set-up.
-    if (const int row = CourtSystems::rowOfState(DefaultViewCode.isEmpty() ? QStringLiteral("WA") : DefaultViewCode);
-        row >= 0) {
+    // selected without the court set-up. A value that names none of the four exactly is read as
+    // the options dialog reads it (" fed " is FED, any other text Washington), so that the form
+    // always opens on a court, and on the one the options dialog shows.
+    const QString view = DefaultViewCode.isEmpty() ? QStringLiteral("WA") : DefaultViewCode;
+    int row = CourtSystems::rowOfState(view);
+    if (row < 0)
+        row = CourtSystems::rowOfState(OptionRules::readDefaultView(view));
+    if (row >= 0) {
         const CourtSystems::CourtSystem &system = CourtSystems::Rows[static_cast<std::size_t>(row)];
         CurrentCourtCode = QString::fromLatin1(system.courtCode);
         CurrentStateKey = QString::fromLatin1(system.stateKey);

@@ -270,6 +270,9 @@ class ProgramLifeDefaultView : public ProgramLife, public ::testing::WithParamIn
 TEST_P(ProgramLifeDefaultView, StartShowsTheSearchFormInTheDefaultCourtSystemsSetUp)
 {
     const DefaultViewStart &c = GetParam();
+    // A first start, before any court system was chosen.
+    CurrentStateKey.clear();
+    CurrentCourtCode.clear();
     writeOptions(QStringLiteral("30"));
     IniFile(folder.file(QStringLiteral("options.ini")))
         .writeString(QStringLiteral("Searching"), QStringLiteral("DefaultView"), QString::fromLatin1(c.view));
@@ -286,7 +289,12 @@ INSTANTIATE_TEST_SUITE_P(
         DefaultViewStart{"WA", "Vellamor - Search Entry Form", false, 0, "mnuCourtsWaSuperior", false},
         DefaultViewStart{"OR", "Search Entry Form - OR. Circuit/District Courts", false, 2, "mnuOrCourts", false},
         DefaultViewStart{"ID", "Search Entry Form - Idaho District Courts", false, 3, "mnuIdahoSupremeCourt", false},
-        DefaultViewStart{"FED", "Search Entry Form - Federal Bankruptcy Courts", true, 4, "mnuFedBK", true}));
+        DefaultViewStart{"FED", "Search Entry Form - Federal Bankruptcy Courts", true, 4, "mnuFedBK", true},
+        DefaultViewStart{"XX", "Vellamor - Search Entry Form", false, 0, "mnuCourtsWaSuperior", false},
+        DefaultViewStart{"", "Vellamor - Search Entry Form", false, 0, "mnuCourtsWaSuperior", false},
+        // Read as the options dialog reads them: blanks around a code in small letters name it.
+        DefaultViewStart{" fed ", "Search Entry Form - Federal Bankruptcy Courts", true, 4, "mnuFedBK", true},
+        DefaultViewStart{"Or", "Search Entry Form - OR. Circuit/District Courts", false, 2, "mnuOrCourts", false}));
 
 // With the Federal Bankruptcy default, a name search right after the login goes to the court
 // checked; the options dialog, opened and closed with Ok, keeps the form in that set-up, and
@@ -336,6 +344,51 @@ TEST_F(ProgramLife, AFederalBankruptcyDefaultSearchesAtOnceAndTheOptionsKeepIt)
     EXPECT_TRUE(Waits::waitUntil([&options] { return options.isNull() || !options->isVisible(); }, 2000));
     EXPECT_EQ(courtSetUp(*form), FederalBankruptcySetUp);
     EXPECT_TRUE(Prompts::asked().isEmpty());
+}
+
+// A default that names no court starts as Washington does, whatever has the focus: the Superior
+// Courts row, a name search that goes to the Superior Courts, and the options dialog on the same
+// court.
+TEST_F(ProgramLife, ADefaultThatNamesNoCourtStartsAsWashington)
+{
+    CurrentStateKey.clear();
+    CurrentCourtCode.clear();
+    writeOptions(QStringLiteral("30"));
+    IniFile(folder.file(QStringLiteral("options.ini")))
+        .writeString(QStringLiteral("Searching"), QStringLiteral("DefaultView"), QStringLiteral("XX"));
+    startAndLogIn();
+    ASSERT_FALSE(HasFailure());
+    frmSearchWA *form = frmSearchWA::instance();
+    ASSERT_NE(form, nullptr);
+    // Nothing here gives the court list the focus (its current row would run its click).
+    ASSERT_FALSE(form->lstJurisdictions->hasFocus());
+    const std::string washington = describeSetUp(QStringLiteral("Vellamor - Search Entry Form"), false, 0,
+                                                 QStringLiteral("mnuCourtsWaSuperior"), false);
+    EXPECT_EQ(courtSetUp(*form), washington);
+    EXPECT_EQ(CurrentStateKey, QStringLiteral("WA"));
+    EXPECT_EQ(CurrentCourtCode, QStringLiteral("WASUP"));
+
+    // A statewide name search in the first case type.
+    form->optSearchWhere[2]->click();
+    ASSERT_GT(form->lboxCaseTypes->count(), 0);
+    Controls::setChecked(form->lboxCaseTypes, 0, true);
+    form->txtSearchName[0]->setText(QStringLiteral("SMITH"));
+    form->txtSearchName[1]->setText(QStringLiteral("JOHN"));
+    form->cmdBeginSearch->click();
+    const QString searchLine = QStringLiteral("WASUP") + QChar(0x00A6) + QStringLiteral("SEARCH") + QChar(0x00A6);
+    const auto searchSent = [this, &searchLine] {
+        return !server->receivedFrames().filter(searchLine).isEmpty();
+    };
+    ASSERT_TRUE(Waits::waitUntil(searchSent, 5000)) << server->receivedFrames().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(server->receivedFrames().filter(searchLine).first().startsWith(searchLine));
+    EXPECT_TRUE(Prompts::asked().isEmpty());
+
+    MainForm->action(QStringLiteral("mnuViewOptions"))->trigger();
+    const QPointer<frmOpts> options = frmOpts::instance();
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(options->optDefaultState[1]->isChecked());
+    EXPECT_EQ(courtSetUp(*form), washington);
+    options->cmdCancel->click();
 }
 
 TEST_F(ProgramLife, KeysTypedInTheMainWindowWhileTheLoginIsOpenDoNotReachTheHiddenSearchForm)

@@ -63,8 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
                         "oregon"},
         DefaultViewCase{"FED", "FED", "FED", 4, 2, "Search Entry Form - Federal Bankruptcy Courts", true, true, "fed"},
         DefaultViewCase{"ID", "ID", "IDSUP", 3, 3, "Search Entry Form - Idaho District Courts", false, false, "idaho"},
-        // Any other value selects nothing and leaves the state key as it was.
-        DefaultViewCase{"XX", "", "", -1, 1, "Vellamor - Search Entry Form", false, false, "superior"}));
+        // A value that names no court exactly is read as the options dialog reads it: a code in
+        // small letters names its court, any other text Washington.
+        DefaultViewCase{"XX", "WA", "WASUP", 0, 1, "Vellamor - Search Entry Form", false, false, "superior"},
+        DefaultViewCase{"fed", "FED", "FED", 4, 2, "Search Entry Form - Federal Bankruptcy Courts", true, true, "fed"}));
 
 TEST_F(SearchFormTest, WashingtonLoadFillsTheWashingtonLists)
 {
