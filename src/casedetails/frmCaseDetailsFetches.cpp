@@ -564,6 +564,12 @@ void frmCaseDetails::DoDocumentSearch(const QString &request)
     bool overflow = false;
     QStringList log;
     while (true) {
+        // The held lines are written before every pause of the reading, whatever the line
+        // before it was.
+        if (ReadResponsePauses() && !log.isEmpty()) {
+            LogAppInfoLines(log);
+            log.clear();
+        }
         QString reply;
         const int rc = ReadResponse(reply);
         log << QStringLiteral("Current Response: --> ") + reply;
@@ -589,10 +595,6 @@ void frmCaseDetails::DoDocumentSearch(const QString &request)
             DocumentsGrid::initDocGrid(*GridDocuments, lboxResponses);
         else if (lboxResponses.size() > 4)
             DocumentsGrid::addDocumentLine(*GridDocuments, lboxResponses.constLast());
-        if (ReadResponsePauses()) {
-            LogAppInfoLines(log);
-            log.clear();
-        }
     }
     LogAppInfoLines(log);
     LogAppInfo(QStringLiteral("All Responses For Document were Received: ") + sent);

@@ -354,6 +354,11 @@ bool TakeBufferedFrame(QString &frame)
 
 bool ReadResponsePauses()
 {
+    // ReadResponse skips empty frames and counts them towards its looks at the clock. They are
+    // skipped here in its place, so that a look that falls on one is taken now, and the answer
+    // is about the frame that ReadResponse returns.
+    while (!g_pauseDue && ReceiveBuffer.takeEmptyFrame())
+        frameTaken(0);
     return g_pauseDue || !ReceiveBuffer.hasCompleteFrame();
 }
 

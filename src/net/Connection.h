@@ -100,7 +100,9 @@ bool TakeBufferedFrame(QString &frame);
 // Whether the next ReadResponse lets the event loop run before it returns its line: no complete
 // frame is buffered (it waits for one), or the reading has held the thread for its stretch. A
 // window that holds back log lines or rows writes them out first, so that whatever runs
-// meanwhile (another window, a stop) finds them written, as at every wait for the server.
+// meanwhile (another window, a stop) finds them written, as at every wait for the server. The
+// empty frames at the front, which ReadResponse would skip, are taken here; the answer holds
+// for the next ReadResponse, with nothing else read in between.
 bool ReadResponsePauses();
 // The time-out ReadResponse applies now, in seconds (before scaling): SearchTimeoutMins
 // (bounded to 1..546) minutes, replaced by 14 s (stop or login), 12 s (system message),

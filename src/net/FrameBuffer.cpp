@@ -246,6 +246,21 @@ bool FrameBuffer::takeFrame(QString &text)
     return true;
 }
 
+bool FrameBuffer::takeEmptyFrame()
+{
+    const char *base = m_data.constData();
+    const char *end = base + m_data.size();
+    const char *open = findDelimiter(base + m_head, end);
+    if (open == nullptr || open + 1 >= end || open[1] != Delimiter)
+        return false;
+    m_head = open - base + 2;
+    if (m_scan < m_head)
+        m_scan = m_head;
+    if (m_head >= m_data.size())
+        clear();
+    return true;
+}
+
 bool FrameBuffer::hasCompleteFrame() const
 {
     const char *base = m_data.constData();

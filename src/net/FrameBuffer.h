@@ -34,6 +34,9 @@ public:
     // empty); false when no complete frame is buffered (nothing changes then).
     bool takeFrame(QString &text);
 
+    // Takes the first complete frame only when its text is empty; returns whether it did.
+    bool takeEmptyFrame();
+
     // Looks at the bytes that arrived since the last scan for "DIAG001" in any letter case (the
     // server's keep-alive probe, also split between two arrivals); where it stands, removes each
     // complete frame whose text contains it, leaving every other byte in place. Returns the

@@ -473,10 +473,12 @@ TEST_F(CaseDetailsE2ETest, EveryTabGridShowsItsCaptionRowAndRows)
     }
 }
 
-// A Docket reply that piled up whole before the window came to read it is read in stretches:
-// the event loop runs while its lines are still buffered, each turn finds the log written up to
-// the last line read, and the grid shows every row as a reply read at once shows it.
-TEST_F(CaseDetailsE2ETest, ADocketReplyThatPiledUpIsReadInStretches)
+// A Docket or Documents reply that piled up whole before the window came to read it is read in
+// stretches: the event loop runs while its lines are still buffered, each turn finds the log
+// written up to the last line read (also where the line before the turn was one the window
+// passes over, such as "SEARCHING"), and the grid shows every row as a reply read at once shows
+// it.
+TEST_F(CaseDetailsE2ETest, ATabReplyThatPiledUpIsReadInStretches)
 {
     struct StretchBack
     {
@@ -484,31 +486,67 @@ TEST_F(CaseDetailsE2ETest, ADocketReplyThatPiledUpIsReadInStretches)
     } stretchBack;
     SetReadStretchMs(0);
     setTabOptions(QStringLiteral("CaseSearchTabs"), QStringLiteral("1"));
-    const QString n = QStringLiteral("09-9-00321-1");
-    const int entries = 1500;
-    ScriptRule rule;
-    rule.prefix = wa(QStringLiteral("DOCKET"), n);
-    rule.reply.lines =
-        QStringList{QStringLiteral("SEARCHING~King"), QStringLiteral("GRIDDEF~Date~Code~Description~20~30~50~")};
-    for (int i = 1; i <= entries; ++i)
-        rule.reply.lines << QStringLiteral("1/5/2009~MOT~Docket entry %1 of the case~").arg(i);
-    rule.reply.lines << QStringLiteral("EOF~");
-    PiledUpReply pile(server->server(), rule);
-    frmCaseDetails *w = openCase(QStringLiteral("WA"), n, QStringLiteral("King"));
-    ASSERT_TRUE(runToEnd(w, 20000));
-    EXPECT_TRUE(pile.piledUp());
-    ASSERT_GE(pile.turns.framesAtTurns().size(), 2);
-    EXPECT_LT(pile.turns.framesAtTurns().constLast(), pile.turns.frames());
-    EXPECT_EQ(pile.turns.misplaced(folder.logLines(), QStringLiteral("SendReq: ") + rule.prefix,
-                                   QStringLiteral("Current Response: --> ")),
-              QStringList());
-    EXPECT_TRUE(w->tab(CaseTabs::Docket).Complete);
-    // The Docket shows the last reply line first.
-    ASSERT_EQ(w->GridDocket->rows(), entries + 1);
-    for (const int row : {1, 2, entries / 2, entries})
-        EXPECT_EQ(
-            rowOf(w->GridDocket, row),
-            (QStringList{"1/5/2009", "MOT", QStringLiteral("Docket entry %1 of the case").arg(entries + 1 - row)}));
+    for (const bool documents : {false, true}) {
+        SCOPED_TRACE(documents ? "Documents" : "Docket");
+        // Fewer documents, with their "SEARCHING" lines, keep the log below the size at which
+        // it starts afresh.
+        const int entries = documents ? 300 : 1500;
+        // A case number of its own for each, so that each window is a case of its own.
+        const QString n = documents ? QStringLiteral("09-9-00322-1") : QStringLiteral("09-9-00321-1");
+        ScriptRule rule;
+        rule.prefix = documents ? QStringLiteral("WASUPDOC") + Sep + QStringLiteral("GETDOCTAB") + Sep +
+                                      QStringLiteral("King") + Sep + n + Sep
+                                : wa(QStringLiteral("DOCKET"), n);
+        if (documents) {
+            rule.reply.lines = QStringList{QStringLiteral("SEARCHING~King"),
+                                           QStringLiteral("COLALIGNMENT~L~L~L~L~"),
+                                           QStringLiteral("BREAKERS~"),
+                                           QStringLiteral("COLDEF~Filed~Type~Pages~Description~15~15~10~60~"),
+                                           QStringLiteral("TABNAME~Documents~")};
+            // The window passes over the "SEARCHING" lines between the rows: runs of one to
+            // seventeen, so that a turn falls after one of them somewhere.
+            for (int i = 1; i <= entries; ++i) {
+                rule.reply.lines << QStringLiteral("1/5/2009~MOT~2~Document %1 of the case~").arg(i);
+                for (int k = 0; k < (i * 7) % 18; ++k)
+                    rule.reply.lines << QStringLiteral("SEARCHING~King");
+            }
+        } else {
+            rule.reply.lines = QStringList{QStringLiteral("SEARCHING~King"),
+                                           QStringLiteral("GRIDDEF~Date~Code~Description~20~30~50~")};
+            for (int i = 1; i <= entries; ++i)
+                rule.reply.lines << QStringLiteral("1/5/2009~MOT~Docket entry %1 of the case~").arg(i);
+        }
+        rule.reply.lines << QStringLiteral("EOF~");
+        PiledUpReply pile(server->server(), rule);
+        frmCaseDetails *w = openCase(QStringLiteral("WA"), n, QStringLiteral("King"));
+        ASSERT_TRUE(runToEnd(w, 20000));
+        EXPECT_TRUE(pile.piledUp());
+        ASSERT_GE(pile.turns.framesAtTurns().size(), 2);
+        EXPECT_LT(pile.turns.framesAtTurns().constLast(), pile.turns.frames());
+        EXPECT_EQ(pile.turns
+                      .misplaced(folder.logLines(), QStringLiteral("SendReq: ") + rule.prefix,
+                                 QStringLiteral("Current Response: --> "))
+                      .join(QLatin1Char('\n'))
+                      .toStdString(),
+                  "");
+        if (documents) {
+            EXPECT_TRUE(w->tab(CaseTabs::Documents).Complete);
+            ASSERT_EQ(w->GridDocuments->rows(), entries + 1);
+            for (const int row : {1, entries})
+                EXPECT_TRUE(w->GridDocuments->textMatrix(row, 3).startsWith(
+                    QStringLiteral("Document %1 of the case").arg(row)));
+        } else {
+            EXPECT_TRUE(w->tab(CaseTabs::Docket).Complete);
+            // The Docket shows the last reply line first.
+            ASSERT_EQ(w->GridDocket->rows(), entries + 1);
+            for (const int row : {1, 2, entries / 2, entries})
+                EXPECT_EQ(rowOf(w->GridDocket, row),
+                          (QStringList{"1/5/2009", "MOT",
+                                       QStringLiteral("Docket entry %1 of the case").arg(entries + 1 - row)}));
+        }
+        w->close();
+        Waits::pumpFor(20);
+    }
 }
 
 TEST_F(CaseDetailsE2ETest, TabsWithoutRowsShowTheirNoDataTextAndLogLine)

@@ -381,31 +381,40 @@ TEST_F(ConnectionTest, FramesReceivedBeforeALostConnectionAreStillReturned)
 
 // A reply that piled up whole before the reader came to it is read in stretches: with the
 // shortest stretch, the event loop runs every few frames, exactly before the reads for which
-// ReadResponsePauses said so (a window writes its held lines out then), and the lines come in
-// order with none lost, also when the connection closed behind the reply. A stretch that has
-// time left reads on without a turn.
+// ReadResponsePauses said so (a window writes its held lines out then, so every pause finds them
+// written), and the lines come in order with none lost, also when the connection closed behind
+// the reply, and also when empty frames stand at every place, where the look at the clock may
+// fall on one. A stretch that has time left reads on without a turn.
 TEST_F(ConnectionTest, AReplyAlreadyBufferedIsReadInStretchesWithTheEventLoopBetween)
 {
     const int frames = 200;
-    QStringList sent;
-    QByteArray wire;
-    for (int i = 0; i < frames; ++i) {
-        sent << QStringLiteral("ROW %1~ÄÖ¦%2").arg(i).arg(QString(i % 7 + 1, QLatin1Char('x')));
-        wire += '|' + Codepage::fromUnicode(sent.constLast()) + '|';
-        if (i % 50 == 25)
-            wire += "||"; // empty frames are skipped as ever
-    }
-    sent << QStringLiteral("EOF~");
-    wire += "|EOF~|";
     struct Case
     {
         const char *name;
         double stretchMs;
         bool closedBehind;
+        bool emptyEverywhere;
     };
-    for (const Case &c : {Case{"shortest stretch", 0, false}, Case{"shortest stretch, connection closed", 0, true},
-                          Case{"stretch with time left", 1e6, false}}) {
+    for (const Case &c : {Case{"shortest stretch", 0, false, false},
+                          Case{"shortest stretch, connection closed", 0, true, false},
+                          Case{"shortest stretch, empty frames at every place", 0, false, true},
+                          Case{"stretch with time left", 1e6, false, false}}) {
         SCOPED_TRACE(c.name);
+        QStringList sent;
+        QByteArray wire;
+        for (int i = 0; i < frames; ++i) {
+            sent << QStringLiteral("ROW %1~ÄÖ¦%2").arg(i).arg(QString(i % 7 + 1, QLatin1Char('x')));
+            wire += '|' + Codepage::fromUnicode(sent.constLast()) + '|';
+            // Empty frames are skipped as ever: a few here and there, or from none to sixteen
+            // after each row, so that every frame of a look's count is an empty one somewhere.
+            if (c.emptyEverywhere)
+                wire += QByteArray(2 * ((i * 5) % 17), '|');
+            else if (i % 50 == 25)
+                wire += "||";
+        }
+        sent << QStringLiteral("EOF~");
+        wire += "|EOF~|";
+
         SetReadStretchMs(c.stretchMs);
         ScriptRule rule;
         rule.prefix = QStringLiteral("PILE");
@@ -420,27 +429,40 @@ TEST_F(ConnectionTest, AReplyAlreadyBufferedIsReadInStretchesWithTheEventLoopBet
         if (c.closedBehind)
             ASSERT_TRUE(Waits::waitUntil([] { return SocketClosed; }, 2000));
 
+        // The reader holds its lines back and writes them out when a pause is announced; every
+        // turn of the event loop looks whether any is still held.
+        QStringList held;
         int turns = 0;
+        int turnsWithLinesHeld = 0;
         QTimer turn;
         turn.setInterval(0);
-        QObject::connect(&turn, &QTimer::timeout, [&turns] { ++turns; });
+        QObject::connect(&turn, &QTimer::timeout, [&] {
+            ++turns;
+            turnsWithLinesHeld += held.isEmpty() ? 0 : 1;
+        });
         turn.start();
         QStringList read;
         int pauses = 0;
         QString line;
         while (read.size() < sent.size()) {
             const bool said = ReadResponsePauses();
+            if (said)
+                held.clear();
             const int before = turns;
             ASSERT_EQ(ReadResponse(line), 0) << read.size();
             read << line;
+            held << line;
             EXPECT_EQ(turns > before, said) << "read " << read.size();
             pauses += turns > before ? 1 : 0;
         }
         turn.stop();
         EXPECT_EQ(read, sent);
+        EXPECT_EQ(turnsWithLinesHeld, 0);
         if (c.stretchMs == 0) {
-            EXPECT_GE(pauses, frames / 16 - 1);
-            EXPECT_LE(pauses, frames / 16 + 2);
+            // A look every sixteen frames, empty ones included.
+            const int taken = int(wire.count('|') / 2);
+            EXPECT_GE(pauses, taken / 16 - 1);
+            EXPECT_LE(pauses, taken / 16 + 2);
         } else {
             EXPECT_EQ(pauses, 0);
         }
