@@ -276,8 +276,12 @@ TEST_F(PromptsOverEndedWindows, ANoticeHoldsNothingAndOutlastsTheWindowItStandsO
 {
     Windows windows(Layout::MainArea);
     bool waitedInALoop = false;
-    // A loop of the box's own would run this timer before the notice returned.
-    QTimer::singleShot(0, [&waitedInALoop] { waitedInALoop = true; });
+    // A loop of the box's own would run this timer before the notice returned. The timer belongs
+    // to this test: when the notice returns at once, as it should, it never fires.
+    QTimer loopProbe;
+    loopProbe.setSingleShot(true);
+    QObject::connect(&loopProbe, &QTimer::timeout, [&waitedInALoop] { waitedInALoop = true; });
+    loopProbe.start(0);
     Prompts::notice(QStringLiteral("Vellamor"), QStringLiteral("Vellamor could not open x.pdf."),
                     Prompts::OkOnly | Prompts::Exclamation, windows.asker);
     EXPECT_FALSE(waitedInALoop);
@@ -335,6 +339,7 @@ struct Commands
     QPointer<QRadioButton> one;
     QPointer<QRadioButton> two;
     QStringList ran;
+    QObject recorder;
 
     // What ran, in order, as text.
     std::string runs() const { return ran.join(QLatin1Char(' ')).toStdString(); }
@@ -351,10 +356,11 @@ struct Commands
             layout->addWidget(control);
             control->show();
         }
-        QObject::connect(button, &QPushButton::clicked, [this] { ran << QStringLiteral("button"); });
-        QObject::connect(check, &QCheckBox::toggled, [this] { ran << QStringLiteral("check"); });
-        QObject::connect(one, &QRadioButton::toggled, [this] { ran << QStringLiteral("one"); });
-        QObject::connect(two, &QRadioButton::toggled, [this] { ran << QStringLiteral("two"); });
+        // The recording ends with this object: the window and its controls outlive it.
+        QObject::connect(button, &QPushButton::clicked, &recorder, [this] { ran << QStringLiteral("button"); });
+        QObject::connect(check, &QCheckBox::toggled, &recorder, [this] { ran << QStringLiteral("check"); });
+        QObject::connect(one, &QRadioButton::toggled, &recorder, [this] { ran << QStringLiteral("one"); });
+        QObject::connect(two, &QRadioButton::toggled, &recorder, [this] { ran << QStringLiteral("two"); });
     }
     Commands(const Commands &) = delete;
     Commands &operator=(const Commands &) = delete;
