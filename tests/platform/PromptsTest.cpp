@@ -15,6 +15,8 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -25,6 +27,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -474,6 +477,95 @@ TEST_F(BoxesCoverTheirWindow, EachKindOfBoxKeepsItsWindowFromRunningCommands)
             pressAction(covered.button);
             EXPECT_TRUE(Waits::waitUntil([&] { return covered.runs() == "button"; }, 2000)) << covered.runs();
         }
+    }
+}
+
+// The input controls of a window: a text box, a tab bar and a list, and what a user does to them.
+struct Inputs
+{
+    QPointer<QLineEdit> text;
+    QPointer<QTabBar> tabs;
+    QPointer<QListWidget> list;
+
+    explicit Inputs(QWidget *window)
+    {
+        auto *layout = new QVBoxLayout(window);
+        text = new QLineEdit(window);
+        tabs = new QTabBar(window);
+        tabs->addTab(QStringLiteral("First"));
+        tabs->addTab(QStringLiteral("Second"));
+        list = new QListWidget(window);
+        list->addItems({QStringLiteral("Row 0"), QStringLiteral("Row 1"), QStringLiteral("Row 2")});
+        list->setCurrentRow(0);
+        for (QWidget *control : std::initializer_list<QWidget *>{text, tabs, list}) {
+            layout->addWidget(control);
+            control->show();
+        }
+        layout->activate();
+    }
+
+    // What the controls show, as text.
+    std::string shown() const
+    {
+        return QStringLiteral("text \"%1\" | tab %2 | row %3")
+            .arg(text->text())
+            .arg(tabs->currentIndex())
+            .arg(list->currentRow())
+            .toStdString();
+    }
+
+    // "x" typed into the text box, a click on the second tab, a click on the list's last row.
+    void use() const
+    {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QApplication::sendEvent(text, &key);
+        QKeyEvent keyUp(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QApplication::sendEvent(text, &keyUp);
+        click(tabs, tabs->tabRect(1).center());
+        click(list->viewport(), list->visualItemRect(list->item(2)).center());
+    }
+
+    static void click(QWidget *target, QPoint at)
+    {
+        const QPointF local(at);
+        const QPointF global = target->mapToGlobal(local);
+        QMouseEvent down(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &up);
+    }
+};
+
+// While a box waits, what the user types or clicks in the window it covers changes nothing there:
+// a key typed into a text box, a click on a tab bar, a mouse press on a list. Once the box is
+// answered, the same input works.
+TEST_F(BoxesCoverTheirWindow, TypingAndClickingInTheCoveredWindowChangeNothing)
+{
+    const std::string untouched = "text \"\" | tab 0 | row 0";
+    const std::string used = "text \"x\" | tab 1 | row 2";
+    for (const Layout layout : {Layout::OwnDialog, Layout::MainArea}) {
+        SCOPED_TRACE(nameOf(layout));
+        Windows windows(layout);
+        Inputs inputs(windows.asker);
+        ASSERT_EQ(inputs.shown(), untouched);
+
+        QString answer;
+        std::string shownWhileWaiting;
+        askFromEventLoop([&] { answer = Kinds[0].ask(windows.asker); },
+                         [&](QObject *context) {
+                             auto steps = std::make_shared<std::vector<std::function<void()>>>();
+                             steps->push_back([&] { inputs.use(); });
+                             steps->push_back([&] {
+                                 shownWhileWaiting = inputs.shown();
+                                 Prompts::closeWaiting();
+                             });
+                             runSteps(context, steps);
+                         });
+        EXPECT_EQ(answer, Kinds[0].closedAnswer);
+        EXPECT_EQ(shownWhileWaiting, untouched);
+        // The box has returned: the same input works.
+        inputs.use();
+        EXPECT_EQ(inputs.shown(), used);
     }
 }
 
