@@ -15,6 +15,9 @@
 // its own (events go on: the beats, the socket filling the buffer) until every byte of the reply
 // has come, and the window, waiting beneath, then finds all of it there.
 //
+// With --busy, burner threads of this process keep every core of the machine busy while the
+// children search, so that the figures of a busy machine can be had on any machine.
+//
 // Reported, over the iterations' children: the first search's longest stall (median, as the
 // time, and its highest), the rows read when it ended, and the later searches' longest stalls,
 // each in wall time and in the thread's CPU time ("cpu").
@@ -50,24 +53,37 @@ qint64 threadCpuNs()
     return qint64{t.tv_sec} * 1000000000 + t.tv_nsec;
 }
 
-// The longest gap between two beats, and the rows the window had read when it ended.
+qint64 monotonicNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return qint64{t.tv_sec} * 1000000000 + t.tv_nsec;
+}
+
+// The longest gap between two beats, the rows the window had read when it ended, and when it
+// ended on the system's monotonic clock (the clock a profiler can stamp its samples with).
 struct Longest
 {
     qint64 ns{0};
     int rows{0};
+    qint64 endedAt{0};
 
     void take(qint64 gap, int rowsNow)
     {
         if (gap > ns) {
             ns = gap;
             rows = rowsNow;
+            endedAt = monotonicNs();
         }
     }
 };
 
 // One child: the searches one after the other, each printed as "search <n> stall_ms <longest
 // gap> rows <rows read at its end> cpu_stall_ms <longest CPU time between beats> cpu_rows <rows
-// read at its end> complete <0|1>".
+// read at its end> complete <0|1> stall_from <s> stall_to <s>", the last two the longest gap's
+// start and end on the monotonic clock, in seconds: the stretch to look at in a profile taken
+// with that clock (perf record -k CLOCK_MONOTONIC ... --child ROWS SEARCHES, then perf script
+// --time FROM,TO).
 int runChild(int argc, char **argv, int rows, int searches, bool backlog)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -141,9 +157,11 @@ int runChild(int argc, char **argv, int rows, int searches, bool backlog)
         beat();
         heart.stop();
         hold.stop();
-        std::printf("search %d stall_ms %.3f rows %d cpu_stall_ms %.3f cpu_rows %d complete %d\n", s,
-                    static_cast<double>(wall.ns) / 1e6, wall.rows, static_cast<double>(cpu.ns) / 1e6, cpu.rows,
-                    piledUp && bench::nameSearchComplete(*w, rows) ? 1 : 0);
+        std::printf("search %d stall_ms %.3f rows %d cpu_stall_ms %.3f cpu_rows %d complete %d stall_from %.6f "
+                    "stall_to %.6f\n",
+                    s, static_cast<double>(wall.ns) / 1e6, wall.rows, static_cast<double>(cpu.ns) / 1e6, cpu.rows,
+                    piledUp && bench::nameSearchComplete(*w, rows) ? 1 : 0,
+                    static_cast<double>(wall.endedAt - wall.ns) / 1e9, static_cast<double>(wall.endedAt) / 1e9);
         std::fflush(stdout);
         w.reset();
         QueueForm().FIFO.clear();
@@ -245,10 +263,15 @@ int main(int argc, char **argv)
     if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "--child") == 0)
         return runChild(argc, argv, std::atoi(argv[2]), std::atoi(argv[3]),
                         argc == 5 && std::strcmp(argv[4], "--backlog") == 0);
+    // --busy: burner threads of this process keep every core busy while the children search.
+    const bool busy = bench::takeOption(argc, argv, "--busy");
     QCoreApplication app(argc, argv);
     g_program = QCoreApplication::applicationFilePath();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    {
+        const bench::BusyCores burners(busy);
+        benchmark::RunSpecifiedBenchmarks();
+    }
     benchmark::Shutdown();
     return 0;
 }

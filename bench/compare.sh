@@ -18,6 +18,11 @@
 #                    benchmark under callgrind (steady on a busy machine; slow; needs valgrind):
 #                    only what the GUI thread does in the parts the benchmarks time (marked
 #                    with bench::Counted, bench/Counted.h) counts, not their set-up
+#   --busy           the busy mode: each binary keeps every core busy with burner threads of its
+#                    own while it measures (the programs' --busy)
+#   --warmup S       seconds each benchmark runs untimed before it is measured (default 1; not
+#                    for SearchStallBench, whose first search is cold by design, nor with
+#                    --instructions)
 #   --no-build       use the binaries already built
 #   -j N             build jobs (default 4)
 #
@@ -38,21 +43,25 @@ filter=.
 instructions=0
 build=1
 jobs=4
+busy=()
+warmup=1
 while [ $# -gt 0 ]; do
   case "$1" in
     --rounds) rounds="$2"; shift 2 ;;
     --bench) bench="$2"; shift 2 ;;
     --filter) filter="$2"; shift 2 ;;
     --instructions) instructions=1; shift ;;
+    --busy) busy=(--busy); shift ;;
+    --warmup) warmup="$2"; shift 2 ;;
     --no-build) build=0; shift ;;
     -j) jobs="$2"; shift 2 ;;
-    -h|--help) sed -n '2,31p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,36p' "$0"; exit 0 ;;
     -*) echo "unknown option $1" >&2; exit 2 ;;
     *) break ;;
   esac
 done
 if [ $# -ne 2 ]; then
-  sed -n '2,31p' "$0" >&2
+  sed -n '2,36p' "$0" >&2
   exit 2
 fi
 compare_dir="${COMPARE_DIR:-$here/build-compare}"
@@ -138,12 +147,18 @@ if [ "$instructions" = 1 ]; then
   exit 0
 fi
 
+# A warm-up before each benchmark is measured: one search of 200,000 rows can take over half a
+# second on a busy machine, and a repetition would then time a single iteration, the first, cold.
+warm=(--benchmark_min_warmup_time="$warmup")
+if [ "$bench" = SearchStallBench ]; then
+  warm=()
+fi
 for ((r = 0; r < rounds; r++)); do
   if ((r % 2 == 0)); then order="old new"; else order="new old"; fi
   for side in $order; do
     if [ "$side" = old ]; then bin="$old_bin"; else bin="$new_bin"; fi
-    "$bin" --benchmark_filter="$filter" --benchmark_format=json --benchmark_out="$out/$side-$r.json" \
-      --benchmark_out_format=json >/dev/null 2>&1
+    "$bin" "${busy[@]}" "${warm[@]}" --benchmark_filter="$filter" --benchmark_format=json \
+      --benchmark_out="$out/$side-$r.json" --benchmark_out_format=json >/dev/null 2>&1
   done
 done
 
