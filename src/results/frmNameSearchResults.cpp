@@ -19,6 +19,7 @@
 #include "platform/ReportDocument.h"
 #include "platform/ReportPrinter.h"
 #include "platform/Twips.h"
+#include "platform/Waits.h"
 #include "reports/ReportCommands.h"
 #include "reports/ReportFileName.h"
 #include "reports/ResultColumns.h"
@@ -229,6 +230,13 @@ void frmNameSearchResults::buildWindow()
     m_rowFlush.setSingleShot(true);
     m_rowFlush.setInterval(100);
     connect(&m_rowFlush, &QTimer::timeout, this, [this] {
+        // In a pause of the reading of a reply that is already here, the reading goes on as soon
+        // as this returns: the layout is left to its next pause, where the event loop runs on
+        // both sides of it.
+        if (loopRunning() && ReceiveBuffer.hasCompleteFrame()) {
+            m_fillAtNextPause = true;
+            return;
+        }
         fillListWhenDue();
         showRowCount();
     });
@@ -348,8 +356,9 @@ bool frmNameSearchResults::AddCaseRow(const QString &line)
     return true;
 }
 
-void frmNameSearchResults::fillListWhenDue()
+void frmNameSearchResults::fillListWhenDue(bool inReading)
 {
+    m_fillAtNextPause = false;
     if (!rowsToShow())
         return;
     const qint64 wait = m_lastListFill.isValid() ? m_listFillSpacingMs - m_lastListFill.elapsed() : 0;
@@ -357,6 +366,14 @@ void frmNameSearchResults::fillListWhenDue()
         if (!m_rowFlush.isActive())
             m_rowFlush.start(static_cast<int>(wait));
         return;
+    }
+    // The layout of a long list is one long piece of the toolkit's own work. In the reading of a
+    // reply, the event loop runs just before it and just after it, so that neither the stretch
+    // of reading and log writing before it nor the one after it joins it into a longer stall.
+    if (inReading) {
+        Waits::pumpEvents();
+        if (!rowsToShow())
+            return;
     }
     // The view lays out all its rows again to show new ones. While rows are coming that is done
     // here, at once, so its cost is known: the next layout waits at least twenty times as long,
@@ -366,6 +383,8 @@ void frmNameSearchResults::fillListWhenDue()
     layOutRows();
     m_listFillSpacingMs = std::max<qint64>(100, 20 * cost.elapsed());
     m_lastListFill.start();
+    if (inReading)
+        Waits::pumpEvents();
 }
 
 void frmNameSearchResults::showRowCount()
@@ -510,8 +529,8 @@ frmNameSearchResults::ReplyEnd frmNameSearchResults::readReply(qint64 &requestCo
             // more than a twentieth of that time; rows that came just after a layout follow
             // within that time, also while the loop waits for the server. The count is shown
             // ten times a second throughout.
-            if (Timer() - m_lastCountShown >= 0.1) {
-                fillListWhenDue();
+            if (Timer() - m_lastCountShown >= 0.1 || m_fillAtNextPause) {
+                fillListWhenDue(true);
                 showRowCount();
             } else if (rowsToShow() && !m_rowFlush.isActive()) {
                 m_rowFlush.start(100);

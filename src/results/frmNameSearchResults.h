@@ -146,7 +146,10 @@ private:
     void endReply();
     void showRowCount();
     int showRowsAtEnd();
-    void fillListWhenDue();
+    // Shows the rows that came, at once when the last layout is far enough behind, else from the
+    // refresh timer. inReading: called from the reading of a reply, which lets the event loop
+    // run just before and just after the layout.
+    void fillListWhenDue(bool inReading = false);
     void PrintSearchResultsReport();
     QTreeWidgetItem *selectedRow() const;
 
@@ -159,6 +162,7 @@ private:
     double m_lastCountShown{0};
     QElapsedTimer m_lastListFill;    // since the list last showed the rows that came
     qint64 m_listFillSpacingMs{100}; // least time between two such layouts
+    bool m_fillAtNextPause{false};   // the refresh came while the reading paused: it lays out next
     bool m_closeAfterLoop{false};
     bool m_closed{false};
     bool m_idahoWidthsSet{false};
