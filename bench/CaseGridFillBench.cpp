@@ -7,6 +7,7 @@
 // cells already split, updates off. The fill must stay linear (five times the lines at most 5.5
 // times the time) and within 3 times the floor of the same size.
 
+#include "BusyCores.h"
 #include "Counted.h"
 
 #include "casedetails/CaseGrid.h"
@@ -120,6 +121,7 @@ BENCHMARK(BM_FloorBareTable)->Arg(4000)->Arg(20000)->Unit(benchmark::kMillisecon
 
 int main(int argc, char **argv)
 {
+    const bool busy = bench::takeOption(argc, argv, "--busy");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -127,7 +129,10 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     ProgramFolder::setPath(home.path());
     ::benchmark::Initialize(&argc, argv);
-    ::benchmark::RunSpecifiedBenchmarks();
+    {
+        const bench::BusyCores burners(busy);
+        ::benchmark::RunSpecifiedBenchmarks();
+    }
     ::benchmark::Shutdown();
     ProgramFolder::setPath(QString());
     return 0;

@@ -7,6 +7,7 @@
 // disk as it arrives): the counters report the peak resident memory added during a run and the
 // most bytes the receive buffer held at once.
 
+#include "BusyCores.h"
 #include "Counted.h"
 
 #include "core/Globals.h"
@@ -163,6 +164,7 @@ int runServer(int pipeFd, int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    const bool busy = bench::takeOption(argc, argv, "--busy");
     int fds[2];
     if (pipe(fds) != 0)
         return 1;
@@ -190,7 +192,10 @@ int main(int argc, char **argv)
         SearchTimeoutMins = 1;
         ExternalCommand::setRecorder([](const ExternalCommand &) { return true; });
         benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
+        {
+            const bench::BusyCores burners(busy);
+            benchmark::RunSpecifiedBenchmarks();
+        }
         benchmark::Shutdown();
         result = 0;
     }
