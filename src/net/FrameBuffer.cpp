@@ -238,11 +238,7 @@ bool FrameBuffer::takeFrame(QString &text)
     if (close == nullptr)
         return false;
     text = Codepage::toUnicode(open + 1, close - open - 1);
-    m_head = close - base + 1;
-    if (m_scan < m_head)
-        m_scan = m_head;
-    if (m_head >= m_data.size())
-        clear();
+    takeThrough(close - base);
     return true;
 }
 
@@ -253,11 +249,7 @@ bool FrameBuffer::takeEmptyFrame()
     const char *open = findDelimiter(base + m_head, end);
     if (open == nullptr || open + 1 >= end || open[1] != Delimiter)
         return false;
-    m_head = open - base + 2;
-    if (m_scan < m_head)
-        m_scan = m_head;
-    if (m_head >= m_data.size())
-        clear();
+    takeThrough(open + 1 - base);
     return true;
 }
 

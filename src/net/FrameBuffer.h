@@ -65,6 +65,15 @@ public:
 
 private:
     void compact();
+    // The bytes up to and with the one at last are taken.
+    void takeThrough(qsizetype last)
+    {
+        m_head = last + 1;
+        if (m_scan < m_head)
+            m_scan = m_head;
+        if (m_head >= m_data.size())
+            clear();
+    }
 
     QByteArray m_data;
     qsizetype m_head{0};        // first unread byte

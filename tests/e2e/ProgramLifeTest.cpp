@@ -139,6 +139,31 @@ protected:
             Waits::waitUntil([] { return LoggedIn && !LoginInProgress && frmLogin::instance() == nullptr; }, 5000));
     }
 
+    // Starts the program with this default court system and logs the demo user in.
+    void startAndLogInWithDefaultView(const QString &view)
+    {
+        writeOptions(QStringLiteral("30"));
+        IniFile(folder.file(QStringLiteral("options.ini")))
+            .writeString(QStringLiteral("Searching"), QStringLiteral("DefaultView"), view);
+        startAndLogIn();
+    }
+
+    // The frames the server received that begin with prefix, once the first has come (or after
+    // five seconds).
+    QStringList framesSent(const QString &prefix)
+    {
+        const auto matching = [this, &prefix] {
+            QStringList found;
+            for (const QString &frame : server->receivedFrames()) {
+                if (frame.startsWith(prefix))
+                    found << frame;
+            }
+            return found;
+        };
+        Waits::waitUntil([&matching] { return !matching().isEmpty(); }, 5000);
+        return matching();
+    }
+
     QTemporaryDir runtime;
     TempProgramFolder folder;
     LoopbackServer server{folder, true};
@@ -301,10 +326,7 @@ INSTANTIATE_TEST_SUITE_P(
 // opening it brings the form back to it from another court system.
 TEST_F(ProgramLife, AFederalBankruptcyDefaultSearchesAtOnceAndTheOptionsKeepIt)
 {
-    writeOptions(QStringLiteral("30"));
-    IniFile(folder.file(QStringLiteral("options.ini")))
-        .writeString(QStringLiteral("Searching"), QStringLiteral("DefaultView"), QStringLiteral("FED"));
-    startAndLogIn();
+    startAndLogInWithDefaultView(QStringLiteral("FED"));
     ASSERT_FALSE(HasFailure());
     frmSearchWA *form = frmSearchWA::instance();
     ASSERT_NE(form, nullptr);
@@ -317,16 +339,8 @@ TEST_F(ProgramLife, AFederalBankruptcyDefaultSearchesAtOnceAndTheOptionsKeepIt)
     form->txtSearchName[0]->setText(QStringLiteral("SMITH"));
     form->txtSearchName[1]->setText(QStringLiteral("JOHN"));
     form->cmdBeginSearch->click();
-    const auto searchSent = [this] {
-        for (const QString &frame : server->receivedFrames()) {
-            if (frame.startsWith(QLatin1String("BKRPT~SEARCH~")))
-                return true;
-        }
-        return false;
-    };
-    ASSERT_TRUE(Waits::waitUntil(searchSent, 5000)) << server->receivedFrames().join(QLatin1Char('\n')).toStdString();
-    QStringList searches = server->receivedFrames().filter(QStringLiteral("BKRPT~SEARCH~"));
-    ASSERT_EQ(searches.size(), 1);
+    const QStringList searches = framesSent(QStringLiteral("BKRPT~SEARCH~"));
+    ASSERT_EQ(searches.size(), 1) << server->receivedFrames().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(searches.first().startsWith(QLatin1String("BKRPT~SEARCH~SMITH~JOHN~~~WAW~*ALL~")))
         << searches.first().toStdString();
     EXPECT_TRUE(Prompts::asked().isEmpty());
@@ -353,10 +367,7 @@ TEST_F(ProgramLife, ADefaultThatNamesNoCourtStartsAsWashington)
 {
     CurrentStateKey.clear();
     CurrentCourtCode.clear();
-    writeOptions(QStringLiteral("30"));
-    IniFile(folder.file(QStringLiteral("options.ini")))
-        .writeString(QStringLiteral("Searching"), QStringLiteral("DefaultView"), QStringLiteral("XX"));
-    startAndLogIn();
+    startAndLogInWithDefaultView(QStringLiteral("XX"));
     ASSERT_FALSE(HasFailure());
     frmSearchWA *form = frmSearchWA::instance();
     ASSERT_NE(form, nullptr);
@@ -375,12 +386,13 @@ TEST_F(ProgramLife, ADefaultThatNamesNoCourtStartsAsWashington)
     form->txtSearchName[0]->setText(QStringLiteral("SMITH"));
     form->txtSearchName[1]->setText(QStringLiteral("JOHN"));
     form->cmdBeginSearch->click();
-    const QString searchLine = QStringLiteral("WASUP") + QChar(0x00A6) + QStringLiteral("SEARCH") + QChar(0x00A6);
-    const auto searchSent = [this, &searchLine] {
-        return !server->receivedFrames().filter(searchLine).isEmpty();
-    };
-    ASSERT_TRUE(Waits::waitUntil(searchSent, 5000)) << server->receivedFrames().join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(server->receivedFrames().filter(searchLine).first().startsWith(searchLine));
+    // Statewide: a line for each county.
+    const QChar sep(0x00A6);
+    const QStringList searches = framesSent(QStringLiteral("WASUP") + sep + QStringLiteral("SEARCH") + sep);
+    ASSERT_FALSE(searches.isEmpty()) << server->receivedFrames().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(searches.first().startsWith(QStringLiteral("WASUP") + sep + QStringLiteral("SEARCH") + sep +
+                                            QStringLiteral("SMITH") + sep + QStringLiteral("JOHN") + sep))
+        << searches.first().toStdString();
     EXPECT_TRUE(Prompts::asked().isEmpty());
 
     MainForm->action(QStringLiteral("mnuViewOptions"))->trigger();
