@@ -1,9 +1,11 @@
 #pragma once
 
-// The benchmarks' busy mode, and the reading of its option.
+// The benchmarks' busy mode, and the reading of the options the programs take besides Google
+// Benchmark's own.
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -60,6 +62,22 @@ inline bool takeOption(int &argc, char **argv, const char *option)
         }
     }
     return false;
+}
+
+// Removes "option=value" from the arguments; returns the value, or fallback when it is not there.
+inline double takeValue(int &argc, char **argv, const char *option, double fallback)
+{
+    const std::size_t length = std::strlen(option);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], option, length) == 0 && argv[i][length] == '=') {
+            const double value = std::atof(argv[i] + length + 1);
+            for (int j = i; j + 1 < argc; ++j)
+                argv[j] = argv[j + 1];
+            --argc;
+            return value;
+        }
+    }
+    return fallback;
 }
 
 } // namespace bench

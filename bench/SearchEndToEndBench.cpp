@@ -99,6 +99,10 @@ BENCHMARK(BM_WindowSearch)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecon
 
 int main(int argc, char **argv)
 {
+    // --read-stretch-ms=MS: how long the reading of a reply already here may hold the thread
+    // before it lets the event loop run (the program's own value by default), to see what its
+    // pauses cost.
+    SetReadStretchMs(bench::takeValue(argc, argv, "--read-stretch-ms", DefaultReadStretchMs));
     TestServer server;
     g_server = &server;
     ShowAlerts = false;
