@@ -22,6 +22,20 @@ namespace {
 
 TestServer *g_server{nullptr};
 
+// The reading's stretch, where the program has one: older trees, which compare.sh builds with
+// these benchmarks, read without pauses and take the option without effect. (The call names a
+// template's type, so it is looked up only where the template is used, and a tree without the
+// function falls back on the overload below.)
+template <typename Ms>
+auto setReadStretch(Ms ms, int) -> decltype(SetReadStretchMs(ms), void())
+{
+    SetReadStretchMs(ms);
+}
+template <typename Ms>
+void setReadStretch(Ms, long)
+{
+}
+
 void BM_WindowSearch(benchmark::State &state)
 {
     const int rows = static_cast<int>(state.range(0));
@@ -102,7 +116,8 @@ int main(int argc, char **argv)
     // --read-stretch-ms=MS: how long the reading of a reply already here may hold the thread
     // before it lets the event loop run (the program's own value by default), to see what its
     // pauses cost.
-    SetReadStretchMs(bench::takeValue(argc, argv, "--read-stretch-ms", DefaultReadStretchMs));
+    if (const double stretch = bench::takeValue(argc, argv, "--read-stretch-ms", -1); stretch >= 0)
+        setReadStretch(stretch, 0);
     TestServer server;
     g_server = &server;
     ShowAlerts = false;
