@@ -50,14 +50,20 @@ private:
     std::vector<std::thread> m_burners;
 };
 
+// Removes argument i from the arguments.
+inline void dropArgument(int &argc, char **argv, int i)
+{
+    for (int j = i; j + 1 < argc; ++j)
+        argv[j] = argv[j + 1];
+    --argc;
+}
+
 // Removes the option from the arguments; returns whether it was there.
 inline bool takeOption(int &argc, char **argv, const char *option)
 {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], option) == 0) {
-            for (int j = i; j + 1 < argc; ++j)
-                argv[j] = argv[j + 1];
-            --argc;
+            dropArgument(argc, argv, i);
             return true;
         }
     }
@@ -71,9 +77,7 @@ inline double takeValue(int &argc, char **argv, const char *option, double fallb
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], option, length) == 0 && argv[i][length] == '=') {
             const double value = std::atof(argv[i] + length + 1);
-            for (int j = i; j + 1 < argc; ++j)
-                argv[j] = argv[j + 1];
-            --argc;
+            dropArgument(argc, argv, i);
             return value;
         }
     }

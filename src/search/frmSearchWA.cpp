@@ -1,7 +1,5 @@
 #include "search/frmSearchWA.h"
 
-#include "prefs/OptionRules.h"
-
 #include "core/Globals.h"
 #include "core/Options.h"
 #include "core/RecentEntries.h"
@@ -683,15 +681,11 @@ void frmSearchWA::Form_Load()
     LoadDiscisCourtData();
     LoadJurisdictionList(lstJurisdictions);
 
-    // The default court system (an empty code stands for Washington): its codes, and its row
-    // selected without the court set-up. A value that names none of the four exactly is read as
-    // the options dialog reads it (" fed " is FED, any other text Washington), so that the form
-    // always opens on a court, and on the one the options dialog shows.
-    const QString view = DefaultViewCode.isEmpty() ? QStringLiteral("WA") : DefaultViewCode;
-    int row = CourtSystems::rowOfState(view);
-    if (row < 0)
-        row = CourtSystems::rowOfState(OptionRules::readDefaultView(view));
-    if (row >= 0) {
+    // The default court system: its codes, and its row selected without the court set-up. The
+    // option is read as the options dialog reads it (each of the four codes as it is, " fed "
+    // as FED, an empty or any other text as Washington), so that the form always opens on a
+    // court, and on the one the options dialog shows.
+    if (const int row = CourtSystems::rowOfState(OptionRules::readDefaultView(DefaultViewCode)); row >= 0) {
         const CourtSystems::CourtSystem &system = CourtSystems::Rows[static_cast<std::size_t>(row)];
         CurrentCourtCode = QString::fromLatin1(system.courtCode);
         CurrentStateKey = QString::fromLatin1(system.stateKey);

@@ -387,18 +387,27 @@ void pressAction(QWidget *control)
 
 // A click and the space key sent to the button itself, as a test tool or an input method sends
 // them.
+void click(QWidget *target, QPointF at)
+{
+    const QPointF global = target->mapToGlobal(at);
+    QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &up);
+}
+
+void type(QWidget *target, Qt::Key key, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &release);
+}
+
 void clickAndSpace(QPushButton *button)
 {
-    const QPointF at = QRectF(button->rect()).center();
-    const QPointF global = button->mapToGlobal(at);
-    QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(button, &down);
-    QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(button, &up);
-    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-    QApplication::sendEvent(button, &space);
-    QKeyEvent spaceUp(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-    QApplication::sendEvent(button, &spaceUp);
+    click(button, QRectF(button->rect()).center());
+    type(button, Qt::Key_Space, QStringLiteral(" "));
 }
 
 // Presses every control of the window in every way, as the steps of a run.
@@ -517,22 +526,9 @@ struct Inputs
     // "x" typed into the text box, a click on the second tab, a click on the list's last row.
     void use() const
     {
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-        QApplication::sendEvent(text, &key);
-        QKeyEvent keyUp(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-        QApplication::sendEvent(text, &keyUp);
-        click(tabs, tabs->tabRect(1).center());
-        click(list->viewport(), list->visualItemRect(list->item(2)).center());
-    }
-
-    static void click(QWidget *target, QPoint at)
-    {
-        const QPointF local(at);
-        const QPointF global = target->mapToGlobal(local);
-        QMouseEvent down(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &down);
-        QMouseEvent up(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &up);
+        type(text, Qt::Key_X, QStringLiteral("x"));
+        click(tabs, QRectF(tabs->tabRect(1)).center());
+        click(list->viewport(), QRectF(list->visualItemRect(list->item(2))).center());
     }
 };
 
