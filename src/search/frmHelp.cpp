@@ -8,7 +8,20 @@
 
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QVBoxLayout>
+
+namespace {
+
+// The help file window while it is open: there is one at a time. A closed window, hidden until
+// its deletion comes, is not shown again.
+QPointer<frmHelp> &openWindow()
+{
+    static QPointer<frmHelp> window;
+    return window;
+}
+
+} // namespace
 
 frmHelp::frmHelp(QWidget *parent) : QDialog(parent)
 {
@@ -45,9 +58,13 @@ void frmHelp::loadHelpFile()
 
 frmHelp *frmHelp::showFile(const QString &fileName, QWidget *parent)
 {
-    auto *window = new frmHelp(parent);
-    window->sHelpFileName = fileName;
+    QPointer<frmHelp> &window = openWindow();
+    if (window.isNull() || !window->isVisible()) {
+        window = new frmHelp(parent);
+        window->sHelpFileName = fileName;
+    }
     window->show();
+    window->raise();
     return window;
 }
 

@@ -21,7 +21,8 @@ public:
     // Reads the help file into the box (done by the first show; callable directly).
     void loadHelpFile();
 
-    // A new help window for the file (empty: the program's help), shown modeless.
+    // Shows the help window modeless: the open one unchanged when there is one (it keeps the
+    // file it was loaded with), else a new one for the file (empty: the program's help).
     static frmHelp *showFile(const QString &fileName, QWidget *parent = nullptr);
 
 protected:

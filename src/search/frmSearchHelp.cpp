@@ -124,6 +124,8 @@ QLabel *plainLabel(const QString &text, QWidget *parent)
     return label;
 }
 
+// The step help window while it is open. A closed window, hidden until its deletion comes, is
+// not shown again.
 QPointer<frmSearchHelp> &openWindow()
 {
     static QPointer<frmSearchHelp> window;
@@ -224,7 +226,7 @@ frmSearchHelp::frmSearchHelp(int helpTopicIndex, const QString &currentSearchTyp
 frmSearchHelp *frmSearchHelp::showTopic(int helpTopicIndex, const QString &currentSearchType, QWidget *parent)
 {
     QPointer<frmSearchHelp> &window = openWindow();
-    if (window.isNull())
+    if (window.isNull() || !window->isVisible())
         window = new frmSearchHelp(helpTopicIndex, currentSearchType, parent);
     window->show();
     window->raise();

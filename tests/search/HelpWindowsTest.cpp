@@ -137,10 +137,13 @@ TEST(SearchHelp, WindowShowsTheTopicsPanelsUntilItIsClosed)
     // A further request while it is open shows it unchanged.
     EXPECT_EQ(frmSearchHelp::showTopic(2, QStringLiteral("Case Number")), window);
     EXPECT_EQ(window->panelsInView(), QList<int>({4, 5}));
+    // The next one starts afresh, with the design captions, also while the closed window still
+    // waits for its deletion.
     window->Command1->click();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // The next one starts afresh, with the design captions.
     frmSearchHelp *next = frmSearchHelp::showTopic(3, QStringLiteral("Case Number"));
+    EXPECT_NE(next, window);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(next->isVisible());
     EXPECT_EQ(next->panelsInView(), QList<int>{4});
     EXPECT_EQ(next->f1[4]->title(), "Step Five:  Select Case Types(s) ");
     EXPECT_FALSE(next->f1[0]->isVisible());
@@ -194,6 +197,40 @@ TEST(HelpFile, ShowsTheHelpTextWithoutItsFormatting)
     missing.sHelpFileName = folder.file(QStringLiteral("nothing.rtf"));
     missing.loadHelpFile();
     EXPECT_EQ(missing.RTF->toPlainText(), "The help file could not be found.");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A further request while the help file window is open shows that window, as it is: no second
+// window, and the file is not read again. Once it is closed, the next request opens it afresh.
+TEST(HelpFile, OneWindowWhileItIsOpen)
+{
+    const auto helpWindows = [] {
+        int count = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            count += qobject_cast<frmHelp *>(w) != nullptr ? 1 : 0;
+        return count;
+    };
+    TempProgramFolder folder;
+    folder.write(QStringLiteral("Helpstep2.Rtf"), "{\\rtf1 First help\\par}");
+    frmHelp *window = frmHelp::showFile(QString());
+    EXPECT_EQ(window->RTF->toPlainText(), "First help\n");
+    window->RTF->moveCursor(QTextCursor::End);
+    folder.write(QStringLiteral("Helpstep2.Rtf"), "{\\rtf1 Second help\\par}");
+    EXPECT_EQ(frmHelp::showFile(QString()), window);
+    EXPECT_EQ(helpWindows(), 1);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->RTF->toPlainText(), "First help\n");
+    EXPECT_TRUE(window->RTF->textCursor().atEnd());
+
+    // Also while the closed window still waits for its deletion.
+    window->close();
+    frmHelp *next = frmHelp::showFile(QString());
+    EXPECT_NE(next, window);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(helpWindows(), 1);
+    EXPECT_TRUE(next->isVisible());
+    EXPECT_EQ(next->RTF->toPlainText(), "Second help\n");
+    next->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A value that names no court exactly is read as the options dialog reads it: a code in
         // small letters names its court, any other text Washington.
         DefaultViewCase{"XX", "WA", "WASUP", 0, 1, "Vellamor - Search Entry Form", false, false, "superior"},
-        DefaultViewCase{"fed", "FED", "FED", 4, 2, "Search Entry Form - Federal Bankruptcy Courts", true, true, "fed"}));
+        DefaultViewCase{"fed", "FED", "FED", 4, 2, "Search Entry Form - Federal Bankruptcy Courts", true, true,
+                        "fed"}));
 
 TEST_F(SearchFormTest, WashingtonLoadFillsTheWashingtonLists)
 {
@@ -403,6 +404,10 @@ TEST_F(SearchFormTest, HelpLabelsOpenTheHelpWindowsAndClientIdTheAccountingPromp
     EXPECT_EQ(openWindows<frmSearchHelp>().size(), 1);
     f.lblHelp_Click(0);
     EXPECT_EQ(openWindows<frmHelp>().size(), 1);
+    // A second click shows the same window.
+    frmHelp *help = openWindows<frmHelp>().value(0);
+    f.lblHelp_Click(0);
+    EXPECT_EQ(openWindows<frmHelp>(), QList<frmHelp *>{help});
     qDeleteAll(openWindows<frmSearchHelp>());
     qDeleteAll(openWindows<frmHelp>());
 
