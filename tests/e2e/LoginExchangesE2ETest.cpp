@@ -189,6 +189,19 @@ TEST_F(LoginExchangesE2ETest, CredentialsThatWouldBreakTheLineAreNotSent)
     EXPECT_EQ(Login(QStringLiteral("demo"), QStringLiteral("p|w"), VersionTag()), LoginNotSent);
     EXPECT_EQ(GetPrivateMessage(QStringLiteral("de") + Sep + QStringLiteral("mo"), QStringLiteral("pw"), VersionTag()),
               NoMessagesFound);
+    // The password of the private-message request is held to the same rule: what would break
+    // the line, and what would go out as another text than the one typed.
+    const QString notBuilt = QStringLiteral(
+        "Private message request not built: the user name or password holds a character that cannot be sent.");
+    for (const QChar c : {QChar(u'|'), QChar(0x00A6), QChar(u'\r'), QChar(0x0141), QChar(u'\t'), QChar(0x200B),
+                          QChar(0x2028), QChar(0x1B), QChar(0x7F)}) {
+        const QString password = QStringLiteral("p") + c + QStringLiteral("w");
+        SCOPED_TRACE(c.unicode());
+        PrivateMessages = QStringLiteral("stale");
+        EXPECT_EQ(GetPrivateMessage(QStringLiteral("demo"), password, VersionTag()), NoMessagesFound);
+        EXPECT_EQ(PrivateMessages, QString());
+        EXPECT_EQ(folder.logLines().constLast(), notBuilt);
+    }
     Waits::pumpFor(50);
     EXPECT_TRUE((*server)->receivedFrames().isEmpty());
 }
