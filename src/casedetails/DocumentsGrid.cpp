@@ -11,8 +11,17 @@ namespace {
 
 const QString kBr = QStringLiteral("<BR>");
 
+// Logs a line of the grid's set-up: held with the lines of the reading that called it, or at once.
+void logLine(HeldLogLines *held, const QString &text)
+{
+    if (held != nullptr)
+        *held << text;
+    else
+        LogAppInfo(text);
+}
+
 // The columns of the documents grid: the fallback count from line 3, then the COLDEF line 2.
-void layOut(CaseGrid &grid, const QStringList &lines)
+void layOut(CaseGrid &grid, const QStringList &lines, HeldLogLines *log)
 {
     const int fallback =
         qBound(1, GridLayoutLines::GetFieldCount(lines.at(3), QStringLiteral("~")) - 1, GridLayoutLines::MaxColumns);
@@ -22,7 +31,7 @@ void layOut(CaseGrid &grid, const QStringList &lines)
     } else {
         grid.setCols(fallback);
         if (!colDef.rejected)
-            LogAppInfo(QStringLiteral("Error *** frmCaseDetails::InitDocGrid(): Error: ") + colDef.result.error);
+            logLine(log, QStringLiteral("Error *** frmCaseDetails::InitDocGrid(): Error: ") + colDef.result.error);
     }
 }
 
@@ -58,24 +67,24 @@ DocumentRows parseDocumentLine(const QString &line, int columns)
     return out;
 }
 
-bool initDocGrid(CaseGrid &grid, const QStringList &lines)
+bool initDocGrid(CaseGrid &grid, const QStringList &lines, HeldLogLines *log)
 {
     if (lines.size() < 4) {
-        LogAppInfo(QStringLiteral("Error *** frmCaseDetails::InitDocGrid(): Error: "));
+        logLine(log, QStringLiteral("Error *** frmCaseDetails::InitDocGrid(): Error: "));
         return false;
     }
     grid.clearGrid();
     grid.startFromHeader();
-    layOut(grid, lines);
+    layOut(grid, lines, log);
     return true;
 }
 
-bool addDocumentLine(CaseGrid &grid, const QString &line)
+bool addDocumentLine(CaseGrid &grid, const QString &line, HeldLogLines *log)
 {
     const DocumentRows doc = parseDocumentLine(line, grid.cols());
     if (grid.rows() + doc.rows.size() > GridLayoutLines::MaxReplyLines + 1) {
-        LogAppInfo(QStringLiteral("Error *** frmCaseDetails::GridDocumentsAddResponse(): Error: ") +
-                   QStringLiteral("more than %1 rows").arg(GridLayoutLines::MaxReplyLines));
+        logLine(log, QStringLiteral("Error *** frmCaseDetails::GridDocumentsAddResponse(): Error: ") +
+                         QStringLiteral("more than %1 rows").arg(GridLayoutLines::MaxReplyLines));
         return false;
     }
     // Every line starts on a row of its own, after the rows of the line before.
@@ -84,8 +93,8 @@ bool addDocumentLine(CaseGrid &grid, const QString &line)
     for (int k = 0; k < doc.rows.size(); ++k)
         grid.setRowTexts(first + k, doc.rows.at(k));
     if (!doc.complete) {
-        LogAppInfo(QStringLiteral("Error *** frmCaseDetails::GridDocumentsAddResponse(): Error: ") +
-                   QStringLiteral("the line has fewer fields than the grid has columns"));
+        logLine(log, QStringLiteral("Error *** frmCaseDetails::GridDocumentsAddResponse(): Error: ") +
+                         QStringLiteral("the line has fewer fields than the grid has columns"));
         return false;
     }
     grid.setRowData(first, line);
@@ -103,7 +112,7 @@ void fillDocumentsGrid(CaseGrid &grid, const QStringList &lines)
     }
     grid.setUpdatesEnabled(false);
     grid.startFromHeader();
-    layOut(grid, lines);
+    layOut(grid, lines, nullptr);
     const int last = qMin(static_cast<int>(lines.size()), GridLayoutLines::MaxReplyLines);
     for (int i = 4; i < last; ++i)
         addDocumentLine(grid, lines.at(i));

@@ -8,6 +8,7 @@
 #include <optional>
 
 class CaseGrid;
+class HeldLogLines;
 
 // The Documents tab's grid: document lines read (widget-free) and placed into a CaseGrid while
 // the reply streams in, each line on rows of its own. The first row of every document line keeps
@@ -32,10 +33,12 @@ DocumentRows parseDocumentLine(const QString &line, int columns);
 
 // Lays the grid out from the first four stored lines (fallback column count from line 3, the
 // COLDEF line 2) and leaves it as the caption row alone. False (logged) with fewer than 4 lines.
-bool initDocGrid(CaseGrid &grid, const QStringList &lines);
+// A problem's log line joins the lines log holds, or is written at once when log is null.
+bool initDocGrid(CaseGrid &grid, const QStringList &lines, HeldLogLines *log = nullptr);
 // Adds one document line on fresh rows after the rows already written; its first row keeps the
-// line as its row data (when the line is complete). False (logged) on a short line.
-bool addDocumentLine(CaseGrid &grid, const QString &line);
+// line as its row data (when the line is complete). False (logged, as initDocGrid logs) on a
+// short line.
+bool addDocumentLine(CaseGrid &grid, const QString &line, HeldLogLines *log = nullptr);
 // Rebuilds the grid from every stored line (the time-out case): the message form with fewer than
 // five lines, else the layout and every document line, aligned and fitted.
 void fillDocumentsGrid(CaseGrid &grid, const QStringList &lines);

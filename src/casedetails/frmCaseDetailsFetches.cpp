@@ -157,12 +157,10 @@ void frmCaseDetails::DoTabSearch(Tab t, const QString &request)
     bool errorMark = false;
     bool overflow = false;
     QString errorText;
-    QStringList log;
+    HeldLogLines log;
     while (true) {
-        if (ReadResponsePauses() && !log.isEmpty()) {
-            LogAppInfoLines(log);
-            log.clear();
-        }
+        if (ReadResponsePauses())
+            log.write();
         QString reply;
         const int rc = ReadResponse(reply);
         // Built in one piece: a reply line may be a megabyte.
@@ -170,7 +168,7 @@ void frmCaseDetails::DoTabSearch(Tab t, const QString &request)
                                 QString::number(rc))
                       : QString(QStringLiteral("Current Response: --> ") % reply % QString::number(rc)));
         if (rc != 0) {
-            LogAppInfoLines(log);
+            log.write();
             if (FetchFailures::connectionLost())
                 LogAppInfo(FetchFailures::connectionLostLine(word, sent));
             ReplyDrain::drainToEndOfReply();
@@ -195,7 +193,7 @@ void frmCaseDetails::DoTabSearch(Tab t, const QString &request)
         if (!names)
             log << QStringLiteral("Sent response to caller: ") + reply;
     }
-    LogAppInfoLines(log);
+    log.write();
     if (overflow) {
         LogAppInfo(TabGrids::problemLogLine(word, true, QString()));
         incomplete(errorMark ? errorText : unreadable(true, QString()), false);
@@ -253,19 +251,15 @@ void frmCaseDetails::DoSummarySearch(const QString &request)
     QString errorText;
     QString resultText;
     QString endLine;
-    QStringList log;
-    const auto flush = [&log] {
-        LogAppInfoLines(log);
-        log.clear();
-    };
+    HeldLogLines log;
     while (true) {
-        if (ReadResponsePauses() && !log.isEmpty())
-            flush();
+        if (ReadResponsePauses())
+            log.write();
         QString reply;
         const int rc = ReadResponse(reply);
         log << QString(QStringLiteral("Current Response: --> ") % reply % QString::number(rc));
         if (rc != 0) {
-            flush();
+            log.write();
             if (FetchFailures::connectionLost())
                 LogAppInfo(FetchFailures::connectionLostLine(QStringLiteral("Summary"), sent));
             ReplyDrain::drainToEndOfReply();
@@ -282,8 +276,7 @@ void frmCaseDetails::DoSummarySearch(const QString &request)
             return reply.contains(QLatin1String(words), Qt::CaseInsensitive);
         };
         const bool isError = reply.left(5).toUpper() == QLatin1String("ERROR");
-        if (bankruptcy && isError &&
-            (has("illegal case number") || has("not found"))) {
+        if (bankruptcy && isError && (has("illegal case number") || has("not found"))) {
             lboxResponses.clear();
             lboxResponses << QStringLiteral("Case Not Found");
             lblCaseTitle->setText(QStringLiteral("N/A"));
@@ -293,8 +286,9 @@ void frmCaseDetails::DoSummarySearch(const QString &request)
             lboxResponses << QString();
             continue;
         }
-        if (oregonOrIdaho && (has("error~requested case is not on file~") || has("error~request case is not on file~"))) {
-            flush();
+        if (oregonOrIdaho &&
+            (has("error~requested case is not on file~") || has("error~request case is not on file~"))) {
+            log.write();
             // The rest of the reply is read and dropped before anything else is sent.
             ReplyDrain::drainToEndOfReply();
             lboxResponses.clear();
@@ -352,7 +346,7 @@ void frmCaseDetails::DoSummarySearch(const QString &request)
         }
         lboxResponses << reply.trimmed();
     }
-    flush();
+    log.write();
     lblStatus->setVisible(true);
 
     if (ArbitrationAsked) {
@@ -562,19 +556,17 @@ void frmCaseDetails::DoDocumentSearch(const QString &request)
         return;
     }
     bool overflow = false;
-    QStringList log;
+    HeldLogLines log;
     while (true) {
         // The held lines are written before every pause of the reading, whatever the line
         // before it was.
-        if (ReadResponsePauses() && !log.isEmpty()) {
-            LogAppInfoLines(log);
-            log.clear();
-        }
+        if (ReadResponsePauses())
+            log.write();
         QString reply;
         const int rc = ReadResponse(reply);
         log << QStringLiteral("Current Response: --> ") + reply;
         if (rc != 0) {
-            LogAppInfoLines(log);
+            log.write();
             if (FetchFailures::connectionLost())
                 LogAppInfo(FetchFailures::connectionLostLine(QStringLiteral("Document"), sent));
             ReplyDrain::drainToEndOfReply();
@@ -589,14 +581,15 @@ void frmCaseDetails::DoDocumentSearch(const QString &request)
             overflow = true;
             continue;
         }
-        // The grid grows line by line while the reply arrives.
+        // The grid grows line by line while the reply arrives; a line it cannot take is logged
+        // after the line itself.
         lboxResponses << reply.trimmed();
         if (lboxResponses.size() == 4)
-            DocumentsGrid::initDocGrid(*GridDocuments, lboxResponses);
+            DocumentsGrid::initDocGrid(*GridDocuments, lboxResponses, &log);
         else if (lboxResponses.size() > 4)
-            DocumentsGrid::addDocumentLine(*GridDocuments, lboxResponses.constLast());
+            DocumentsGrid::addDocumentLine(*GridDocuments, lboxResponses.constLast(), &log);
     }
-    LogAppInfoLines(log);
+    log.write();
     LogAppInfo(QStringLiteral("All Responses For Document were Received: ") + sent);
     lblStatus->setVisible(true);
     if (overflow) {

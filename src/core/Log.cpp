@@ -44,7 +44,19 @@ bool openAppInfo(QFile &file)
     return true;
 }
 
+qint64 (*logClock)() = nullptr;
+
 } // namespace
+
+qint64 LogClockMs()
+{
+    return logClock != nullptr ? logClock() : QDateTime::currentMSecsSinceEpoch();
+}
+
+void SetLogClock(qint64 (*clock)())
+{
+    logClock = clock;
+}
 
 QString FormatLogLine(const QString &text, const QDateTime &when)
 {
@@ -122,7 +134,7 @@ void LogAppInfo(const QString &text)
         return;
     StampCache stamps;
     QByteArray line;
-    appendLine(line, "", text, Text::AsItIs, stamps.stamp(QDateTime::currentMSecsSinceEpoch()));
+    appendLine(line, "", text, Text::AsItIs, stamps.stamp(LogClockMs()));
     file.write(line);
 }
 
@@ -130,7 +142,7 @@ void LogAppInfoLines(const QStringList &texts)
 {
     QList<LogLine> lines;
     lines.reserve(texts.size());
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 now = LogClockMs();
     for (const QString &text : texts)
         lines.append(LogLine{"", text, now});
     LogAppInfoLines(lines);
@@ -180,6 +192,23 @@ void LogAppInfoLines(const QList<LogLine> &lines)
         size += block.size() - before;
     }
     writeBlock();
+}
+
+HeldLogLines::~HeldLogLines()
+{
+    try {
+        write();
+    } catch (...) {
+        // Logging never fails its caller, nor a failure that is unwinding it.
+    }
+}
+
+void HeldLogLines::write()
+{
+    if (m_lines.isEmpty())
+        return;
+    LogAppInfoLines(m_lines);
+    m_lines.clear();
 }
 
 double Timer()

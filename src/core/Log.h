@@ -9,6 +9,11 @@
 
 #include <utility>
 
+// The time the log stamps a line with, in milliseconds since the epoch: the system's clock, or
+// the clock a test has put in its place (SetLogClock; nullptr puts the system's clock back).
+qint64 LogClockMs();
+void SetLogClock(qint64 (*clock)());
+
 // The running log AppInfo.txt in the program folder: one line per call, the caller's text,
 // " -- " and the date and time. At 1,024,001 bytes the log becomes AppInfo.bak (replacing the
 // older backup) and a fresh AppInfo.txt starts. Logging never fails its caller.
@@ -25,7 +30,7 @@ void LogAppInfoLines(const QStringList &texts);
 struct LogLine
 {
     LogLine() = default;
-    LogLine(const char *prefix, QString text, qint64 when = QDateTime::currentMSecsSinceEpoch())
+    LogLine(const char *prefix, QString text, qint64 when = LogClockMs())
         : prefix{prefix}, text{std::move(text)}, whenMs{when}
     {
     }
@@ -34,6 +39,31 @@ struct LogLine
     qint64 whenMs{0}; // milliseconds since the epoch
 };
 void LogAppInfoLines(const QList<LogLine> &lines);
+
+// The lines of a reading held to be written in blocks, at the reading's pauses rather than line by
+// line. What the reading logs meanwhile joins them, so that its lines go out in the order of the
+// events that made them; they are stamped with the time they are written. Whatever is still held
+// when the holder ends, also when a failure unwinds it, is written then.
+class HeldLogLines final
+{
+public:
+    HeldLogLines() = default;
+    ~HeldLogLines();
+    HeldLogLines(const HeldLogLines &) = delete;
+    HeldLogLines &operator=(const HeldLogLines &) = delete;
+
+    HeldLogLines &operator<<(QString text)
+    {
+        m_lines.append(std::move(text));
+        return *this;
+    }
+    bool isEmpty() const { return m_lines.isEmpty(); }
+    // Writes the held lines and holds none.
+    void write();
+
+private:
+    QStringList m_lines;
+};
 
 // A logged text longer than this many characters is cut there, followed by a note of its full
 // length, so that one huge reply line cannot carry the log far past its size limit.

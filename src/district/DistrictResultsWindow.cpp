@@ -293,8 +293,9 @@ void DistrictResultsWindow::ShowHeaderIconNC(int column, int image, int show)
 
 bool DistrictResultsWindow::AddCaseRow(const QString &line)
 {
+    // Its lines join those the reading holds, after the reply line itself.
     if (DistrictReplyRows::isMalformedCaseRow(line)) {
-        LogAppInfo(QStringLiteral("Malformed Result Row Skipped: ") + LoggableText(line));
+        log(QStringLiteral("Malformed Result Row Skipped: ") + LoggableText(line));
         return false;
     }
     if (const std::optional<NameReplyParser::RowSpans> spans = DistrictReplyRows::caseRowSpans(line)) {
@@ -302,8 +303,8 @@ bool DistrictResultsWindow::AddCaseRow(const QString &line)
     } else {
         int fields = 0;
         const QStringList cells = DistrictReplyRows::caseRowCells(line, &fields);
-        LogAppInfo(QStringLiteral("Short Result Row Shown With Empty Cells (%1 of 8 fields): ").arg(fields) +
-                   LoggableText(line));
+        log(QStringLiteral("Short Result Row Shown With Empty Cells (%1 of 8 fields): ").arg(fields) +
+            LoggableText(line));
         queueRow(cells);
     }
     // The list is brought up to date at least ten times a second and before every wait.
@@ -325,8 +326,8 @@ void DistrictResultsWindow::AddDuplicateNameRow(const QString &line)
     const DistrictReplyRows::PersonRow person =
         DistrictReplyRows::parsePersonRow(line, lvDupe->topLevelItemCount() + 1);
     if (person.shortRow)
-        LogAppInfo(QStringLiteral("Short Person Row Shown With Empty Cells (%1 of 9 fields): ").arg(person.fields) +
-                   LoggableText(line));
+        log(QStringLiteral("Short Person Row Shown With Empty Cells (%1 of 9 fields): ").arg(person.fields) +
+            LoggableText(line));
     auto *item = new ResultRowItem(person.cells);
     item->setData(0, KeyRole, person.key);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

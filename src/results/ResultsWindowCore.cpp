@@ -198,14 +198,20 @@ void ResultsWindowCore::layOutRows()
 
 void ResultsWindowCore::logLine(const char *prefix, const QString &text)
 {
-    logLine(prefix, text, QDateTime::currentMSecsSinceEpoch());
+    noteTime();
+    logNotedLine(prefix, text);
 }
 
-void ResultsWindowCore::logLine(const char *prefix, const QString &text, qint64 whenMs)
+void ResultsWindowCore::logNotedLine(const char *prefix, const QString &text)
 {
-    m_pendingLog.append(LogLine{prefix, text, whenMs});
+    m_pendingLog.append(LogLine{prefix, text, m_notedMs});
     if (!m_turn.loopRunning() || m_pendingLog.size() >= 16384)
         flushLog();
+}
+
+void ResultsWindowCore::noteTime()
+{
+    m_notedMs = LogClockMs();
 }
 
 void ResultsWindowCore::flushLog()
@@ -220,7 +226,12 @@ void ResultsWindowCore::flushLog()
 
 void ResultsWindowCore::runRequestLoop(const QString &failure)
 {
-    m_turn.runLoop([this] { runRequests(); }, [failure](const std::optional<QString> &) { return failure; },
+    // A failure's line follows the lines the loop logged before it.
+    m_turn.runLoop([this] { runRequests(); },
+                   [this, failure](const std::optional<QString> &) {
+                       flushLog();
+                       return failure;
+                   },
                    [this] { finish(Exit::ConnectionLost); });
     addPendingRows();
     flushLog();

@@ -132,11 +132,16 @@ protected:
     bool rowsToShow() const { return !m_pendingRows.empty() || m_rowsStaged; }
     // Puts the rows that came into the list and lays the list out with them at once.
     void layOutRows();
+    // The log lines of a running loop are held and written in blocks (flushLog), before every
+    // pause of the reading; outside a loop they are written at once.
     void log(const QString &text) { logLine("", text); }
+    // A line noted now: the time it is noted becomes the window's noted time.
     void logLine(const char *prefix, const QString &text);
-    // The same with the time the line was noted (milliseconds since the epoch), for a caller
-    // that notes several lines at one moment.
-    void logLine(const char *prefix, const QString &text, qint64 whenMs);
+    // A line noted at the window's noted time, for a caller that notes many lines at one moment
+    // and reads the clock (noteTime) only now and then. Since every line noted now moves that
+    // time on, no line is noted earlier than a line before it.
+    void logNotedLine(const char *prefix, const QString &text);
+    void noteTime();
     void flushLog();
 
     // --- Statuses ------------------------------------------------------------------------------
@@ -194,6 +199,7 @@ private:
     bool m_rowsStaged{false};
     QTimer m_stagedLayout;
     QList<LogLine> m_pendingLog;
+    qint64 m_notedMs{0}; // milliseconds since the epoch
 };
 
 // The list machinery both results windows use.

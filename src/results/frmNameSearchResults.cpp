@@ -515,8 +515,8 @@ frmNameSearchResults::ReplyEnd frmNameSearchResults::readReply(qint64 &requestCo
 {
     // The time the log notes for the rows: the log shows seconds, so the clock is read again
     // only after a wait for the server and every 256 rows, which take a fraction of a
-    // millisecond.
-    qint64 noted = 0;
+    // millisecond, and by every line logged with the time it is logged (such as a malformed
+    // row's), which the rows after it then take.
     int rowsNoted = 0;
     while (true) {
         // About to let the event loop run (a wait for the server, or the end of a stretch of
@@ -541,12 +541,12 @@ frmNameSearchResults::ReplyEnd frmNameSearchResults::readReply(qint64 &requestCo
         // A row's two lines are noted together, unless the row's addition brought the list up
         // to date in between.
         if (m_kind != ResultKind::Index && (waits || rowsNoted == 0)) {
-            noted = QDateTime::currentMSecsSinceEpoch();
+            noteTime();
             rowsNoted = 256;
         }
         --rowsNoted;
         if (m_kind != ResultKind::Index)
-            logLine("Current Response: --> ", line, noted);
+            logNotedLine("Current Response: --> ", line);
         if (rc != 0)
             return readFailed();
         if (m_kind == ResultKind::Index) {
@@ -600,7 +600,7 @@ frmNameSearchResults::ReplyEnd frmNameSearchResults::readReply(qint64 &requestCo
             if (AddCaseRow(line)) {
                 ++requestCount;
                 if (m_lastCountShown == listShown)
-                    logLine("Sent response to caller: ", line, noted);
+                    logNotedLine("Sent response to caller: ", line);
                 else
                     logLine("Sent response to caller: ", line);
             }

@@ -498,8 +498,7 @@ TEST_F(CaseDetailsE2ETest, ATabReplyThatPiledUpIsReadInStretches)
                                       QStringLiteral("King") + Sep + n + Sep
                                 : wa(QStringLiteral("DOCKET"), n);
         if (documents) {
-            rule.reply.lines = QStringList{QStringLiteral("SEARCHING~King"),
-                                           QStringLiteral("COLALIGNMENT~L~L~L~L~"),
+            rule.reply.lines = QStringList{QStringLiteral("SEARCHING~King"), QStringLiteral("COLALIGNMENT~L~L~L~L~"),
                                            QStringLiteral("BREAKERS~"),
                                            QStringLiteral("COLDEF~Filed~Type~Pages~Description~15~15~10~60~"),
                                            QStringLiteral("TABNAME~Documents~")};
@@ -547,6 +546,45 @@ TEST_F(CaseDetailsE2ETest, ATabReplyThatPiledUpIsReadInStretches)
         w->close();
         Waits::pumpFor(20);
     }
+}
+
+// A Documents reply with lines the grid cannot take (blank lines, a line short of fields) between
+// its rows: the log holds every reply line in its order, each such line followed by its error.
+TEST_F(CaseDetailsE2ETest, ADocumentLineTheGridCannotTakeIsLoggedAfterTheLineItself)
+{
+    setTabOptions(QStringLiteral("CaseSearchTabs"), QStringLiteral("1"));
+    const QString n = QStringLiteral("09-9-00324-1");
+    const QString request =
+        QStringLiteral("WASUPDOC") + Sep + QStringLiteral("GETDOCTAB") + Sep + QStringLiteral("King") + Sep + n + Sep;
+    const QStringList reply{QStringLiteral("SEARCHING~King"),
+                            QStringLiteral("COLALIGNMENT~L~L~L~L~"),
+                            QStringLiteral("BREAKERS~"),
+                            QStringLiteral("COLDEF~Filed~Type~Pages~Description~15~15~10~60~"),
+                            QStringLiteral("TABNAME~Documents~"),
+                            QStringLiteral("1/5/2009~MOT~2~Document 1~"),
+                            QStringLiteral(" "),
+                            QStringLiteral("1/6/2009~ORD~1~Document 2~"),
+                            QStringLiteral("1/7/2009~MOT~"),
+                            QStringLiteral("   "),
+                            QStringLiteral("1/8/2009~ORD~3~Document 3~"),
+                            QStringLiteral("EOF~")};
+    (*server)->script().add(request, reply);
+    frmCaseDetails *w = openCase(QStringLiteral("WA"), n, QStringLiteral("King"));
+    ASSERT_TRUE(runToEnd(w));
+
+    const QString error = QStringLiteral(
+        "Error *** frmCaseDetails::GridDocumentsAddResponse(): Error: the line has fewer fields than the grid has "
+        "columns");
+    QStringList expected{QStringLiteral("SendReq: ") + request};
+    for (const QString &line : reply) {
+        expected << QStringLiteral("Current Response: --> ") + line;
+        if (line.trimmed().isEmpty() || line == QLatin1String("1/7/2009~MOT~"))
+            expected << error;
+    }
+    expected << QStringLiteral("All Responses For Document were Received: ") + request.trimmed();
+    EXPECT_EQ(logFrom(QStringLiteral("SendReq: ") + request).mid(0, expected.size()), expected);
+    EXPECT_TRUE(w->tab(CaseTabs::Documents).Complete);
+    EXPECT_EQ(w->GridDocuments->textMatrix(w->GridDocuments->rows() - 1, 3), QStringLiteral("Document 3 (Unavail.)"));
 }
 
 TEST_F(CaseDetailsE2ETest, TabsWithoutRowsShowTheirNoDataTextAndLogLine)

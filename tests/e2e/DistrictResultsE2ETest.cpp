@@ -4,6 +4,7 @@
 
 #include "DistrictResultsE2EFixture.h"
 
+#include "core/LoggableText.h"
 #include "district/frmNCCaseDetails.h"
 #include "platform/ColumnAlignmentDelegate.h"
 #include "support/AccessibleNames.h"
@@ -345,8 +346,11 @@ TEST_F(DistrictResultsE2ETest, AShortRowIsShownAndTheReplyIsReadToItsEnd)
     EXPECT_EQ(shortRow->text(0), QStringLiteral("SHORT, ROW"));
     EXPECT_EQ(shortRow->text(1), QStringLiteral("C0000009"));
     EXPECT_EQ(shortRow->text(7), QString());
-    EXPECT_TRUE(folder.logLines().contains(
-        QStringLiteral("Short Result Row Shown With Empty Cells (3 of 8 fields): SHORT, ROW~C0000009~")));
+    const QStringList log = folder.logLines();
+    const qsizetype shortAt =
+        log.indexOf(QStringLiteral("Short Result Row Shown With Empty Cells (3 of 8 fields): SHORT, ROW~C0000009~"));
+    ASSERT_GT(shortAt, 0);
+    EXPECT_EQ(log.at(shortAt - 1), QStringLiteral("Current Response: --> SHORT, ROW~C0000009~0"));
     EXPECT_EQ(next->listview1->topLevelItemCount(), 3);
     EXPECT_EQ(next->lblStatus->text(), QStringLiteral("Search Complete: 3 Cases Retrieved."));
 }
@@ -368,7 +372,16 @@ TEST_F(DistrictResultsE2ETest, RowsWithoutAnyTextAreNeitherShownNorCounted)
         EXPECT_EQ(w->listview1->topLevelItem(1)->text(0), QStringLiteral("DOE, JANE"));
         EXPECT_EQ(w->lblStatus->text(), civil ? QStringLiteral("Search Complete: 2 Cases Retrieved.")
                                               : QStringLiteral("Search Complete:    2 Cases Retrieved."));
-        EXPECT_TRUE(folder.logLines().contains(QStringLiteral("Malformed Result Row Skipped: ~~~~~~~")));
+        // Each malformed row's line follows the row's own line.
+        const QString nuls = LoggableText(QString(64, QChar(0)));
+        const QString current = QStringLiteral("Current Response: --> ");
+        const QString skipped = QStringLiteral("Malformed Result Row Skipped: ");
+        const QString sent = QStringLiteral("Sent response to caller: ");
+        const QStringList expected{current + row1 + QLatin1Char('0'),    sent + row1,
+                                   current + nuls + QLatin1Char('0'),    skipped + nuls,
+                                   current + QStringLiteral("~~~~~~~0"), skipped + QStringLiteral("~~~~~~~"),
+                                   current + row2 + QLatin1Char('0'),    sent + row2};
+        EXPECT_EQ(logFrom(expected.constFirst()).mid(0, expected.size()), expected);
     }
 }
 
@@ -500,7 +513,8 @@ TEST_F(DistrictResultsE2ETest, DistrictNameResultsAndCaseWindowsTakeTurns)
 
 TEST_F(DistrictResultsE2ETest, HelpLabelAndAdditionalDetailsButtonsAnswerAsDesigned)
 {
-    auto *civil = openDistrict<frmDiscisNameResults>({discisLine(QStringLiteral("SMITH"), QStringLiteral("M17"), true)});
+    auto *civil =
+        openDistrict<frmDiscisNameResults>({discisLine(QStringLiteral("SMITH"), QStringLiteral("M17"), true)});
     auto *nonCivil =
         openDistrict<frmDiscisNCNameResults>({discisLine(QStringLiteral("SMITH"), QStringLiteral("D03"), false)});
     civil->Timer1.stop();

@@ -5,9 +5,15 @@
 #include "PiledUpReply.h"
 #include "ResultsE2EFixture.h"
 
+#include "core/Log.h"
 #include "support/LogText.h"
 
+#include <QDateTime>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QScrollBar>
+
+#include <atomic>
 
 namespace {
 
@@ -159,6 +165,70 @@ TEST_F(ResultsSearchE2ETest, AReplyThatPiledUpIsReadInStretches)
     ASSERT_EQ(w->listview1->topLevelItemCount(), rows);
     for (const int i : {0, 1, rows / 2, rows - 1})
         EXPECT_EQ(w->listview1->topLevelItem(i)->text(1), sent.at(i).section(QLatin1Char('~'), 1, 1)) << i;
+}
+
+// Malformed rows among the rows of a reply read across many changes of the second (a log clock
+// that moves on a second every time it is read): each malformed row's line follows the line of
+// the row, and no line's time stamp is earlier than the stamp of a line before it.
+TEST_F(ResultsSearchE2ETest, LogLinesOfAReplyKeepTheirOrderAndTheirStampsNeverStepBack)
+{
+    static std::atomic<qint64> clockMs{0};
+    clockMs = QDateTime(QDate(2026, 1, 15), QTime(12, 0)).toMSecsSinceEpoch();
+    SetLogClock([] { return clockMs.fetch_add(1000); });
+    struct ClockBack
+    {
+        ~ClockBack() { SetLogClock(nullptr); }
+    } clockBack;
+
+    const QString request = waLine(QStringLiteral("MALFORMEDROWS"), QStringLiteral("King"));
+    ScriptRule rule;
+    rule.prefix = request;
+    rule.reply.lines = QStringList{QStringLiteral("SEARCHING~")};
+    QStringList malformed;
+    for (int i = 1; i <= 300; ++i) {
+        rule.reply.lines
+            << QStringLiteral("DOE, JOHN~09-2-%1-1~King~Civil~CV~Open~DEF~3/4/2009~").arg(i, 5, 10, QLatin1Char('0'));
+        if (i % 3 == 0) {
+            malformed << QStringLiteral("BROKEN ROW %1~09-2-1~").arg(i);
+            rule.reply.lines << malformed.constLast();
+        }
+    }
+    rule.reply.lines << QStringLiteral("EOF~");
+    PiledUpReply pile(server->server(), rule);
+    frmNameSearchResults *w = open({request});
+    ASSERT_TRUE(runToEnd(w));
+    EXPECT_TRUE(pile.piledUp());
+    EXPECT_EQ(w->rowCount(), 300);
+
+    const QStringList log = logFrom(QStringLiteral("SendReq: ") + request);
+    for (const QString &row : std::as_const(malformed)) {
+        const qsizetype at = log.indexOf(QStringLiteral("Malformed Result Row Skipped: ") + row);
+        ASSERT_GT(at, 0) << row.toStdString();
+        EXPECT_EQ(log.at(at - 1), QStringLiteral("Current Response: --> ") + row);
+    }
+    // The stamps of the raw log, from the request on.
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    static const QRegularExpression stamp(
+        QStringLiteral(" -- (\\d{1,2}/\\d{1,2}/\\d{4} \\d{1,2}:\\d{2}:\\d{2} [AP]M)$"));
+    const QStringList raw = Codepage::toUnicode(folder.read(QStringLiteral("AppInfo.txt")))
+                                .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    qsizetype first = -1;
+    for (qsizetype i = 0; i < raw.size() && first < 0; ++i)
+        first = raw.at(i).startsWith(QStringLiteral("SendReq: ") + request) ? i : -1;
+    ASSERT_GE(first, 0);
+    QDateTime previous;
+    int checked = 0;
+    for (qsizetype i = first; i < raw.size(); ++i) {
+        const QRegularExpressionMatch m = stamp.match(raw.at(i));
+        ASSERT_TRUE(m.hasMatch()) << raw.at(i).toStdString();
+        const QDateTime when = us.toDateTime(m.captured(1), QStringLiteral("M/d/yyyy h:mm:ss AP"));
+        ASSERT_TRUE(when.isValid()) << raw.at(i).toStdString();
+        if (previous.isValid())
+            EXPECT_LE(previous, when) << "line " << i - first << ": " << raw.at(i).toStdString();
+        previous = when;
+        ++checked;
+    }
+    EXPECT_GT(checked, 700);
 }
 
 TEST_F(ResultsSearchE2ETest, ClientCodeTagGoesIntoEverySearchLine)
