@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,6 +93,42 @@ TEST(LogAppInfo, BatchedLinesCarryTheTimeEachWasNoted)
               QByteArray("Current Response: --> A -- 8/31/2011 2:05:07 PM\r\n"
                          "B -- 8/31/2011 2:05:07 PM\r\n"
                          "Sent response to caller: C -- 8/31/2011 2:07:59 PM\r\n"));
+}
+
+// Held lines wait for write(), then go out in their order stamped with the time of writing;
+// what is still held when a failure unwinds the holder is written then, before the failure's
+// own line.
+TEST(LogAppInfo, HeldLinesAreWrittenInOrderAlsoWhenAFailureUnwindsThem)
+{
+    TempProgramFolder home;
+    static qint64 clockMs = 0;
+    clockMs = QDateTime(QDate(2011, 8, 31), QTime(14, 5, 7)).toMSecsSinceEpoch();
+    SetLogClock([] { return clockMs; });
+    struct ClockBack
+    {
+        ~ClockBack() { SetLogClock(nullptr); }
+    } clockBack;
+    {
+        HeldLogLines held;
+        held << QStringLiteral("A") << QStringLiteral("B");
+        EXPECT_FALSE(held.isEmpty());
+        EXPECT_EQ(home.read(QStringLiteral("AppInfo.txt")), QByteArray());
+        clockMs += 60000;
+        held.write();
+        EXPECT_TRUE(held.isEmpty());
+        held.write();
+    }
+    try {
+        HeldLogLines held;
+        held << QStringLiteral("C");
+        throw std::runtime_error("grid fill failed");
+    } catch (const std::runtime_error &) {
+        LogAppInfo(QStringLiteral("D"));
+    }
+    EXPECT_EQ(home.read(QStringLiteral("AppInfo.txt")), QByteArray("A -- 8/31/2011 2:06:07 PM\r\n"
+                                                                   "B -- 8/31/2011 2:06:07 PM\r\n"
+                                                                   "C -- 8/31/2011 2:06:07 PM\r\n"
+                                                                   "D -- 8/31/2011 2:06:07 PM\r\n"));
 }
 
 TEST(LogAppInfo, AHugeLineIsCutWithItsLengthSoRotationKeepsTheLogNearItsLimit)
