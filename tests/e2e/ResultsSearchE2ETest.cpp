@@ -8,12 +8,15 @@
 #include "core/Log.h"
 #include "support/LogText.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QThread>
 
 #include <atomic>
+#include <stdexcept>
 
 namespace {
 
@@ -229,6 +232,58 @@ TEST_F(ResultsSearchE2ETest, LogLinesOfAReplyKeepTheirOrderAndTheirStampsNeverSt
         ++checked;
     }
     EXPECT_GT(checked, 700);
+}
+
+// A failure in the middle of a reply's reading (the log's clock fails once, while the reply's
+// first row has been read and its end is still buffered): the lines read before it go out
+// before the failure's line, and the search ends as after a lost connection.
+TEST_F(ResultsSearchE2ETest, AFailureWhileReadingIsLoggedAfterTheLinesReadBeforeIt)
+{
+    struct StretchBack
+    {
+        ~StretchBack()
+        {
+            SetReadStretchMs(DefaultReadStretchMs);
+            SetLogClock(nullptr);
+        }
+    } back;
+    // No pause in the reading of the reply once it is here: every line read is still held.
+    SetReadStretchMs(1000000);
+    const int rows = 3000;
+    const QString request = waLine(QStringLiteral("BULK%1").arg(rows), QStringLiteral("King"));
+    ScriptRule rule;
+    rule.prefix = request;
+    rule.reply.lines = NameSearchRecords::reply(request);
+    static QByteArray firstRow;
+    firstRow = '|' + Codepage::fromUnicode(rule.reply.lines.at(1)) + '|';
+    static bool failed = false;
+    failed = false;
+    SetLogClock([] {
+        const QByteArray buffered = ReceiveBuffer.bytes();
+        if (!failed && QThread::currentThread() == QCoreApplication::instance()->thread() &&
+            !buffered.contains(firstRow) && buffered.contains("|EOF~|")) {
+            failed = true;
+            throw std::runtime_error("clock failed");
+        }
+        return QDateTime::currentMSecsSinceEpoch();
+    });
+    PiledUpReply pile(server->server(), rule);
+    frmNameSearchResults *w = open({request});
+    ASSERT_TRUE(runToEnd(w));
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Search Stopped - Court Connection Lost!"));
+    expectTurnGivenBack(w);
+
+    const QStringList log = logFrom(QStringLiteral("SendReq: ") + request);
+    const qsizetype failure = log.indexOf(QStringLiteral("The name search request loop failed unexpectedly."));
+    ASSERT_GT(failure, 1);
+    EXPECT_EQ(log.at(1), QStringLiteral("Current Response: --> ") + rule.reply.lines.at(0));
+    EXPECT_TRUE(log.at(failure - 1).startsWith(QStringLiteral("Current Response: --> ")) ||
+                log.at(failure - 1).startsWith(QStringLiteral("Sent response to caller: ")))
+        << log.at(failure - 1).toStdString();
+    EXPECT_FALSE(log.mid(failure + 1).join(QLatin1Char('\n')).contains(QStringLiteral("Current Response: --> ")));
+    EXPECT_TRUE(log.mid(failure).contains(
+        QStringLiteral("SEARCH FAILED - COURT CONNECTION LOST - from ProcessSearchReqeusts.")));
 }
 
 TEST_F(ResultsSearchE2ETest, ClientCodeTagGoesIntoEverySearchLine)
