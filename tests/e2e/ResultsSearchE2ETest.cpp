@@ -24,6 +24,22 @@ using namespace results_e2e;
 
 using ResultsSearchE2ETest = ResultsE2ETest;
 
+// A live search of King County whose reply has the given number of rows.
+ScriptRule bulkSearch(int rows)
+{
+    ScriptRule rule;
+    rule.prefix = waLine(QStringLiteral("BULK%1").arg(rows), QStringLiteral("King"));
+    rule.reply.lines = NameSearchRecords::reply(rule.prefix);
+    return rule;
+}
+
+// Sets how long the reading of a reply that is here may go on before it pauses, for one test.
+struct StretchBack
+{
+    explicit StretchBack(double ms) { SetReadStretchMs(ms); }
+    ~StretchBack() { SetReadStretchMs(DefaultReadStretchMs); }
+};
+
 TEST_F(ResultsSearchE2ETest, LiveSearchSendsEachLineAfterThePreviousReplyEnded)
 {
     frmNameSearchResults *w = open({waLine(QStringLiteral("SMITH"), QStringLiteral("King")),
@@ -142,16 +158,10 @@ TEST_F(ResultsSearchE2ETest, ALongReplyShowsEveryRowAndKeepsTheRowPickedWhileItC
 // last line read, and the search ends as ever, with every row in the reply's order.
 TEST_F(ResultsSearchE2ETest, AReplyThatPiledUpIsReadInStretches)
 {
-    struct StretchBack
-    {
-        ~StretchBack() { SetReadStretchMs(DefaultReadStretchMs); }
-    } stretchBack;
-    SetReadStretchMs(0);
+    const StretchBack stretchBack(0);
     const int rows = 3000;
-    const QString line = waLine(QStringLiteral("BULK%1").arg(rows), QStringLiteral("King"));
-    ScriptRule rule;
-    rule.prefix = line;
-    rule.reply.lines = NameSearchRecords::reply(line);
+    const ScriptRule rule = bulkSearch(rows);
+    const QString &line = rule.prefix;
     PiledUpReply pile(server->server(), rule);
     frmNameSearchResults *w = open({line});
     w->show();
@@ -239,21 +249,14 @@ TEST_F(ResultsSearchE2ETest, LogLinesOfAReplyKeepTheirOrderAndTheirStampsNeverSt
 // before the failure's line, and the search ends as after a lost connection.
 TEST_F(ResultsSearchE2ETest, AFailureWhileReadingIsLoggedAfterTheLinesReadBeforeIt)
 {
-    struct StretchBack
-    {
-        ~StretchBack()
-        {
-            SetReadStretchMs(DefaultReadStretchMs);
-            SetLogClock(nullptr);
-        }
-    } back;
     // No pause in the reading of the reply once it is here: every line read is still held.
-    SetReadStretchMs(1000000);
-    const int rows = 3000;
-    const QString request = waLine(QStringLiteral("BULK%1").arg(rows), QStringLiteral("King"));
-    ScriptRule rule;
-    rule.prefix = request;
-    rule.reply.lines = NameSearchRecords::reply(request);
+    const StretchBack stretchBack(1000000);
+    struct ClockBack
+    {
+        ~ClockBack() { SetLogClock(nullptr); }
+    } clockBack;
+    const ScriptRule rule = bulkSearch(3000);
+    const QString &request = rule.prefix;
     static QByteArray firstRow;
     firstRow = '|' + Codepage::fromUnicode(rule.reply.lines.at(1)) + '|';
     static bool failed = false;
